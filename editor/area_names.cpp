@@ -1,0 +1,49 @@
+#include "editor/area_names.h"
+
+#include <array>
+
+namespace zol {
+
+namespace {
+
+// Or and Argent's areas; Cristal adds its Battle Tower after the lighthouse.
+constexpr std::array<const char *, 95> OrArgentAreas = {
+    "Zone spéciale", "Bourg Geon", "Route 29", "Ville Griotte", "Route 30",
+    "Route 31", "Mauville", "Tour Chétiflor", "Route 32", "Ruines d'Alpha",
+    "Caves Jumelles", "Route 33", "Ecorcia", "Puits Ramoloss", "Bois aux Chênes",
+    "Route 34", "Doublonville", "Tour Radio", "Route 35", "Parc Naturel",
+    "Route 36", "Route 37", "Rosalia", "Tour Ferraille", "Tour Cendrée",
+    "Route 38", "Route 39", "Oliville", "Phare", "Route 40",
+    "Tourb'Îles", "Route 41", "Irisia", "Route 42", "Mont Creuset",
+    "Acajou", "Route 43", "Lac Colère", "Route 44", "Route de Glace",
+    "Ebenelle", "Antre du Dragon", "Route 45", "Antre Noire", "Route 46",
+    "Mont Argenté", "Bourg Palette", "Route 1", "Jadielle", "Route 2",
+    "Argenta", "Route 3", "Mont Sélénite", "Route 4", "Azuria",
+    "Route 24", "Route 25", "Route 5", "Souterrain", "Route 6",
+    "Carmin sur Mer", "Cave Taupiqueur", "Route 7", "Route 8", "Route 9",
+    "Grotte (Sombre)", "Route 10", "Centrale", "Lavanville", "Tour Radio Lavanville",
+    "Céladopole", "Safrania", "Route 11", "Route 12", "Route 13",
+    "Route 14", "Route 15", "Route 16", "Route 17", "Route 18",
+    "Parmanie", "Route 19", "Route 20", "Îles Ecume", "Cramois'Île",
+    "Route 21", "Route 22", "Route Victoire", "Route 23", "Plateau Indigo",
+    "Route 26", "Route 27", "Chutes Tohjo", "Route 28", "Aquaria",
+};
+
+constexpr const char *CristalOnlyArea = "Tour de Combat";
+constexpr const char *AreaBeforeCristalOnly = "Phare";
+
+}  // namespace
+
+QStringList AreaNames(Version version)
+{
+    QStringList names;
+    names.reserve(int(OrArgentAreas.size()) + 1);
+    for (const char *name : OrArgentAreas) {
+        names.append(QString::fromUtf8(name));
+        if (version == Version::Cristal && qstrcmp(name, AreaBeforeCristalOnly) == 0)
+            names.append(QString::fromUtf8(CristalOnlyArea));
+    }
+    return names;
+}
+
+}  // namespace zol
