@@ -1,0 +1,35 @@
+#pragma once
+// What the user's edits do to the editor state, independent of any window.
+
+#include "editor/editor_state.h"
+#include "rom/file_io.h"
+
+#include <QPoint>
+#include <optional>
+
+namespace zol {
+
+// Reads the region's map from the image; ends any stroke in progress.
+void LoadRegionMap(EditorState &state, Region region);
+
+// Puts the current tile on the cell under the pixel; returns that cell, or nothing off the map.
+std::optional<int> PaintAt(EditorState &state, QPoint pixel);
+// Makes the tile of the cell under the pixel the current tile; false off the map.
+bool PickAt(EditorState &state, QPoint pixel);
+
+// Writes the chosen area's location into the image at LocPos.
+void SaveLoc(EditorState &state);
+// Keeps the previous area's location, then reads the location of area-list item `item`.
+void ChooseArea(EditorState &state, int item);
+// Moves the chosen area's location to the press and writes it into the image.
+void MoveArea(EditorState &state, int item, QPoint pixel);
+
+struct SaveOutcome {
+    std::optional<FileError> error;
+    // What the status bar reports, empty when the save had no changes to report.
+    QString status;
+};
+// Puts unsaved edits into the image and writes the whole image back to its file.
+SaveOutcome SaveEdits(EditorState &state);
+
+}  // namespace zol

@@ -1,0 +1,51 @@
+#include "editor/locations.h"
+
+#include <array>
+
+namespace zol {
+
+namespace {
+
+// Width of the disc in each row of the marker, top to bottom; each run is centred.
+constexpr std::array<int, MarkerSize> DiscRowWidths = {6,  8,  16, 16, 16, 16, 18, 20, 20, 20,
+                                                       20, 20, 20, 18, 16, 16, 16, 16, 8,  6};
+constexpr QRgb DiscColour = qRgb(42, 255, 0);
+
+}  // namespace
+
+TMapLoc LocationFromPress(QPoint pixel)
+{
+    return {quint8((pixel.x() + 16) / 2), quint8((pixel.y() + 32) / 2)};
+}
+
+QPoint MarkerTopLeft(TMapLoc location, QPoint mapOrigin)
+{
+    return mapOrigin + QPoint(location.XPos * 2 - 26, location.YPos * 2 - 42);
+}
+
+void ReadLocation(const RomImage &rom, qint32 offset, TMapLoc &location)
+{
+    std::array<quint8, 2> bytes = {location.XPos, location.YPos};
+    rom.read(offset, bytes);
+    location = {bytes[0], bytes[1]};
+}
+
+void WriteLocation(RomImage &rom, qint32 offset, TMapLoc location)
+{
+    const std::array<quint8, 2> bytes = {location.XPos, location.YPos};
+    rom.write(offset, bytes);
+}
+
+QImage MarkerPicture()
+{
+    QImage marker(MarkerSize, MarkerSize, QImage::Format_RGB32);
+    marker.fill(Qt::black);
+    for (int y = 0; y < MarkerSize; ++y) {
+        const int left = (MarkerSize - DiscRowWidths[y]) / 2;
+        for (int x = left; x < left + DiscRowWidths[y]; ++x)
+            marker.setPixel(x, y, DiscColour);
+    }
+    return marker;
+}
+
+}  // namespace zol

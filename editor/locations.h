@@ -1,0 +1,31 @@
+#pragma once
+// Area locations: where the game places each named area on the town map.
+
+#include "rom/rom_image.h"
+
+#include <QImage>
+#include <QPoint>
+
+namespace zol {
+
+// An area's location in units of 2 map pixels, in the order of its entry's first two bytes.
+struct TMapLoc {
+    quint8 XPos = 0;
+    quint8 YPos = 0;
+};
+
+inline constexpr int MarkerSize = 20;
+
+// The location a press at a map pixel gives; odd pixels count as the even one before.
+TMapLoc LocationFromPress(QPoint pixel);
+// The marker's top-left corner, relative to the map's parent, so it is centred on the location.
+QPoint MarkerTopLeft(TMapLoc location, QPoint mapOrigin);
+
+void ReadLocation(const RomImage &rom, qint32 offset, TMapLoc &location);
+void WriteLocation(RomImage &rom, qint32 offset, TMapLoc location);
+
+// The marker: a green disc on black. Its disc is the colour at MarkerTransparentPixel.
+QImage MarkerPicture();
+inline constexpr QPoint MarkerTransparentPixel(8, 8);
+
+}  // namespace zol

@@ -1,0 +1,22 @@
+#include "editor/map_file.h"
+
+#include <algorithm>
+
+namespace zol {
+
+std::optional<FileError> ExportMap(const QString &path, const MapCells &cells)
+{
+    return WriteFileAtomically(path, QByteArray(reinterpret_cast<const char *>(cells.data()), cells.size()));
+}
+
+std::optional<FileError> ImportMap(const QString &path, MapCells &cells)
+{
+    auto read = ReadFileStart(path, MapBytes);
+    if (auto *error = std::get_if<FileError>(&read))
+        return *error;
+    const QByteArray &bytes = std::get<QByteArray>(read);
+    std::copy(bytes.begin(), bytes.end(), cells.begin());
+    return std::nullopt;
+}
+
+}  // namespace zol

@@ -1,0 +1,27 @@
+#pragma once
+// The tile palette: 16 rows of 3 tiles at a 17-pixel pitch, and the current tile.
+
+#include "editor/tileset.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QSize>
+
+namespace zol {
+
+inline constexpr int PaletteColumns = 3;
+inline constexpr int PaletteRows = 16;
+inline constexpr int PalettePitch = TileSize + 1;
+inline constexpr QSize PaletteSize(PalettePitch * PaletteColumns, PalettePitch *PaletteRows);
+
+// The tile under a palette pixel; a gap pixel counts for the tile left of or above it.
+int PaletteTileAt(QPoint pixel);
+QPoint PaletteTileOrigin(int index);
+// The palette on a transparent background, so the gaps show what lies beneath.
+QImage RenderPalette(const TileSet &tiles);
+
+// One wheel step, wrapping around the 48 tiles.
+quint8 PreviousTile(quint8 tile);
+quint8 NextTile(quint8 tile);
+
+}  // namespace zol

@@ -1,0 +1,74 @@
+#include "editor/tileset.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+
+namespace zol {
+
+namespace {
+
+// The file's picture on a black 256 x 48 sheet: a smaller picture leaves black tiles,
+// a larger one is cut to its top-left corner.
+QImage TileSheet(const QImage &picture)
+{
+    QImage sheet(TilesetWidth, TilesetHeight, QImage::Format_RGB32);
+    sheet.fill(Qt::black);
+    QPainter painter(&sheet);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, picture);
+    return sheet;
+}
+
+QImage MakeUnknownTile()
+{
+    QImage tile(TileSize, TileSize, QImage::Format_RGB32);
+    const QRgb magenta = qRgb(255, 0, 255), black = qRgb(0, 0, 0);
+    for (int y = 0; y < TileSize; ++y)
+        for (int x = 0; x < TileSize; ++x)
+            tile.setPixel(x, y, ((x / 4 + y / 4) % 2) ? black : magenta);
+    return tile;
+}
+
+}  // namespace
+
+std::optional<FileError> TileSet::load(const QString &path)
+{
+    auto read = ReadWholeFile(path, 16 * 1024 * 1024);
+    if (auto *error = std::get_if<FileError>(&read))
+        return *error;
+    QImage picture;
+    if (!picture.loadFromData(std::get<QByteArray>(read), "BMP"))
+        return FileError{FileError::Action::Read, path, QStringLiteral("ce n'est pas une image BMP lisible")};
+    if (loaded_)
+        return std::nullopt;
+    const QImage sheet = TileSheet(picture);
+    for (int index = 0; index < TileCount; ++index) {
+        const QPoint origin((index % TilesetColumns) * TileSize, (index / TilesetColumns) * TileSize);
+        tiles_[index] = sheet.copy(origin.x(), origin.y(), TileSize, TileSize);
+    }
+    loaded_ = true;
+    return std::nullopt;
+}
+
+const QImage &TileSet::tile(quint8 index) const
+{
+    if (index >= TileCount || !loaded_)
+        return UnknownTile();
+    return tiles_[index];
+}
+
+QString DefaultTilesetPath()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tileset.bmp"));
+}
+
+const QImage &UnknownTile()
+{
+    static const QImage tile = MakeUnknownTile();
+    return tile;
+}
+
+}  // namespace zol

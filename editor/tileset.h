@@ -1,0 +1,37 @@
+#pragma once
+
+#include "rom/file_io.h"
+
+#include <QImage>
+#include <QPoint>
+#include <array>
+#include <optional>
+
+namespace zol {
+
+inline constexpr int TileSize = 16;
+inline constexpr int TileCount = 48;
+inline constexpr int TilesetColumns = 16;
+inline constexpr int TilesetWidth = TileSize * TilesetColumns;
+inline constexpr int TilesetHeight = TileSize * TileCount / TilesetColumns;
+
+// The 48 town map tile pictures, cut from "tileset.bmp".
+class TileSet {
+public:
+    // Reads the picture and cuts the tiles that are not cut yet; tiles stay once cut.
+    std::optional<FileError> load(const QString &path);
+    bool isLoaded() const { return loaded_; }
+    // Bytes with no tile of their own are shown as UnknownTile().
+    const QImage &tile(quint8 index) const;
+
+private:
+    std::array<QImage, TileCount> tiles_;
+    bool loaded_ = false;
+};
+
+// "tileset.bmp" in the directory of the running program.
+QString DefaultTilesetPath();
+// What a map byte of 48 or more looks like: a warning pattern no real tile uses.
+const QImage &UnknownTile();
+
+}  // namespace zol

@@ -1,0 +1,47 @@
+#include "editor/town_map.h"
+
+#include <QPainter>
+
+namespace zol {
+
+std::optional<int> CellAt(QPoint pixel)
+{
+    if (pixel.x() < 0 || pixel.y() < 0 || pixel.x() >= MapPixelSize.width() || pixel.y() >= MapPixelSize.height())
+        return std::nullopt;
+    return (pixel.y() / TileSize) * MapColumns + pixel.x() / TileSize;
+}
+
+QPoint CellOrigin(int cell)
+{
+    return {(cell % MapColumns) * TileSize, (cell / MapColumns) * TileSize};
+}
+
+void ReadMap(const RomImage &rom, qint32 offset, MapCells &cells)
+{
+    rom.read(offset, cells);
+}
+
+void WriteMap(RomImage &rom, qint32 offset, const MapCells &cells)
+{
+    rom.write(offset, cells);
+}
+
+MapPicture::MapPicture() : image_(MapPixelSize, QImage::Format_RGB32)
+{
+    image_.fill(Qt::black);
+}
+
+void MapPicture::drawAll(const MapCells &cells, const TileSet &tiles)
+{
+    QPainter painter(&image_);
+    for (int cell = 0; cell < MapBytes; ++cell)
+        painter.drawImage(CellOrigin(cell), tiles.tile(cells[cell]));
+}
+
+void MapPicture::drawCell(const MapCells &cells, const TileSet &tiles, int cell)
+{
+    QPainter painter(&image_);
+    painter.drawImage(CellOrigin(cell), tiles.tile(cells[cell]));
+}
+
+}  // namespace zol

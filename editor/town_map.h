@@ -1,0 +1,41 @@
+#pragma once
+// A region's town map: 20 x 18 cells of tile numbers, and its picture.
+
+#include "editor/tileset.h"
+#include "rom/layout.h"
+#include "rom/rom_image.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QSize>
+#include <array>
+#include <optional>
+
+namespace zol {
+
+using MapCells = std::array<quint8, MapBytes>;
+
+inline constexpr QSize MapPixelSize(MapColumns *TileSize, MapRows *TileSize);
+
+// The cell under a pixel of the map, or nothing for a pixel outside it.
+std::optional<int> CellAt(QPoint pixel);
+QPoint CellOrigin(int cell);
+
+// Reads the map at offset; cells the image is too short to hold keep their values.
+void ReadMap(const RomImage &rom, qint32 offset, MapCells &cells);
+void WriteMap(RomImage &rom, qint32 offset, const MapCells &cells);
+
+// The map as the user sees it, kept so a changed cell can be redrawn alone.
+class MapPicture {
+public:
+    MapPicture();
+
+    void drawAll(const MapCells &cells, const TileSet &tiles);
+    void drawCell(const MapCells &cells, const TileSet &tiles, int cell);
+    const QImage &image() const { return image_; }
+
+private:
+    QImage image_;
+};
+
+}  // namespace zol

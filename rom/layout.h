@@ -1,0 +1,41 @@
+#pragma once
+// Where things live in a cartridge image, as far as the editor touches it.
+
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+
+namespace zol {
+
+enum class Version { Or, Argent, Cristal };
+
+enum Region { Johto = 0, Kanto = 1 };
+
+inline constexpr qint64 VersionByteOffset = 0x13C;
+// The largest Game Boy Color cartridge; nothing larger is a cartridge image.
+inline constexpr qint64 MaxRomSize = 8 * 1024 * 1024;
+
+inline constexpr int MapColumns = 20;
+inline constexpr int MapRows = 18;
+inline constexpr int MapBytes = MapColumns * MapRows;
+
+inline constexpr qint32 OrJohtoMap = 0x91F79;
+inline constexpr qint32 OrKantoMap = 0x920E2;
+inline constexpr qint32 OrLocationTable = 0x9C031;
+inline constexpr qint32 CristalJohtoMap = 0x92016;
+inline constexpr qint32 CristalKantoMap = 0x9217F;
+inline constexpr qint32 CristalLocationTable = 0x1CA983;
+
+inline constexpr int LocationEntryBytes = 4;
+
+// The version a header byte names, if any.
+std::optional<Version> VersionFromByte(quint8 byte);
+// "Version Or", "Version Argent" or "Version Cristal".
+QString GameText(Version version);
+
+qint32 MapOffset(Version version, Region region);
+qint32 LocationTableBase(Version version);
+// Area-list item k owns the entry at base + (k - 1) * 4: item 0 sits just before the table.
+qint32 LocationEntryOffset(Version version, int item);
+
+}  // namespace zol

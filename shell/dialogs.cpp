@@ -1,0 +1,93 @@
+#include "shell/dialogs.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace {
+
+const QString MapFilter = QStringLiteral("Worldmap (.map) (*.map)");
+
+// Common settings of the program's file dialogs: resizable, detailed view, and no
+// test that a typed name exists (opening such a name reports the error instead).
+void Prepare(QFileDialog &dialog, QFileDialog::AcceptMode mode)
+{
+    dialog.setAcceptMode(mode);
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setSizeGripEnabled(true);
+}
+
+QString Chosen(QFileDialog &dialog, QString &lastDirectory)
+{
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    const QString path = dialog.selectedFiles().constFirst();
+    lastDirectory = QFileInfo(path).absolutePath();
+    return path;
+}
+
+}  // namespace
+
+QString QtDialogs::chooseRomToOpen(QWidget *parent)
+{
+    // The image is saved back to the file it came from, so a read-only file is refused here.
+    for (;;) {
+        QFileDialog dialog(parent, QStringLiteral("Ouvrir une Rom Pokémon GBC..."), lastDirectory_,
+                           QStringLiteral("Roms Game Boy Color (*.gb *.gbc)"));
+        Prepare(dialog, QFileDialog::AcceptOpen);
+        const QString path = Chosen(dialog, lastDirectory_);
+        const QFileInfo info(path);
+        if (path.isEmpty() || !info.exists() || info.isWritable())
+            return path;
+        QMessageBox::warning(parent, QStringLiteral("Ouvrir une Rom Pokémon GBC..."),
+                             QStringLiteral("Le fichier « %1 » est en lecture seule.\nChoisissez un autre fichier.")
+                                 .arg(QFileInfo(path).fileName()));
+    }
+}
+
+QString QtDialogs::chooseMapToImport(QWidget *parent)
+{
+    QFileDialog dialog(parent, QStringLiteral("Importer Worldmap"), lastDirectory_, MapFilter);
+    Prepare(dialog, QFileDialog::AcceptOpen);
+    return Chosen(dialog, lastDirectory_);
+}
+
+QString QtDialogs::chooseMapToExport(QWidget *parent)
+{
+    QFileDialog dialog(parent, QStringLiteral("Exporter Worldmap vers..."), lastDirectory_, MapFilter);
+    Prepare(dialog, QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("map"));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    return Chosen(dialog, lastDirectory_);
+}
+
+Dialogs::SaveAnswer QtDialogs::askSaveChanges(QWidget *parent)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirmation"), QStringLiteral("Sauvegarder les changements ?"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes: return SaveAnswer::Yes;
+    case QMessageBox::No: return SaveAnswer::No;
+    default: return SaveAnswer::Cancel;
+    }
+}
+
+void QtDialogs::warnInvalidRom(QWidget *parent)
+{
+    QMessageBox::warning(parent, QStringLiteral("Avertissement"),
+                         QStringLiteral("Rom non valide. La Rom ne peut pas être chargée."));
+}
+
+void QtDialogs::showError(QWidget *parent, const QString &message)
+{
+    QMessageBox::critical(parent, QStringLiteral("Erreur"), message);
+}
+
+void QtDialogs::runModal(QDialog &dialog)
+{
+    dialog.exec();
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The modal dialogs the main window opens, behind one interface so tests can answer them.
+
+#include <QString>
+
+class QDialog;
+class QWidget;
+
+class Dialogs {
+public:
+    enum class SaveAnswer { Yes, No, Cancel };
+
+    virtual ~Dialogs() = default;
+
+    // Each file choice returns the chosen path, or an empty string when the user cancels.
+    virtual QString chooseRomToOpen(QWidget *parent) = 0;
+    virtual QString chooseMapToImport(QWidget *parent) = 0;
+    virtual QString chooseMapToExport(QWidget *parent) = 0;
+
+    virtual SaveAnswer askSaveChanges(QWidget *parent) = 0;
+    virtual void warnInvalidRom(QWidget *parent) = 0;
+    virtual void showError(QWidget *parent, const QString &message) = 0;
+    // Shows a window of the program's own until the user closes it.
+    virtual void runModal(QDialog &dialog) = 0;
+};
+
+// The real dialogs of the platform.
+class QtDialogs : public Dialogs {
+public:
+    QString chooseRomToOpen(QWidget *parent) override;
+    QString chooseMapToImport(QWidget *parent) override;
+    QString chooseMapToExport(QWidget *parent) override;
+    SaveAnswer askSaveChanges(QWidget *parent) override;
+    void warnInvalidRom(QWidget *parent) override;
+    void showError(QWidget *parent, const QString &message) override;
+    void runModal(QDialog &dialog) override;
+
+private:
+    QString lastDirectory_;
+};

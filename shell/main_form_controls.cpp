@@ -1,0 +1,162 @@
+#include "shell/main_form_controls.h"
+
+#include "editor/area_names.h"
+#include "editor/palette.h"
+#include "editor/town_map.h"
+#include "shell/hilight_shape.h"
+#include "shell/map_box.h"
+#include "shell/picture_box.h"
+#include "shell/tile_box.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QStatusBar>
+
+namespace {
+
+constexpr QSize ClientSize(392, 392);
+// Controls inside a group box are placed relative to the area below its caption.
+constexpr QPoint GroupClientOrigin(2, 16);
+
+template <typename Control>
+Control *Place(Control *control, const char *name, QRect bounds)
+{
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(bounds);
+    return control;
+}
+
+template <typename Control>
+Control *PlaceInGroup(Control *control, const char *name, QPoint topLeft, QSize size)
+{
+    return Place(control, name, QRect(topLeft + GroupClientOrigin, size));
+}
+
+QGroupBox *Group(QWidget *form, const char *name, const QString &caption, QRect bounds)
+{
+    auto *group = Place(new QGroupBox(caption, form), name, bounds);
+    group->hide();
+    return group;
+}
+
+QComboBox *PickList(QGroupBox *group, const char *name, QPoint topLeft, QSize size, const QStringList &items)
+{
+    auto *list = PlaceInGroup(new QComboBox(group), name, topLeft, size);
+    list->addItems(items);
+    list->setCurrentIndex(-1);
+    list->setMaxVisibleItems(20);
+    list->setEnabled(false);
+    return list;
+}
+
+void CreateModeGroup(MainFormControls &c)
+{
+    c.ModeGroup1 = Group(c.Form, "ModeGroup1", QStringLiteral("Mode"), {320, 8, 67, 48});
+    c.ModeGroup1->setEnabled(false);
+    c.ModeButtons = new QButtonGroup(c.ModeGroup1);
+    const QSize itemSize(30, 23);
+    for (int index = 0; index < 2; ++index) {
+        auto *item = new QRadioButton(QString::number(index + 1), c.ModeGroup1);
+        item->setObjectName(QStringLiteral("ModeItem%1").arg(index + 1));
+        item->setGeometry(QRect(GroupClientOrigin + QPoint(4 + index * 31, 0), itemSize));
+        c.ModeButtons->addButton(item, index);
+    }
+}
+
+void CreateStatusBar(MainFormControls &c)
+{
+    c.StatusBar1 = Place(new QStatusBar(c.Form), "StatusBar1", {0, 369, 392, 23});
+    c.StatusBar1->setSizeGripEnabled(false);
+    const int widths[2] = {260, 130};
+    for (int panel = 0; panel < 2; ++panel) {
+        c.Panels[panel] = new QLabel(c.StatusBar1);
+        c.Panels[panel]->setObjectName(QStringLiteral("Panel%1").arg(panel));
+        c.Panels[panel]->setMinimumWidth(widths[panel]);
+        c.Panels[panel]->setFrameShape(QFrame::StyledPanel);
+        c.Panels[panel]->setFrameShadow(QFrame::Sunken);
+    }
+    c.Panels[0]->setFixedWidth(widths[0]);
+    c.StatusBar1->addWidget(c.Panels[0]);
+    c.StatusBar1->addWidget(c.Panels[1], 1);
+    c.Panels[1]->setText(QStringLiteral("Aucune Rom chargée"));
+}
+
+QAction *Item(QMenu *menu, const char *name, const QString &caption, const QKeySequence &shortcut, bool enabled)
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(shortcut);
+    action->setEnabled(enabled);
+    return action;
+}
+
+void CreateMenu(QMainWindow &window, MainFormControls &c)
+{
+    QMenuBar *bar = window.menuBar();
+    bar->setObjectName(QStringLiteral("Menu1"));
+    bar->setNativeMenuBar(false);
+    QMenu *file = bar->addMenu(QStringLiteral("Fichier"));
+    file->setObjectName(QStringLiteral("File1"));
+    c.Open1 = Item(file, "Open1", QStringLiteral("Ouvrir"), QKeySequence(Qt::CTRL | Qt::Key_O), true);
+    c.Save1 = Item(file, "Save1", QStringLiteral("Sauvegarder"), QKeySequence(Qt::CTRL | Qt::Key_S), false);
+    // Blank rows that can be chosen and do nothing; a single space keeps them at normal height.
+    Item(file, "Spacer1", QStringLiteral(" "), {}, true);
+    c.MapImport1 = Item(file, "MapImport1", QStringLiteral("Importer Worldmap"), {}, false);
+    c.MapExport1 = Item(file, "MapExport1", QStringLiteral("Exporter Worldmap"), {}, false);
+    Item(file, "Spacer2", QStringLiteral(" "), {}, true);
+    c.Exit1 = Item(file, "Exit1", QStringLiteral("Quitter"), QKeySequence(Qt::ALT | Qt::Key_F4), true);
+    c.About1 = bar->addAction(QStringLiteral("A propos"));
+    c.About1->setObjectName(QStringLiteral("About1"));
+}
+
+void SetFocusOrder(MainFormControls &c)
+{
+    QWidget::setTabOrder(c.RegionCombo1, c.AreaCombo1);
+    QWidget::setTabOrder(c.AreaCombo1, c.AreaCombo2);
+    QWidget::setTabOrder(c.AreaCombo2, c.ModeButtons->button(0));
+    QWidget::setTabOrder(c.ModeButtons->button(0), c.ModeButtons->button(1));
+}
+
+}  // namespace
+
+MainFormControls CreateControls(QMainWindow &window)
+{
+    MainFormControls c;
+    c.Form = new QWidget(&window);
+    c.Form->setObjectName(QStringLiteral("Form"));
+    c.Form->setFixedSize(ClientSize);
+    window.setCentralWidget(c.Form);
+    CreateMenu(window, c);
+
+    c.MapBox1 = Place(new MapBox(c.Form), "MapBox1", QRect(QPoint(8, 72), zol::MapPixelSize));
+    c.MapBox1->hide();
+    c.TileBox1 = Place(new TileBox(c.Form), "TileBox1", QRect(QPoint(336, 72), zol::PaletteSize));
+    c.TileBox1->hide();
+    c.Hilight = Place(new HilightShape(c.Form), "Hilight", {8, 72, 16, 16});
+    c.Hilight->hide();
+    c.MapPosBox1 = Place(new PictureBox(c.Form), "MapPosBox1", {8, 88, 20, 20});
+    c.MapPosBox1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    c.MapPosBox1->hide();
+
+    c.RegionGroup1 = Group(c.Form, "RegionGroup1", QStringLiteral("Région"), {8, 8, 121, 48});
+    c.RegionCombo1 = PickList(c.RegionGroup1, "RegionCombo1", {6, 0}, {104, 23},
+                              {QStringLiteral("Johto"), QStringLiteral("Kanto")});
+    CreateStatusBar(c);
+
+    c.AreaGroup1 = Group(c.Form, "AreaGroup1", QStringLiteral("Zone"), {136, 8, 176, 48});
+    c.AreaCombo1 = PickList(c.AreaGroup1, "AreaCombo1", {6, 0}, {160, 23}, zol::AreaNames(zol::Version::Or));
+    c.AreaCombo2 = PickList(c.AreaGroup1, "AreaCombo2", {6, 0}, {160, 23}, zol::AreaNames(zol::Version::Cristal));
+    c.AreaCombo2->hide();
+    CreateModeGroup(c);
+
+    c.TileGroup1 = Group(c.Form, "TileGroup1", QStringLiteral("Tile"), {136, 8, 41, 48});
+    c.CurrentPaint1 = PlaceInGroup(new PictureBox(c.TileGroup1), "CurrentPaint1", {11, 4}, {16, 16});
+
+    SetFocusOrder(c);
+    return c;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The main window's controls, menu and status bar, laid out as the user sees them.
+
+class HilightShape;
+class MapBox;
+class PictureBox;
+class QAction;
+class QButtonGroup;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QMainWindow;
+class QStatusBar;
+class QWidget;
+class TileBox;
+
+struct MainFormControls {
+    QWidget *Form = nullptr;  // the 392 x 392 client area below the menu bar
+    MapBox *MapBox1 = nullptr;
+    TileBox *TileBox1 = nullptr;
+    HilightShape *Hilight = nullptr;
+    PictureBox *MapPosBox1 = nullptr;
+    QGroupBox *RegionGroup1 = nullptr;
+    QComboBox *RegionCombo1 = nullptr;
+    QStatusBar *StatusBar1 = nullptr;
+    QLabel *Panels[2] = {};
+    QGroupBox *AreaGroup1 = nullptr;
+    QComboBox *AreaCombo1 = nullptr;
+    QComboBox *AreaCombo2 = nullptr;
+    QGroupBox *ModeGroup1 = nullptr;
+    QButtonGroup *ModeButtons = nullptr;
+    QGroupBox *TileGroup1 = nullptr;
+    PictureBox *CurrentPaint1 = nullptr;
+
+    QAction *Open1 = nullptr;
+    QAction *Save1 = nullptr;
+    QAction *MapImport1 = nullptr;
+    QAction *MapExport1 = nullptr;
+    QAction *Exit1 = nullptr;
+    QAction *About1 = nullptr;
+};
+
+// Creates every control in its place and initial state, in drawing order.
+MainFormControls CreateControls(QMainWindow &window);

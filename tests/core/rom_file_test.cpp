@@ -1,0 +1,136 @@
+// Opening and saving cartridge images.
+#include "rom/rom_file.h"
+#include "tests/fixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace zol;
+
+namespace {
+
+struct VersionCase {
+    QByteArray bytes;
+    std::optional<Version> expected;
+};
+
+QByteArray WithVersionByte(qint64 size, char byte)
+{
+    QByteArray bytes(size, 'x');
+    bytes[VersionByteOffset] = byte;
+    return bytes;
+}
+
+TEST(OpenRom, TheVersionByteAloneDecidesTheVersion)
+{
+    const VersionCase cases[] = {
+        {WithVersionByte(317, 'A'), Version::Cristal},
+        {WithVersionByte(317, 'G'), Version::Or},
+        {WithVersionByte(317, 'S'), Version::Argent},
+        {MakeTestRom('G'), Version::Or},
+        {WithVersionByte(317, 'g'), std::nullopt},
+        {WithVersionByte(317, 'B'), std::nullopt},
+        {WithVersionByte(317, '\0'), std::nullopt},
+        {QByteArray(316, 'G'), std::nullopt},  // too short to hold the version byte
+        {QByteArray(), std::nullopt},
+    };
+    QTemporaryDir dir;
+    for (const auto &[bytes, expected] : cases) {
+        const auto opened = OpenRom(WriteFile(dir, QStringLiteral("rom.gbc"), bytes));
+        if (expected) {
+            ASSERT_TRUE(std::holds_alternative<RomImage>(opened)) << bytes.size();
+            EXPECT_EQ(std::get<RomImage>(opened).version(), *expected);
+            EXPECT_EQ(std::get<RomImage>(opened).bytes(), bytes);
+        } else {
+            EXPECT_TRUE(std::holds_alternative<InvalidRom>(opened)) << bytes.size();
+        }
+    }
+}
+
+TEST(OpenRom, FilesThatCannotBeReadAreReportedWithTheirNameAndReason)
+{
+    QTemporaryDir dir;
+    QFile tooLarge(dir.filePath(QStringLiteral("huge.gbc")));
+    ASSERT_TRUE(tooLarge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(tooLarge.resize(MaxRomSize + 1));
+    tooLarge.close();
+
+    const struct {
+        QString path;
+        QString reason;
+    } cases[] = {
+        {dir.filePath(QStringLiteral("absent.gbc")), QStringLiteral("le fichier n'existe pas")},
+        {dir.path(), QStringLiteral("ce n'est pas un fichier ordinaire")},
+        {QStringLiteral("/dev/zero"), QStringLiteral("ce n'est pas un fichier ordinaire")},
+        {tooLarge.fileName(), QStringLiteral("le fichier dépasse")},
+    };
+    for (const auto &[path, reason] : cases) {
+        const auto opened = OpenRom(path);
+        ASSERT_TRUE(std::holds_alternative<FileError>(opened)) << path.toStdString();
+        const QString message = std::get<FileError>(opened).message();
+        EXPECT_TRUE(message.startsWith(QStringLiteral("Impossible de lire le fichier « %1 » : ").arg(path)))
+            << message.toStdString();
+        EXPECT_TRUE(message.contains(reason)) << message.toStdString();
+    }
+}
+
+TEST(OpenRom, ALargestCartridgeIsAccepted)
+{
+    QTemporaryDir dir;
+    const auto opened = OpenRom(WriteFile(dir, QStringLiteral("big.gbc"), MakeTestRom('S', MaxRomSize)));
+    ASSERT_TRUE(std::holds_alternative<RomImage>(opened));
+    EXPECT_EQ(std::get<RomImage>(opened).bytes().size(), MaxRomSize);
+}
+
+TEST(SaveRom, AnUnchangedImageIsWrittenBackByteForByte)
+{
+    QTemporaryDir dir;
+    const QByteArray original = MakeTestRom('A');
+    const QString path = WriteFile(dir, QStringLiteral("rom.gbc"), original);
+    const auto opened = OpenRom(path);
+    ASSERT_FALSE(SaveRom(std::get<RomImage>(opened)));
+    EXPECT_EQ(ReadFile(path), original);
+}
+
+TEST(SaveRom, KeepsTheFilesPermissions)
+{
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, QStringLiteral("rom.gbc"), MakeTestRom('G'));
+    const auto permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(path, permissions));
+    ASSERT_FALSE(SaveRom(std::get<RomImage>(OpenRom(path))));
+    const auto ownerGroupOther = QFile::permissions(path) & ~QFileDevice::Permissions(0x0F00);  // not the "user" alias bits
+    EXPECT_EQ(ownerGroupOther, permissions);
+}
+
+TEST(SaveRom, AFailedSaveLeavesThePreviousFileWhole)
+{
+    QTemporaryDir dir;
+    const QByteArray original = MakeTestRom('G');
+    const QString path = WriteFile(dir, QStringLiteral("rom.gbc"), original);
+    RomImage rom = std::get<RomImage>(OpenRom(path));
+    rom.write(0, std::array<quint8, 3>{1, 2, 3});
+    std::optional<FileError> error;
+    {
+        const FileSizeLimit limit(original.size() / 2);
+        error = SaveRom(rom);
+    }
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->message().startsWith(QStringLiteral("Impossible d'enregistrer le fichier « %1 »").arg(path)));
+    EXPECT_EQ(ReadFile(path), original);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("rom.gbc")});
+}
+
+TEST(RomImage, ReadsStopAtTheEndAndWritesPastItGrowTheImage)
+{
+    RomImage rom(QString(), QByteArray("abcd"), Version::Or);
+    std::array<quint8, 4> out = {9, 9, 9, 9};
+    EXPECT_EQ(rom.read(2, out), 2);
+    EXPECT_EQ(out, (std::array<quint8, 4>{'c', 'd', 9, 9}));
+    EXPECT_EQ(rom.read(10, out), 0);
+    rom.write(6, std::array<quint8, 2>{'x', 'y'});
+    EXPECT_EQ(rom.bytes(), QByteArray("abcd\0\0xy", 8));
+}
+
+}  // namespace

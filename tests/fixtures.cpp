@@ -1,0 +1,69 @@
+#include "tests/fixtures.h"
+
+#include <QFile>
+
+#include <csignal>
+#include <sys/resource.h>
+
+QByteArray MakeTestRom(char versionByte, qint64 size)
+{
+    QByteArray rom(size, '\0');
+    for (qint64 i = 0; i < size; ++i)
+        rom[i] = char((i * 31 + 7) & 0xFF);
+    if (size > zol::VersionByteOffset)
+        rom[zol::VersionByteOffset] = versionByte;
+    const auto version = zol::VersionFromByte(quint8(versionByte));
+    if (!version)
+        return rom;
+    for (zol::Region region : {zol::Johto, zol::Kanto})
+        for (int cell = 0; cell < zol::MapBytes; ++cell)
+            if (zol::MapOffset(*version, region) + cell < size)
+                rom[zol::MapOffset(*version, region) + cell] = char(TestMapByte(region, cell));
+    const int items = *version == zol::Version::Cristal ? 96 : 95;
+    for (int item = 0; item < items; ++item) {
+        const qint64 entry = zol::LocationEntryOffset(*version, item);
+        if (entry + 1 < size) {
+            rom[entry] = char(item + 20);
+            rom[entry + 1] = char(item + 40);
+        }
+    }
+    return rom;
+}
+
+quint8 TestMapByte(zol::Region region, int cell)
+{
+    return quint8((cell + (region == zol::Kanto ? 7 : 0)) % 48);
+}
+
+QString WriteFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return path;
+}
+
+QByteArray ReadFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+FileSizeLimit::FileSizeLimit(qint64 bytes)
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    previous_ = qint64(limit.rlim_cur);
+    signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails instead of ending the process
+    limit.rlim_cur = rlim_t(bytes);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = rlim_t(previous_);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Cartridge images and files made by the tests themselves.
+
+#include "rom/layout.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+inline constexpr qint64 TestRomSize = 2 * 1024 * 1024;
+
+// A 2 MiB image with the given version byte, recognisable map bytes (cell i of the Johto
+// map holds i % 48, of the Kanto map (i + 7) % 48) and location entries (item k holds
+// XPos = k + 20, YPos = k + 40 in the first two bytes).
+QByteArray MakeTestRom(char versionByte, qint64 size = TestRomSize);
+
+// The byte the test image holds at a map cell.
+quint8 TestMapByte(zol::Region region, int cell);
+
+// Writes bytes to a file in dir and returns its path.
+QString WriteFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes);
+QByteArray ReadFile(const QString &path);
+
+// While it lives, files this process writes cannot grow past `bytes`: a full disk, for root too.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(qint64 bytes);
+    ~FileSizeLimit();
+
+private:
+    qint64 previous_;
+};
