@@ -58,17 +58,19 @@ void DrawGlyph(QImage &image, int letter, QPoint origin, int scale)
                 Fill(image, QRect(origin + QPoint(column, row) * scale, QSize(scale, scale)), Ink);
 }
 
-// Three squares side by side across the middle, each holding its letter, with an ink line above and below.
+// Three squares side by side across the middle, each holding its letter, with an ink line
+// above and below. At 16 pixels the squares grow taller than wide, to keep a margin round the letters.
 void DrawBanner(QImage &image)
 {
-    const int side = image.width() / 3;
-    const int top = (image.height() - side) / 2;
-    const int scale = std::max(1, side / 8);
-    Fill(image, QRect(0, top - 1, image.width(), side + 2), Ink);
+    const int width = image.width() / 3;
+    const int scale = std::max(1, width / 8);
+    const int height = std::max(width, (GlyphHeight + 2) * scale);
+    const int top = (image.height() - height) / 2;
+    Fill(image, QRect(0, top - 1, image.width(), height + 2), Ink);
     for (int letter = 0; letter < 3; ++letter) {
-        const QRect square(letter * side, top, side, side);
+        const QRect square(letter * width, top, width, height);
         Fill(image, square, BannerColours[letter]);
-        const QPoint glyphOrigin(square.left() + (side - GlyphWidth * scale) / 2, top + (side - GlyphHeight * scale) / 2);
+        const QPoint glyphOrigin(square.left() + (width - GlyphWidth * scale) / 2, top + (height - GlyphHeight * scale) / 2);
         DrawGlyph(image, letter, glyphOrigin, scale);
     }
 }
