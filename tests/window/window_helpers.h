@@ -1,0 +1,69 @@
+#pragma once
+// A real main window driven headless, with its dialogs answered by the test.
+
+#include "shell/dialogs.h"
+#include "shell/main_form.h"
+#include "tests/fixtures.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QTemporaryDir>
+#include <deque>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+// Answers the window's dialogs from queued replies and records what was shown.
+class FakeDialogs : public Dialogs {
+public:
+    QString romToOpen, mapToImport, mapToExport;
+    std::deque<SaveAnswer> saveAnswers;
+    int saveQuestions = 0;
+    int invalidRomWarnings = 0;
+    QStringList errors;
+    int modalRuns = 0;
+    std::function<void(QDialog &)> onModal;
+
+    QString chooseRomToOpen(QWidget *) override { return romToOpen; }
+    QString chooseMapToImport(QWidget *) override { return mapToImport; }
+    QString chooseMapToExport(QWidget *) override { return mapToExport; }
+    SaveAnswer askSaveChanges(QWidget *) override;
+    void warnInvalidRom(QWidget *) override { ++invalidRomWarnings; }
+    void showError(QWidget *, const QString &message) override { errors << message; }
+    void runModal(QDialog &dialog) override;
+};
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    MainWindowTest();
+    ~MainWindowTest() override;
+
+    const zol::EditorState &state() const { return window->editorState(); }
+    QAction *action(const char *name) const;
+    template <typename Control>
+    Control *control(const char *name) const
+    {
+        return window->findChild<Control *>(QLatin1String(name));
+    }
+    QWidget *widget(const char *name) const { return control<QWidget>(name); }
+
+    // Writes an image with this version byte and opens it through "Ouvrir".
+    QString openRom(char versionByte, qint64 size = TestRomSize);
+    // Chooses a region in the list, as the user does.
+    void chooseRegion(zol::Region region);
+    void chooseMode(int item);
+    void chooseArea(int item);
+    QComboBox *areaList() const;
+
+    void press(const char *surface, QPoint pixel, Qt::MouseButton button = Qt::LeftButton);
+    void move(const char *surface, QPoint pixel);
+    void release(const char *surface, QPoint pixel, Qt::MouseButton button = Qt::LeftButton);
+    // One wheel step at a point of the client area, delivered like the platform's own.
+    void wheel(QPoint formPixel, bool towardUser);
+    // What the client area shows, in its own pixels.
+    QImage screen() const;
+
+    QTemporaryDir dir;
+    FakeDialogs *dialogs;
+    std::unique_ptr<TMainForm> window;
+};
