@@ -30,7 +30,8 @@ constexpr int HilightSize = 17;
 constexpr int FontPixelSize = 11;
 }
 
-TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs) : dialogs_(std::move(dialogs))
+TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs, QString tilesetPath)
+    : dialogs_(std::move(dialogs)), tilesetPath_(std::move(tilesetPath))
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("ZOL Town Map Editor"));
@@ -227,7 +228,7 @@ void TMainForm::ReadAreaNames()
 
 bool TMainForm::LoadTileset()
 {
-    if (auto error = state_.Tileset.load(DefaultTilesetPath())) {
+    if (auto error = state_.Tileset.load(tilesetPath_)) {
         dialogs_->showError(this, error->message());
         return false;
     }

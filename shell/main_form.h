@@ -13,7 +13,8 @@ class QComboBox;
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TMainForm(std::unique_ptr<Dialogs> dialogs = std::make_unique<QtDialogs>());
+    explicit TMainForm(std::unique_ptr<Dialogs> dialogs = std::make_unique<QtDialogs>(),
+                       QString tilesetPath = zol::DefaultTilesetPath());
 
     const zol::EditorState &editorState() const { return state_; }
     QString panelText(int panel) const;
@@ -62,6 +63,7 @@ private:
     bool mapEditorMode() const;
 
     std::unique_ptr<Dialogs> dialogs_;
+    QString tilesetPath_;
     zol::EditorState state_;
     MainFormControls c_;
     zol::MapPicture mapPicture_;

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+#include <ostream>
 
 inline constexpr qint64 TestRomSize = 2 * 1024 * 1024;
 
@@ -30,3 +31,9 @@ public:
 private:
     qint64 previous_;
 };
+
+// Lets test failures print texts readably.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}

@@ -1,10 +1,17 @@
-// The main window before and after an image is opened, saving and closing.
+// The main window before and after an image is opened, the palette, saving and closing.
+#include "editor/palette.h"
 #include "tests/window/window_helpers.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
 #include <QGroupBox>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 
 using namespace zol;
 
@@ -12,12 +19,361 @@ namespace {
 
 using MainForm = MainWindowTest;
 
-TEST_F(MainForm, OpensAnImageAndShowsItsVersion)
+struct ControlCase {
+    const char *name;
+    QRect bounds;
+    bool visibleAtStart;
+};
+
+const ControlCase TopLevelControls[] = {
+    {"MapBox1", {8, 72, 320, 288}, false},     {"TileBox1", {336, 72, 51, 272}, false},
+    {"Hilight", {8, 72, 16, 16}, false},       {"MapPosBox1", {8, 88, 20, 20}, false},
+    {"RegionGroup1", {8, 8, 121, 48}, false},  {"StatusBar1", {0, 369, 392, 23}, true},
+    {"AreaGroup1", {136, 8, 176, 48}, false},  {"ModeGroup1", {320, 8, 67, 48}, false},
+    {"TileGroup1", {136, 8, 41, 48}, false},
+};
+
+TEST_F(MainForm, StartsWithOnlyTheMenuAndStatusBar)
+{
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("ZOL Town Map Editor"));
+    EXPECT_EQ(widget("Form")->size(), QSize(392, 392));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+
+    const QObjectList children = widget("Form")->children();
+    int previous = -1;
+    for (const auto &[name, bounds, visible] : TopLevelControls) {
+        SCOPED_TRACE(name);
+        QWidget *control = widget(name);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->geometry(), bounds);
+        EXPECT_EQ(control->isVisible(), visible);
+        const int order = children.indexOf(control);
+        EXPECT_GT(order, previous) << "later controls are drawn over earlier ones";
+        previous = order;
+    }
+    for (const char *list : {"RegionCombo1", "AreaCombo1", "AreaCombo2"}) {
+        EXPECT_FALSE(widget(list)->isEnabled()) << list;
+        EXPECT_EQ(control<QComboBox>(list)->currentIndex(), -1) << list;
+    }
+    EXPECT_FALSE(widget("ModeGroup1")->isEnabled());
+    EXPECT_FALSE(control<QAbstractButton>("ModeItem1")->isChecked());
+    EXPECT_FALSE(control<QAbstractButton>("ModeItem2")->isChecked());
+    EXPECT_EQ(window->panelText(0), QString());
+    EXPECT_EQ(window->panelText(1), QStringLiteral("Aucune Rom chargée"));
+}
+
+TEST_F(MainForm, TheMenuHoldsItsCommandsWithTheirShortcuts)
+{
+    const struct {
+        const char *name;
+        QString caption;
+        QKeySequence shortcut;
+        bool enabled;
+    } items[] = {
+        {"Open1", QStringLiteral("Ouvrir"), QKeySequence(QStringLiteral("Ctrl+O")), true},
+        {"Save1", QStringLiteral("Sauvegarder"), QKeySequence(QStringLiteral("Ctrl+S")), false},
+        {"Spacer1", QStringLiteral(" "), {}, true},
+        {"MapImport1", QStringLiteral("Importer Worldmap"), {}, false},
+        {"MapExport1", QStringLiteral("Exporter Worldmap"), {}, false},
+        {"Spacer2", QStringLiteral(" "), {}, true},
+        {"Exit1", QStringLiteral("Quitter"), QKeySequence(QStringLiteral("Alt+F4")), true},
+        {"About1", QStringLiteral("A propos"), {}, true},
+    };
+    QMenu *file = window->findChild<QMenu *>(QStringLiteral("File1"));
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->title(), QStringLiteral("Fichier"));
+    for (const auto &[name, caption, shortcut, enabled] : items) {
+        SCOPED_TRACE(name);
+        QAction *item = action(name);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->text(), caption);
+        EXPECT_EQ(item->shortcut(), shortcut);
+        EXPECT_EQ(item->isEnabled(), enabled);
+        EXPECT_FALSE(item->isSeparator());
+    }
+    EXPECT_EQ(file->actions().indexOf(action("Spacer1")), 2);
+    EXPECT_EQ(file->actions().indexOf(action("Spacer2")), 5);
+    action("Spacer1")->trigger();
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(MainForm, KeyboardFocusGoesThroughTheListsThenTheModes)
 {
     openRom('G');
-    EXPECT_EQ(window->panelText(1), QStringLiteral("Version Or"));
-    EXPECT_TRUE(state().Rom.has_value());
+    const char *chain[] = {"RegionCombo1", "AreaCombo1", "AreaCombo2", "ModeItem1", "ModeItem2"};
+    for (int i = 0; i + 1 < 5; ++i) {
+        QWidget *next = widget(chain[i])->nextInFocusChain();
+        while (next->focusPolicy() == Qt::NoFocus)
+            next = next->nextInFocusChain();
+        EXPECT_EQ(next, widget(chain[i + 1])) << chain[i];
+    }
+}
+
+TEST_F(MainForm, AnOpenedImageEnablesEditingAndShowsThePalette)
+{
+    openRom('S');
+    EXPECT_EQ(state().Game, Version::Argent);
+    EXPECT_EQ(window->panelText(1), QStringLiteral("Version Argent"));
     EXPECT_FALSE(action("Open1")->isEnabled());
+    EXPECT_TRUE(action("Save1")->isEnabled());
+    EXPECT_FALSE(action("MapImport1")->isEnabled());
+    EXPECT_FALSE(action("MapExport1")->isEnabled());
+    for (const char *shown : {"RegionGroup1", "ModeGroup1", "TileBox1", "TileGroup1", "CurrentPaint1"})
+        EXPECT_TRUE(widget(shown)->isVisible()) << shown;
+    EXPECT_TRUE(widget("AreaCombo1")->isVisibleTo(widget("AreaGroup1")));
+    for (const char *hidden : {"MapBox1", "AreaGroup1", "MapPosBox1", "Hilight"})
+        EXPECT_FALSE(widget(hidden)->isVisible()) << hidden;
+    for (const char *enabled : {"RegionCombo1", "AreaCombo1", "ModeGroup1"})
+        EXPECT_TRUE(widget(enabled)->isEnabled()) << enabled;
+    EXPECT_FALSE(widget("AreaCombo2")->isEnabled());
+    EXPECT_TRUE(control<QAbstractButton>("ModeItem1")->isChecked());
+    EXPECT_EQ(control<QComboBox>("RegionCombo1")->currentIndex(), -1);
+    EXPECT_FALSE(state().Modified);
+}
+
+TEST_F(MainForm, ANonImageIsRejected)
+{
+    dialogs->romToOpen = WriteFile(dir, QStringLiteral("notes.gbc"), QByteArray(400, 'x'));
+    action("Open1")->trigger();
+    EXPECT_EQ(dialogs->invalidRomWarnings, 1);
+    EXPECT_EQ(window->panelText(1), QStringLiteral("Rom non valide"));
+    EXPECT_FALSE(state().Rom.has_value());
+    EXPECT_TRUE(action("Open1")->isEnabled());
+    EXPECT_FALSE(widget("TileBox1")->isVisible());
+
+    openRom('A');  // "Ouvrir" still works afterwards
+    EXPECT_EQ(window->panelText(1), QStringLiteral("Version Cristal"));
+}
+
+TEST_F(MainForm, AFileThatCannotBeReadIsReportedAndChangesNothing)
+{
+    dialogs->romToOpen = dir.filePath(QStringLiteral("absent.gbc"));
+    action("Open1")->trigger();
+    ASSERT_EQ(dialogs->errors.size(), 1);
+    EXPECT_TRUE(dialogs->errors[0].contains(dialogs->romToOpen));
+    EXPECT_EQ(window->panelText(1), QStringLiteral("Aucune Rom chargée"));
+    EXPECT_TRUE(action("Open1")->isEnabled());
+    EXPECT_FALSE(state().Rom.has_value());
+}
+
+TEST_F(MainForm, CancellingTheOpenDialogChangesNothing)
+{
+    dialogs->romToOpen.clear();
+    action("Open1")->trigger();
+    EXPECT_TRUE(dialogs->errors.isEmpty());
+    EXPECT_TRUE(action("Open1")->isEnabled());
+    EXPECT_EQ(window->panelText(1), QStringLiteral("Aucune Rom chargée"));
+}
+
+TEST(MainFormTileset, AMissingTilesetStopsTheOpenAfterTheVersionIsShown)
+{
+    QTemporaryDir dir;
+    auto fake = std::make_unique<FakeDialogs>();
+    FakeDialogs *dialogs = fake.get();
+    TMainForm window(std::move(fake), dir.filePath(QStringLiteral("tileset.bmp")));
+    dialogs->romToOpen = WriteFile(dir, QStringLiteral("rom.gbc"), MakeTestRom('G'));
+    window.findChild<QAction *>(QStringLiteral("Open1"))->trigger();
+
+    ASSERT_EQ(dialogs->errors.size(), 1);
+    EXPECT_TRUE(dialogs->errors[0].contains(QStringLiteral("tileset.bmp")));
+    EXPECT_EQ(window.panelText(1), QStringLiteral("Version Or"));
+    EXPECT_TRUE(window.findChild<QAction *>(QStringLiteral("Open1"))->isEnabled());
+    EXPECT_FALSE(window.findChild<QWidget *>(QStringLiteral("RegionCombo1"))->isEnabled());
+    EXPECT_FALSE(window.findChild<QAction *>(QStringLiteral("Save1"))->isEnabled());
+}
+
+TEST_F(MainForm, PalettePressesChooseTheTileUnderThePointer)
+{
+    openRom('G');
+    const struct {
+        QPoint pixel;
+        int tile;
+    } cases[] = {
+        {{0, 0}, 0}, {{16, 0}, 0}, {{17, 0}, 1}, {{0, 17}, 3}, {{16, 16}, 0}, {{33, 50}, 7}, {{50, 271}, 47},
+    };
+    for (const auto &[pixel, tile] : cases) {
+        press("TileBox1", pixel, Qt::RightButton);
+        EXPECT_EQ(state().CurTile, tile) << pixel.x() << "," << pixel.y();
+    }
+    press("TileBox1", {34, 17});
+    EXPECT_EQ(state().CurTile, 5);
+    const QImage preview = widget("CurrentPaint1")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(preview, state().Tileset.tile(5).convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(MainForm, HoveringThePaletteNamesTheBlock)
+{
+    openRom('G');
+    move("TileBox1", {17, 0});
+    EXPECT_EQ(window->panelText(0), QStringLiteral("Block : $01"));
+    move("TileBox1", {50, 271});
+    EXPECT_EQ(window->panelText(0), QStringLiteral("Block : $2F"));
+}
+
+TEST_F(MainForm, ThePaletteShowsEveryTileWithTheWindowInItsGaps)
+{
+    openRom('G');
+    const QImage shown = screen();
+    const QPoint palette = widget("TileBox1")->pos();
+    for (int tile : {0, 1, 3, 24, 47}) {
+        const QPoint origin = palette + PaletteTileOrigin(tile);
+        EXPECT_EQ(shown.copy(QRect(origin, QSize(16, 16))), state().Tileset.tile(tile).convertToFormat(QImage::Format_RGB32))
+            << tile;
+    }
+    const QRgb background = shown.pixel(palette - QPoint(2, 0));
+    EXPECT_EQ(shown.pixel(palette + QPoint(16, 5)), background);
+    EXPECT_EQ(shown.pixel(palette + QPoint(5, 16)), background);
+}
+
+TEST_F(MainForm, TheWheelStepsThroughTheTilesAndWrapsAround)
+{
+    const QPoint bareWindow(200, 200);
+    wheel(bareWindow, true);
+    EXPECT_EQ(state().CurTile, 0) << "the wheel does nothing before an image is open";
+
+    openRom('G');
+    const QPoint overPalette = widget("TileBox1")->geometry().center();
+    press("TileBox1", {34, 17});  // tile 5
+    for (int step = 0; step < 10; ++step)
+        wheel(overPalette, true);
+    EXPECT_EQ(state().CurTile, 43);
+    wheel(bareWindow, false);
+    EXPECT_EQ(state().CurTile, 44);
+    for (int step = 0; step < 4; ++step)
+        wheel(bareWindow, false);
+    EXPECT_EQ(state().CurTile, 0);
+    wheel(bareWindow, true);
+    EXPECT_EQ(state().CurTile, 47);
+}
+
+TEST_F(MainForm, TheWheelOverOtherControlsLeavesTheTileAlone)
+{
+    openRom('G');
+    for (const char *name : {"RegionGroup1", "ModeGroup1", "StatusBar1", "TileGroup1"}) {
+        wheel(widget(name)->geometry().topLeft() + QPoint(3, 3), true);
+        EXPECT_EQ(state().CurTile, 0) << name;
+    }
+}
+
+TEST_F(MainForm, ModesSwapThePaletteForTheAreaList)
+{
+    openRom('G');
+    chooseMode(1);
+    EXPECT_TRUE(widget("AreaGroup1")->isVisible());
+    EXPECT_FALSE(widget("TileBox1")->isVisible());
+    EXPECT_FALSE(widget("TileGroup1")->isVisible());
+    EXPECT_TRUE(widget("AreaCombo1")->isVisible());
+    EXPECT_FALSE(widget("AreaCombo2")->isVisible());
+    EXPECT_FALSE(widget("MapPosBox1")->isVisible());
+    chooseMode(0);
+    EXPECT_FALSE(widget("AreaGroup1")->isVisible());
+    EXPECT_TRUE(widget("TileBox1")->isVisible());
+    EXPECT_TRUE(widget("TileGroup1")->isVisible());
+}
+
+TEST_F(MainForm, ACristalImageShowsItsOwnAreaList)
+{
+    openRom('A');
+    chooseMode(1);
+    EXPECT_TRUE(widget("AreaCombo2")->isVisible());
+    EXPECT_EQ(control<QComboBox>("AreaCombo2")->count(), 96);
+    EXPECT_EQ(widget("AreaCombo2")->geometry(), widget("AreaCombo1")->geometry());
+    EXPECT_EQ(widget("AreaCombo1")->focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(MainForm, SavingWithoutChangesWritesBackTheSameBytes)
+{
+    const QString path = openRom('G');
+    const QByteArray before = ReadFile(path);
+    action("Save1")->trigger();
+    EXPECT_TRUE(dialogs->errors.isEmpty());
+    EXPECT_EQ(ReadFile(path), before);
+    EXPECT_EQ(window->panelText(0), QString());
+}
+
+TEST_F(MainForm, AFailedSaveKeepsTheFileAndTheChanges)
+{
+    const QString path = openRom('G');
+    const QByteArray before = ReadFile(path);
+    chooseRegion(Johto);
+    press("MapBox1", {0, 0});
+    release("MapBox1", {0, 0});
+    const QString status = window->panelText(0);
+    {
+        const FileSizeLimit limit(1024);
+        action("Save1")->trigger();
+    }
+    ASSERT_EQ(dialogs->errors.size(), 1);
+    EXPECT_TRUE(dialogs->errors[0].startsWith(QStringLiteral("Impossible d'enregistrer le fichier « %1 »").arg(path)));
+    EXPECT_TRUE(state().Modified);
+    EXPECT_EQ(window->panelText(0), status);
+    EXPECT_EQ(ReadFile(path), before);
+}
+
+class CloseQuestion : public MainWindowTest, public ::testing::WithParamInterface<Dialogs::SaveAnswer> {};
+
+TEST_P(CloseQuestion, FollowsTheAnswer)
+{
+    const QString path = openRom('G');
+    chooseRegion(Johto);
+    widget("TileBox1");
+    press("TileBox1", {17, 0});  // tile 1 over cell 0, which holds 0
+    press("MapBox1", {0, 0});
+    release("MapBox1", {0, 0});
+    dialogs->saveAnswers = {GetParam()};
+    window->close();
+
+    EXPECT_EQ(dialogs->saveQuestions, 1);
+    const bool closed = GetParam() != Dialogs::SaveAnswer::Cancel;
+    EXPECT_EQ(window->isVisible(), !closed);
+    EXPECT_EQ(state().Modified, GetParam() != Dialogs::SaveAnswer::Yes);
+    EXPECT_EQ(quint8(ReadFile(path)[OrJohtoMap]), GetParam() == Dialogs::SaveAnswer::Yes ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, CloseQuestion,
+                         ::testing::Values(Dialogs::SaveAnswer::Yes, Dialogs::SaveAnswer::No,
+                                           Dialogs::SaveAnswer::Cancel));
+
+TEST_F(MainForm, ClosingWithoutChangesAsksNothing)
+{
+    openRom('G');
+    action("Exit1")->trigger();
+    EXPECT_EQ(dialogs->saveQuestions, 0);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(MainForm, TheAboutBoxIsANewWindowEachTime)
+{
+    QString caption;
+    dialogs->onModal = [&](QDialog &about) { caption = about.windowTitle(); };
+    action("About1")->trigger();
+    action("About1")->trigger();
+    EXPECT_EQ(dialogs->modalRuns, 2);
+    EXPECT_EQ(caption, QStringLiteral("A propos"));
+}
+
+// The real question dialog: French buttons in the order Yes, No, Cancel; Escape cancels.
+TEST(SaveQuestion, OffersYesNoCancelWithYesAsDefault)
+{
+    QStringList buttons;
+    QString defaultButton;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), QStringLiteral("Sauvegarder les changements ?"));
+        QList<QAbstractButton *> shown = box->buttons();
+        std::sort(shown.begin(), shown.end(), [](auto *a, auto *b) { return a->x() < b->x(); });
+        for (QAbstractButton *button : shown)
+            buttons << button->text();
+        defaultButton = box->defaultButton()->text();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    QtDialogs real;
+    EXPECT_EQ(real.askSaveChanges(nullptr), Dialogs::SaveAnswer::Cancel);
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("&Oui"), QStringLiteral("&Non"), QStringLiteral("Annuler")}));
+    EXPECT_EQ(defaultButton, QStringLiteral("&Oui"));
 }
 
 }  // namespace

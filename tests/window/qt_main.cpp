@@ -1,11 +1,18 @@
-// Runs the window tests inside one QApplication, headless unless told otherwise.
+// Runs the window tests inside one QApplication set up like the program's, headless
+// unless told otherwise.
+#include "shell/translations.h"
+
 #include <QApplication>
+#include <QStyleFactory>
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    InstallFrenchTranslations();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDialog>
+#include <QMouseEvent>
 #include <QTest>
 #include <QWheelEvent>
 #include <QtTest/qtestspontaneevent.h>
@@ -76,19 +77,38 @@ void MainWindowTest::chooseArea(int item)
     areaList()->setCurrentIndex(item);
 }
 
-void MainWindowTest::press(const char *surface, QPoint pixel, Qt::MouseButton button)
+void MainWindowTest::sendMouse(QWidget *target, QEvent::Type type, Qt::MouseButton button, QPoint pixel)
 {
-    QTest::mousePress(widget(surface), button, {}, pixel);
+    if (type == QEvent::MouseButtonPress)
+        heldButtons_ |= button;
+    else if (type == QEvent::MouseButtonRelease)
+        heldButtons_ &= ~button;
+    QMouseEvent event(type, pixel, target->mapToGlobal(pixel), button, heldButtons_, Qt::NoModifier);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QApplication::instance()->notify(target, &event);
 }
 
+void MainWindowTest::press(const char *surface, QPoint pixel, Qt::MouseButton button)
+{
+    sendMouse(widget(surface), QEvent::MouseButtonPress, button, pixel);
+}
+
+// Moves go straight to the surface, as they do while it holds the pointer; the first move
+// onto a surface tells it the pointer entered.
 void MainWindowTest::move(const char *surface, QPoint pixel)
 {
-    QTest::mouseMove(widget(surface), pixel);
+    QWidget *target = widget(surface);
+    if (hovered_ != target) {
+        hovered_ = target;
+        QEnterEvent enter(pixel, pixel, target->mapToGlobal(pixel));
+        QApplication::sendEvent(target, &enter);
+    }
+    sendMouse(target, QEvent::MouseMove, Qt::NoButton, pixel);
 }
 
 void MainWindowTest::release(const char *surface, QPoint pixel, Qt::MouseButton button)
 {
-    QTest::mouseRelease(widget(surface), button, {}, pixel);
+    sendMouse(widget(surface), QEvent::MouseButtonRelease, button, pixel);
 }
 
 void MainWindowTest::wheel(QPoint formPixel, bool towardUser)

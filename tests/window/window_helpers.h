@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QEvent>
 #include <QTemporaryDir>
 #include <deque>
 #include <functional>
@@ -62,8 +63,14 @@ protected:
     void wheel(QPoint formPixel, bool towardUser);
     // What the client area shows, in its own pixels.
     QImage screen() const;
+    // A pointer event delivered to the control as the platform delivers it.
+    void sendMouse(QWidget *target, QEvent::Type type, Qt::MouseButton button, QPoint pixel);
 
     QTemporaryDir dir;
     FakeDialogs *dialogs;
     std::unique_ptr<TMainForm> window;
+
+private:
+    Qt::MouseButtons heldButtons_;
+    QWidget *hovered_ = nullptr;
 };
