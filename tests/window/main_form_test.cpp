@@ -318,7 +318,6 @@ TEST_P(CloseQuestion, FollowsTheAnswer)
 {
     const QString path = openRom('G');
     chooseRegion(Johto);
-    widget("TileBox1");
     press("TileBox1", {17, 0});  // tile 1 over cell 0, which holds 0
     press("MapBox1", {0, 0});
     release("MapBox1", {0, 0});
@@ -334,7 +333,12 @@ TEST_P(CloseQuestion, FollowsTheAnswer)
 
 INSTANTIATE_TEST_SUITE_P(Answers, CloseQuestion,
                          ::testing::Values(Dialogs::SaveAnswer::Yes, Dialogs::SaveAnswer::No,
-                                           Dialogs::SaveAnswer::Cancel));
+                                           Dialogs::SaveAnswer::Cancel),
+                         [](const auto &answer) {
+                             return std::string(answer.param == Dialogs::SaveAnswer::Yes  ? "Yes"
+                                                : answer.param == Dialogs::SaveAnswer::No ? "No"
+                                                                                          : "Cancel");
+                         });
 
 TEST_F(MainForm, ClosingWithoutChangesAsksNothing)
 {
