@@ -233,6 +233,9 @@ bool TMainForm::LoadTileset()
         return false;
     }
     DrawTiles();
+    // The preview shows the current tile from the start rather than staying blank
+    // until a region is loaded.
+    UpdateCurrentTile();
     return true;
 }
 

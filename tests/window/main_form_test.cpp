@@ -131,6 +131,8 @@ TEST_F(MainForm, AnOpenedImageEnablesEditingAndShowsThePalette)
     EXPECT_TRUE(control<QAbstractButton>("ModeItem1")->isChecked());
     EXPECT_EQ(control<QComboBox>("RegionCombo1")->currentIndex(), -1);
     EXPECT_FALSE(state().Modified);
+    EXPECT_EQ(widget("CurrentPaint1")->grab().toImage().convertToFormat(QImage::Format_RGB32),
+              state().Tileset.tile(0).convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(MainForm, ANonImageIsRejected)
