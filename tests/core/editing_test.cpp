@@ -1,0 +1,81 @@
+// The rules behind the map and location editors: cells, locations, the marker and the texts.
+#include "editor/locations.h"
+#include "editor/status_text.h"
+#include "editor/town_map.h"
+
+#include <gtest/gtest.h>
+
+using namespace zol;
+
+namespace {
+
+TEST(CellAt, MapsPixelsToCellsRowByRowAndNothingOutsideTheMap)
+{
+    const struct {
+        QPoint pixel;
+        std::optional<int> cell;
+    } cases[] = {
+        {{0, 0}, 0},           {{15, 15}, 0},          {{16, 0}, 1},           {{17, 16}, 21},
+        {{319, 0}, 19},        {{0, 287}, 340},        {{319, 287}, 359},      {{-1, 0}, std::nullopt},
+        {{0, -1}, std::nullopt}, {{320, 0}, std::nullopt}, {{0, 288}, std::nullopt}, {{-16, 5}, std::nullopt},
+    };
+    for (const auto &[pixel, cell] : cases)
+        EXPECT_EQ(CellAt(pixel), cell) << pixel.x() << "," << pixel.y();
+}
+
+TEST(StatusText, NamesTheCellAndItsOffsetInTheImage)
+{
+    const struct {
+        int cell;
+        qint32 mapPos;
+        const char *text;
+    } cases[] = {
+        {22, OrJohtoMap, "X : 2, Y : 1, Block : $16, Offset : $91F8F"},
+        {0, CristalKantoMap, "X : 0, Y : 0, Block : $00, Offset : $9217F"},
+        {359, CristalJohtoMap, "X : 19, Y : 17, Block : $167, Offset : $9217D"},
+    };
+    for (const auto &[cell, mapPos, text] : cases)
+        EXPECT_EQ(CellStatusText(cell, mapPos), QString::fromUtf8(text));
+}
+
+TEST(StatusText, ASaveReportsTheMapAndAnyLocationWithATrailingSpace)
+{
+    EXPECT_EQ(SavedText(OrJohtoMap, 0), QStringLiteral("Correctement sauvé vers $91F79 "));
+    EXPECT_EQ(SavedText(OrJohtoMap, OrLocationTable), QStringLiteral("Correctement sauvé vers $91F79 et $9C031 "));
+    EXPECT_EQ(SavedText(CristalJohtoMap, CristalLocationTable),
+              QStringLiteral("Correctement sauvé vers $92016 et $1CA983 "));
+}
+
+TEST(Locations, APressGivesTheLocationAndTheMarkerIsCentredOnIt)
+{
+    const struct {
+        QPoint pixel;
+        QPoint location;
+        QPoint marker;
+    } cases[] = {
+        {{100, 50}, {58, 41}, {98, 112}},
+        {{101, 51}, {58, 41}, {98, 112}},
+        {{0, 0}, {8, 16}, {-2, 62}},
+        {{319, 287}, {167, 159}, {316, 348}},
+    };
+    for (const auto &[pixel, location, marker] : cases) {
+        const TMapLoc at = LocationFromPress(pixel);
+        EXPECT_EQ(QPoint(at.XPos, at.YPos), location) << pixel.x() << "," << pixel.y();
+        EXPECT_EQ(MarkerTopLeft(at, {8, 72}), marker) << pixel.x() << "," << pixel.y();
+    }
+}
+
+TEST(Locations, TheMarkerIsAGreenDiscOnBlack)
+{
+    const QImage marker = MarkerPicture();
+    ASSERT_EQ(marker.size(), QSize(MarkerSize, MarkerSize));
+    const int discWidths[MarkerSize] = {6, 8, 16, 16, 16, 16, 18, 20, 20, 20, 20, 20, 20, 18, 16, 16, 16, 16, 8, 6};
+    for (int y = 0; y < MarkerSize; ++y)
+        for (int x = 0; x < MarkerSize; ++x) {
+            const bool inDisc = std::abs(2 * x + 1 - MarkerSize) < discWidths[y];
+            ASSERT_EQ(marker.pixel(x, y), inDisc ? qRgb(42, 255, 0) : qRgb(0, 0, 0)) << x << "," << y;
+        }
+    EXPECT_EQ(marker.pixel(MarkerTransparentPixel), qRgb(42, 255, 0));
+}
+
+}  // namespace

@@ -1,0 +1,287 @@
+// Moving area locations in mode 2: choosing an area, pressing on the map, the marker, saving.
+#include "tests/window/window_helpers.h"
+
+#include <string>
+
+using namespace zol;
+
+namespace {
+
+// An area's location as (XPos, YPos).
+QPoint At(TMapLoc location)
+{
+    return {location.XPos, location.YPos};
+}
+
+QPoint EntryIn(const QByteArray &image, qint32 offset)
+{
+    return {quint8(image[offset]), quint8(image[offset + 1])};
+}
+
+// Where the test image places area-list item k.
+QPoint TestEntry(int item)
+{
+    return {item + 20, item + 40};
+}
+
+// "Or", "Argent" or "Cristal", naming the cases of a table.
+std::string VersionName(char versionByte)
+{
+    return GameText(*VersionFromByte(quint8(versionByte))).section(QLatin1Char(' '), 1).toStdString();
+}
+
+QPoint MarkerFor(QPoint location)
+{
+    return QPoint(8, 72) + QPoint(location.x() * 2 - 26, location.y() * 2 - 42);
+}
+
+class LocationEditor : public MainWindowTest {
+protected:
+    // Opens a test image with its Johto map loaded, in mode 2.
+    QString openInMode2(char version = 'G', qint64 size = TestRomSize)
+    {
+        const QString path = openRom(version, size);
+        chooseRegion(Johto);
+        chooseMode(1);
+        return path;
+    }
+    void click(QPoint pixel, Qt::MouseButton button = Qt::LeftButton)
+    {
+        press("MapBox1", pixel, button);
+        release("MapBox1", pixel, button);
+    }
+    QPoint entryInImage(qint32 offset) const { return EntryIn(state().Rom->bytes(), offset); }
+    QPoint marker() const { return widget("MapPosBox1")->pos(); }
+    bool markerShown() const { return widget("MapPosBox1")->isVisible(); }
+};
+
+// ---- Choosing an area ----
+
+struct ChoiceCase {
+    char version;
+    int item;
+    qint32 entry;
+};
+
+class ChoosingAnArea : public LocationEditor, public ::testing::WithParamInterface<ChoiceCase> {};
+
+TEST_P(ChoosingAnArea, ReadsItsEntryAndPlacesTheMarkerEvenWithoutAMap)
+{
+    const auto [version, item, entry] = GetParam();
+    openRom(version);
+    chooseMode(1);
+    const QString status = window->panelText(0);
+    chooseArea(item);
+
+    EXPECT_EQ(state().LocPos, entry);
+    EXPECT_EQ(At(state().MapLoc), TestEntry(item));
+    EXPECT_TRUE(markerShown());
+    EXPECT_EQ(marker(), MarkerFor(TestEntry(item)));
+    EXPECT_FALSE(state().Modified);
+    EXPECT_EQ(window->panelText(0), status);
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, ChoosingAnArea,
+                         ::testing::Values(ChoiceCase{'G', 1, 0x9C031}, ChoiceCase{'G', 0, 0x9C02D},
+                                           ChoiceCase{'S', 94, 0x9C1A5}, ChoiceCase{'A', 1, 0x1CA983},
+                                           ChoiceCase{'A', 29, 0x1CA9F3}, ChoiceCase{'A', 95, 0x1CAAFB}),
+                         [](const auto &info) {
+                             return VersionName(info.param.version) + "Item" + std::to_string(info.param.item);
+                         });
+
+TEST_F(LocationEditor, ACristalImageUsesOnlyItsOwnAreaList)
+{
+    openInMode2('A');
+    auto *cristal = control<QComboBox>("AreaCombo2");
+    ASSERT_EQ(cristal->count(), 96);
+    EXPECT_EQ(cristal->itemText(29), QStringLiteral("Tour de Combat"));
+    cristal->setCurrentIndex(29);
+    EXPECT_EQ(state().LocPos, CristalLocationTable + 28 * 4);
+    EXPECT_EQ(control<QComboBox>("AreaCombo1")->currentIndex(), -1);
+    EXPECT_EQ(widget("AreaCombo1")->focusPolicy(), Qt::NoFocus);
+}
+
+// An image too short to hold the location table (a 1 MiB Cristal file) still opens; looking
+// through its areas and then saving a painted map must write the painted cell and nothing more.
+TEST_F(LocationEditor, AreasOfAShortImageAreNotWrittenPastItsEnd)
+{
+    const QString path = openInMode2('A', 1024 * 1024);
+    QByteArray expected = ReadFile(path);
+    chooseArea(1);
+    chooseArea(2);
+    EXPECT_EQ(state().Rom->bytes().size(), expected.size());
+
+    chooseMode(0);
+    press("TileBox1", {8, 8});  // tile 0 over cell 1, which holds 1
+    release("TileBox1", {8, 8});
+    click({16, 0});
+    action("Save1")->trigger();
+    expected[CristalJohtoMap + 1] = 0;
+    const QByteArray saved = ReadFile(path);
+    ASSERT_EQ(saved.size(), expected.size());
+    EXPECT_EQ(saved, expected);
+}
+
+// ---- Pressing on the map ----
+
+TEST_F(LocationEditor, APressMovesTheChosenAreaThere)
+{
+    const QString path = openInMode2();
+    const QByteArray file = ReadFile(path);
+    const MapCells map = state().Map;
+    chooseArea(1);
+    const struct {
+        Qt::MouseButton button;
+        QPoint pixel;
+        QPoint location;
+        QPoint marker;
+    } cases[] = {
+        {Qt::LeftButton, {100, 50}, {58, 41}, {98, 112}},   {Qt::RightButton, {101, 51}, {58, 41}, {98, 112}},
+        {Qt::MiddleButton, {0, 0}, {8, 16}, {-2, 62}},     {Qt::LeftButton, {319, 287}, {167, 159}, {316, 348}},
+        {Qt::LeftButton, {320, 10}, {167, 159}, {316, 348}},  // off the map: nothing moves
+    };
+    for (const auto &[button, pixel, location, place] : cases) {
+        SCOPED_TRACE(testing::Message() << pixel.x() << "," << pixel.y());
+        click(pixel, button);
+        EXPECT_EQ(At(state().MapLoc), location);
+        EXPECT_EQ(entryInImage(OrLocationTable), location);
+        EXPECT_EQ(marker(), place);
+        EXPECT_TRUE(markerShown());
+    }
+    EXPECT_TRUE(state().Modified);
+    EXPECT_EQ(state().Map, map);
+    EXPECT_EQ(ReadFile(path), file) << "the file gets the location only on saving";
+}
+
+TEST_F(LocationEditor, ADragAfterThePressMovesNothingFurther)
+{
+    openInMode2();
+    const MapCells map = state().Map;
+    chooseArea(1);
+    press("MapBox1", {100, 50});
+    move("MapBox1", {150, 80});
+    move("MapBox1", {200, 200});
+    release("MapBox1", {200, 200});
+    EXPECT_EQ(At(state().MapLoc), QPoint(58, 41));
+    EXPECT_EQ(marker(), QPoint(98, 112));
+    EXPECT_EQ(state().Map, map);
+}
+
+TEST_F(LocationEditor, APressWithNoAreaChosenDoesNothing)
+{
+    openInMode2();
+    const MapCells map = state().Map;
+    click({100, 50});
+    EXPECT_EQ(state().LocPos, 0);
+    EXPECT_FALSE(markerShown());
+    EXPECT_FALSE(state().Modified);
+    EXPECT_EQ(state().Map, map);
+}
+
+TEST_F(LocationEditor, ChoosingAnotherAreaKeepsTheFirstAreasNewLocation)
+{
+    const QString path = openInMode2();
+    chooseArea(1);
+    click({100, 50});
+    chooseArea(2);
+    EXPECT_EQ(At(state().MapLoc), TestEntry(2));
+    EXPECT_EQ(marker(), MarkerFor(TestEntry(2)));
+    EXPECT_EQ(entryInImage(OrLocationTable), QPoint(58, 41));
+
+    action("Save1")->trigger();
+    const QByteArray saved = ReadFile(path);
+    EXPECT_EQ(EntryIn(saved, OrLocationTable), QPoint(58, 41));
+    EXPECT_EQ(EntryIn(saved, OrLocationTable + 4), TestEntry(2));
+    EXPECT_EQ(window->panelText(0).toStdString(), "Correctement sauvé vers $91F79 et $9C035 ");
+}
+
+struct SaveCase {
+    char version;
+    qint32 table;
+    const char *status;
+};
+
+class SavingALocation : public LocationEditor, public ::testing::WithParamInterface<SaveCase> {};
+
+TEST_P(SavingALocation, WritesTheEntryWithTheMapAndReportsBoth)
+{
+    const auto [version, table, status] = GetParam();
+    const QString path = openInMode2(version);
+    QByteArray expected = ReadFile(path);
+    chooseArea(1);
+    click({100, 50});
+    action("Save1")->trigger();
+
+    expected[table] = char(58);
+    expected[table + 1] = char(41);
+    EXPECT_EQ(ReadFile(path), expected);
+    EXPECT_EQ(window->panelText(0).toStdString(), status);
+    EXPECT_FALSE(state().Modified);
+}
+
+INSTANTIATE_TEST_SUITE_P(Images, SavingALocation,
+                         ::testing::Values(SaveCase{'G', OrLocationTable, "Correctement sauvé vers $91F79 et $9C031 "},
+                                           SaveCase{'A', CristalLocationTable,
+                                                    "Correctement sauvé vers $92016 et $1CA983 "}),
+                         [](const auto &info) { return VersionName(info.param.version); });
+
+// ---- The marker ----
+
+TEST_F(LocationEditor, TheMapEditorHidesTheMarkerUntilTheNextChoiceOrPress)
+{
+    openInMode2();
+    chooseArea(1);
+    chooseMode(0);
+    EXPECT_FALSE(markerShown());
+    chooseMode(1);
+    EXPECT_FALSE(markerShown());
+    click({100, 50});
+    EXPECT_TRUE(markerShown());
+    EXPECT_EQ(marker(), QPoint(98, 112));
+
+    chooseMode(0);
+    chooseMode(1);
+    chooseArea(2);
+    EXPECT_TRUE(markerShown());
+    EXPECT_EQ(marker(), MarkerFor(TestEntry(2)));
+}
+
+TEST_F(LocationEditor, LoadingAnotherRegionLeavesTheAreaAsItIs)
+{
+    openInMode2();
+    chooseArea(3);
+    click({100, 50});
+    const qint32 entry = state().LocPos;
+    dialogs->saveAnswers = {Dialogs::SaveAnswer::No};
+    chooseRegion(Kanto);
+
+    EXPECT_EQ(state().MapPos, OrKantoMap);
+    EXPECT_EQ(areaList()->currentIndex(), 3);
+    EXPECT_EQ(state().LocPos, entry);
+    EXPECT_EQ(At(state().MapLoc), QPoint(58, 41));
+    EXPECT_EQ(marker(), QPoint(98, 112));
+    EXPECT_TRUE(markerShown());
+}
+
+// The marker's disc lets the map show through; only its black corners are drawn.
+TEST_F(LocationEditor, TheMarkerShowsTheMapThroughItsDisc)
+{
+    openInMode2();
+    const QImage plain = screen();
+    chooseArea(1);
+    const QImage shown = screen();
+
+    const int discWidths[20] = {6, 8, 16, 16, 16, 16, 18, 20, 20, 20, 20, 20, 20, 18, 16, 16, 16, 16, 8, 6};
+    const QPoint corner = marker();
+    ASSERT_TRUE(QRect(8, 72, 320, 288).contains(QRect(corner, QSize(20, 20))));
+    EXPECT_EQ(shown.pixel(corner), qRgb(0, 0, 0));
+    EXPECT_EQ(shown.pixel(corner + QPoint(10, 10)), plain.pixel(corner + QPoint(10, 10)));
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) {
+            const bool inDisc = std::abs(2 * x + 1 - 20) < discWidths[y];
+            const QPoint pixel = corner + QPoint(x, y);
+            ASSERT_EQ(shown.pixel(pixel), inDisc ? plain.pixel(pixel) : qRgb(0, 0, 0)) << x << "," << y;
+        }
+}
+
+}  // namespace

@@ -1,0 +1,352 @@
+// Painting the town map in mode 1: loading a region, strokes, picking, the highlight, saving.
+#include "editor/palette.h"
+#include "tests/window/window_helpers.h"
+
+#include <optional>
+
+using namespace zol;
+
+namespace {
+
+QByteArray BytesOf(const MapCells &cells)
+{
+    return QByteArray(reinterpret_cast<const char *>(cells.data()), cells.size());
+}
+
+// "Or", "Argent" or "Cristal", naming the cases of a table.
+std::string VersionName(char versionByte)
+{
+    return GameText(*VersionFromByte(quint8(versionByte))).section(QLatin1Char(' '), 1).toStdString();
+}
+
+class MapEditor : public MainWindowTest {
+protected:
+    // Opens the test image with the region's map loaded.
+    QString openWithMap(char version = 'G', Region region = Johto)
+    {
+        const QString path = openRom(version);
+        chooseRegion(region);
+        return path;
+    }
+    // Opens an image of these bytes with its Johto map loaded.
+    QString openImage(const QByteArray &bytes)
+    {
+        dialogs->romToOpen = WriteFile(dir, QStringLiteral("rom.gbc"), bytes);
+        action("Open1")->trigger();
+        chooseRegion(Johto);
+        return dialogs->romToOpen;
+    }
+    void chooseTile(int tile)
+    {
+        const QPoint centre = PaletteTileOrigin(tile) + QPoint(8, 8);
+        press("TileBox1", centre);
+        release("TileBox1", centre);
+    }
+    void click(QPoint pixel, Qt::MouseButton button = Qt::LeftButton)
+    {
+        press("MapBox1", pixel, button);
+        release("MapBox1", pixel, button);
+    }
+    // The pixels a control shows, taken from the client area as drawn on screen.
+    QImage shown(const QImage &image, const char *name, QRect part) const
+    {
+        return image.copy(part.translated(widget(name)->mapTo(widget("Form"), QPoint())));
+    }
+    QImage shownCell(const QImage &image, int cell) const
+    {
+        return shown(image, "MapBox1", QRect(CellOrigin(cell), QSize(TileSize, TileSize)));
+    }
+    QImage tile(quint8 index) const { return state().Tileset.tile(index).convertToFormat(QImage::Format_RGB32); }
+};
+
+// ---- Loading a region ----
+
+struct RegionCase {
+    char version;
+    Region region;
+    qint32 offset;
+    const char *name;
+};
+
+class LoadingARegion : public MapEditor, public ::testing::WithParamInterface<RegionCase> {};
+
+TEST_P(LoadingARegion, ShowsTheMapAtItsOffsetAndEnablesWorldmapFiles)
+{
+    const auto [version, region, offset, name] = GetParam();
+    const QString path = openRom(version);
+    chooseRegion(region);
+
+    EXPECT_EQ(state().MapPos, offset);
+    EXPECT_EQ(BytesOf(state().Map), ReadFile(path).mid(offset, MapBytes));
+    EXPECT_TRUE(widget("MapBox1")->isVisible());
+    const QImage image = screen();
+    for (int cell = 0; cell < MapBytes; ++cell)
+        ASSERT_EQ(shownCell(image, cell), tile(TestMapByte(region, cell))) << "cell " << cell;
+    EXPECT_EQ(window->panelText(0).toStdString(), std::string("Worldmap chargée pour ") + name);
+    EXPECT_TRUE(action("MapImport1")->isEnabled());
+    EXPECT_TRUE(action("MapExport1")->isEnabled());
+    EXPECT_FALSE(state().Modified);
+    EXPECT_EQ(dialogs->saveQuestions, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Regions, LoadingARegion,
+                         ::testing::Values(RegionCase{'G', Johto, 0x91F79, "Johto"},
+                                           RegionCase{'S', Kanto, 0x920E2, "Kanto"},
+                                           RegionCase{'A', Johto, 0x92016, "Johto"},
+                                           RegionCase{'A', Kanto, 0x9217F, "Kanto"}),
+                         [](const auto &info) { return VersionName(info.param.version) + info.param.name; });
+
+struct SwitchCase {
+    const char *what;
+    Dialogs::SaveAnswer answer;
+    bool saveFails;
+    Region loadedAfter;
+    bool fileHasThePaint;
+};
+
+class SwitchingRegionWithChanges : public MapEditor, public ::testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(SwitchingRegionWithChanges, FollowsTheAnswerToTheSaveQuestion)
+{
+    const SwitchCase c = GetParam();
+    const QString path = openWithMap('G', Johto);
+    chooseTile(40);
+    click({0, 0});
+    dialogs->saveAnswers = {c.answer};
+    std::optional<FileSizeLimit> fullDisk;
+    if (c.saveFails)
+        fullDisk.emplace(1024);
+    chooseRegion(Kanto);
+    fullDisk.reset();
+
+    EXPECT_EQ(dialogs->saveQuestions, 1);
+    EXPECT_EQ(dialogs->errors.size(), c.saveFails ? 1 : 0);
+    EXPECT_EQ(quint8(ReadFile(path)[OrJohtoMap]), c.fileHasThePaint ? 40 : TestMapByte(Johto, 0));
+    EXPECT_EQ(control<QComboBox>("RegionCombo1")->currentIndex(), c.loadedAfter);
+    EXPECT_EQ(state().MapPos, MapOffset(Version::Or, c.loadedAfter));
+    EXPECT_EQ(state().Map[0], c.loadedAfter == Kanto ? TestMapByte(Kanto, 0) : 40);
+    EXPECT_EQ(shownCell(screen(), 0), tile(state().Map[0]));
+    EXPECT_EQ(state().Modified, !c.fileHasThePaint);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, SwitchingRegionWithChanges,
+    ::testing::Values(SwitchCase{"Yes", Dialogs::SaveAnswer::Yes, false, Kanto, true},
+                      SwitchCase{"YesButTheSaveFails", Dialogs::SaveAnswer::Yes, true, Johto, false},
+                      SwitchCase{"No", Dialogs::SaveAnswer::No, false, Kanto, false},
+                      SwitchCase{"Cancel", Dialogs::SaveAnswer::Cancel, false, Johto, false}),
+    [](const auto &info) { return std::string(info.param.what); });
+
+// ---- Painting ----
+
+TEST_F(MapEditor, APressPaintsTheCellUnderThePointer)
+{
+    openWithMap();
+    chooseTile(40);
+    MapCells expected = state().Map;
+    const struct {
+        QPoint pixel;
+        int cell;
+    } cases[] = {{{0, 0}, 0}, {{319, 287}, 359}, {{17, 16}, 21}, {{15, 15}, 0}, {{16, 0}, 1}, {{0, 16}, 20}};
+    for (const auto &[pixel, cell] : cases) {
+        click(pixel);
+        expected[cell] = 40;
+        EXPECT_EQ(state().Map, expected) << pixel.x() << "," << pixel.y();
+        EXPECT_EQ(shownCell(screen(), cell), tile(40)) << cell;
+    }
+    EXPECT_TRUE(state().Modified);
+    EXPECT_FALSE(state().Painting);
+}
+
+TEST_F(MapEditor, PressesAndMovesOffTheMapChangeNothing)
+{
+    openWithMap();
+    chooseTile(40);
+    MapCells expected = state().Map;
+    const QString status = window->panelText(0);
+    const QPoint offTheMap[] = {{-1, 0}, {0, -1}, {320, 10}, {10, 288}, {320, 288}, {-50, 400}};
+    for (const QPoint pixel : offTheMap) {
+        press("MapBox1", pixel);
+        EXPECT_FALSE(state().Painting) << pixel.x() << "," << pixel.y();
+        release("MapBox1", pixel);
+    }
+    EXPECT_FALSE(state().Modified);
+
+    press("MapBox1", {5, 5});
+    expected[0] = 40;
+    const QRect hilight = widget("Hilight")->geometry();
+    for (const QPoint pixel : offTheMap)
+        move("MapBox1", pixel);
+    release("MapBox1", {5, 5});
+    EXPECT_EQ(state().Map, expected);
+    EXPECT_EQ(window->panelText(0), status);
+    EXPECT_EQ(widget("Hilight")->geometry(), hilight);
+}
+
+TEST_F(MapEditor, ADragAcrossARowPaintsEveryCellPassed)
+{
+    openWithMap();
+    chooseTile(40);
+    MapCells expected = state().Map;
+    press("MapBox1", {1, 40});
+    EXPECT_TRUE(state().Painting);
+    for (int x = 1; x < 320; x += 5)
+        move("MapBox1", {x, 40});
+    release("MapBox1", {319, 40});
+    for (int cell = 40; cell < 60; ++cell)
+        expected[cell] = 40;
+    EXPECT_EQ(state().Map, expected);
+
+    move("MapBox1", {100, 100});
+    move("MapBox1", {150, 100});
+    EXPECT_EQ(state().Map, expected) << "moves after the release paint nothing";
+    const QImage image = screen();  // the highlight now lies two rows below the stroke
+    for (int cell = 40; cell < 60; ++cell)
+        EXPECT_EQ(shownCell(image, cell), tile(40)) << cell;
+}
+
+TEST_F(MapEditor, ADragOffTheWindowAndReleasedThereEndsTheStroke)
+{
+    openWithMap();
+    chooseTile(40);
+    MapCells expected = state().Map;
+    press("MapBox1", {5, 5});
+    move("MapBox1", {-100, -150});
+    release("MapBox1", {-100, -150});
+    expected[0] = 40;
+    EXPECT_FALSE(state().Painting);
+
+    move("MapBox1", {100, 100});
+    move("MapBox1", {120, 100});
+    EXPECT_EQ(state().Map, expected);
+}
+
+TEST_F(MapEditor, OtherButtonsPickTheTileAndChangeNothingToSave)
+{
+    const QString path = openWithMap();
+    const QByteArray file = ReadFile(path);
+    const MapCells before = state().Map;
+    const struct {
+        Qt::MouseButton button;
+        QPoint pixel;
+        quint8 tile;
+    } cases[] = {{Qt::RightButton, {40, 20}, TestMapByte(Johto, 22)}, {Qt::MiddleButton, {319, 287}, TestMapByte(Johto, 359)}};
+    for (const auto &[button, pixel, picked] : cases) {
+        click(pixel, button);
+        EXPECT_EQ(state().CurTile, picked) << button;
+        EXPECT_EQ(shown(screen(), "CurrentPaint1", {0, 0, 16, 16}), tile(picked)) << button;
+    }
+    EXPECT_EQ(state().Map, before);
+    EXPECT_FALSE(state().Modified);
+    action("Save1")->trigger();
+    EXPECT_EQ(ReadFile(path), file);
+}
+
+// A byte with no tile of its own is shown as the unknown tile and never rewritten.
+TEST_F(MapEditor, BytesWithoutATileShowAsUnknownAndAreKept)
+{
+    QByteArray rom = MakeTestRom('G');
+    rom[OrJohtoMap + 5] = char(48);
+    rom[OrJohtoMap + 6] = char(200);
+    const QString path = openImage(rom);
+    const QImage image = screen();
+    EXPECT_EQ(shownCell(image, 5), UnknownTile().convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(shownCell(image, 6), UnknownTile().convertToFormat(QImage::Format_RGB32));
+
+    click(CellOrigin(6), Qt::RightButton);
+    EXPECT_EQ(state().CurTile, 200);
+    EXPECT_EQ(shown(screen(), "CurrentPaint1", {0, 0, 16, 16}), UnknownTile().convertToFormat(QImage::Format_RGB32));
+
+    chooseTile(40);
+    click(CellOrigin(0));
+    action("Save1")->trigger();
+    const QByteArray saved = ReadFile(path);
+    EXPECT_EQ(quint8(saved[OrJohtoMap + 5]), 48);
+    EXPECT_EQ(quint8(saved[OrJohtoMap + 6]), 200);
+}
+
+// ---- The pointer over the map ----
+
+TEST_F(MapEditor, MovingNamesTheCellAndItsOffset)
+{
+    openWithMap('G', Johto);
+    move("MapBox1", {40, 20});
+    EXPECT_EQ(window->panelText(0).toStdString(), "X : 2, Y : 1, Block : $16, Offset : $91F8F");
+    move("MapBox1", {319, 287});
+    EXPECT_EQ(window->panelText(0).toStdString(), "X : 19, Y : 17, Block : $167, Offset : $920E0");
+    EXPECT_FALSE(state().Modified);
+}
+
+TEST_F(MapEditor, TheHighlightAppearsOnEnteringAndFollowsThePointer)
+{
+    openWithMap();
+    move("Form", {4, 12});  // the bare window, left of the region list
+    EXPECT_FALSE(widget("Hilight")->isVisible());
+    const struct {
+        int mode;
+        QPoint pixel;
+        QPoint topLeft;
+    } cases[] = {
+        {0, {40, 20}, {40, 88}},  {0, {47, 31}, {40, 88}}, {0, {0, 0}, {8, 72}},  {0, {319, 287}, {312, 344}},
+        {1, {41, 21}, {40, 84}}, {1, {40, 20}, {40, 84}}, {1, {0, 0}, {0, 64}}, {1, {319, 287}, {318, 350}},
+    };
+    for (const auto &[mode, pixel, topLeft] : cases) {
+        chooseMode(mode);
+        move("MapBox1", pixel);
+        EXPECT_TRUE(widget("Hilight")->isVisible());
+        EXPECT_EQ(widget("Hilight")->geometry(), QRect(topLeft, QSize(17, 17)))
+            << "mode " << mode + 1 << " at " << pixel.x() << "," << pixel.y();
+    }
+}
+
+// Each pixel under the highlight is ANDed with its colour, over its top-left 16 x 16 only.
+TEST_F(MapEditor, TheHighlightTintsTheCellBeneathIt)
+{
+    openWithMap();
+    const QImage plain = screen();
+    move("MapBox1", {40, 20});
+    const QImage tinted = screen();
+
+    const QRgb colour = qRgb(54, 149, 218);
+    const QRect hilight(40, 88, 17, 17);
+    for (int y = hilight.top() - 2; y <= hilight.bottom() + 2; ++y)
+        for (int x = hilight.left() - 2; x <= hilight.right() + 2; ++x) {
+            const bool underTint = x < hilight.left() + 16 && y < hilight.top() + 16 && hilight.contains(x, y);
+            const QRgb expected = underTint ? (plain.pixel(x, y) & colour) | 0xFF000000 : plain.pixel(x, y);
+            ASSERT_EQ(tinted.pixel(x, y), expected) << x << "," << y;
+        }
+}
+
+// ---- Saving ----
+
+struct SaveCase {
+    char version;
+    Region region;
+    const char *status;
+};
+
+class SavingPaint : public MapEditor, public ::testing::WithParamInterface<SaveCase> {};
+
+TEST_P(SavingPaint, WritesOnlyTheMapAndReportsItsOffset)
+{
+    const auto [version, region, status] = GetParam();
+    const QString path = openWithMap(version, region);
+    QByteArray expected = ReadFile(path);
+    chooseTile(40);
+    click({17, 16});
+    click({319, 287});
+    expected[MapOffset(*VersionFromByte(version), region) + 21] = char(40);
+    expected[MapOffset(*VersionFromByte(version), region) + 359] = char(40);
+    action("Save1")->trigger();
+
+    EXPECT_EQ(ReadFile(path), expected);
+    EXPECT_EQ(window->panelText(0).toStdString(), status);
+    EXPECT_FALSE(state().Modified);
+}
+
+INSTANTIATE_TEST_SUITE_P(Images, SavingPaint,
+                         ::testing::Values(SaveCase{'G', Johto, "Correctement sauvé vers $91F79 "},
+                                           SaveCase{'A', Kanto, "Correctement sauvé vers $9217F "}),
+                         [](const auto &info) { return VersionName(info.param.version); });
+
+}  // namespace
