@@ -37,16 +37,15 @@ void SaveLoc(EditorState &state)
 
 void ChooseArea(EditorState &state, int item)
 {
-    if (state.LocPos != 0)
-        SaveLoc(state);
     state.LocPos = LocationEntryOffset(*state.Game, item);
     ReadLocation(*state.Rom, state.LocPos, state.MapLoc);
 }
 
 void MoveArea(EditorState &state, int item, QPoint pixel)
 {
+    state.LocPos = LocationEntryOffset(*state.Game, item);
     state.MapLoc = LocationFromPress(pixel);
-    ChooseArea(state, item);
+    SaveLoc(state);
     state.Modified = true;
 }
 
@@ -55,8 +54,6 @@ SaveOutcome SaveEdits(EditorState &state)
     QString status;
     if (state.Modified) {
         WriteMap(*state.Rom, state.MapPos, state.Map);
-        if (state.LocPos != 0)
-            SaveLoc(state);
         status = SavedText(state.MapPos, state.LocPos);
     }
     if (auto error = SaveRom(*state.Rom))

@@ -19,7 +19,8 @@ bool PickAt(EditorState &state, QPoint pixel);
 
 // Writes the chosen area's location into the image at LocPos.
 void SaveLoc(EditorState &state);
-// Keeps the previous area's location, then reads the location of area-list item `item`.
+// Reads the location of area-list item `item`. Every move is written into the image when it
+// is made, so choosing writes nothing: an image too short to hold the table stays as it is.
 void ChooseArea(EditorState &state, int item);
 // Moves the chosen area's location to the press and writes it into the image.
 void MoveArea(EditorState &state, int item, QPoint pixel);
