@@ -47,11 +47,12 @@ void BM_PaintStrokeStep(benchmark::State &state)
     EditorState editor;
     editor.Tileset = LoadedTiles();
     MapPicture picture;
+    StartStroke(editor, QPoint(0, 100));
     int x = 0;
     for (auto _ : state) {
         x = (x + 7) % 320;
-        if (auto cell = PaintAt(editor, QPoint(x, 100)))
-            picture.drawCell(editor.Map, editor.Tileset, *cell);
+        for (int cell : ContinueStroke(editor, QPoint(x, 100)))
+            picture.drawCell(editor.Map, editor.Tileset, cell);
     }
 }
 BENCHMARK(BM_PaintStrokeStep);

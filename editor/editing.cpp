@@ -9,17 +9,42 @@ void LoadRegionMap(EditorState &state, Region region)
 {
     state.MapPos = MapOffset(*state.Game, region);
     ReadMap(*state.Rom, state.MapPos, state.Map);
-    state.Painting = false;
+    EndStroke(state);
 }
 
-std::optional<int> PaintAt(EditorState &state, QPoint pixel)
+std::optional<int> StartStroke(EditorState &state, QPoint pixel)
 {
     const auto cell = CellAt(pixel);
-    if (cell) {
-        state.Map[*cell] = state.CurTile;
-        state.Modified = true;
-    }
+    if (!cell)
+        return std::nullopt;
+    state.Map[*cell] = state.CurTile;
+    state.Modified = true;
+    state.Painting = true;
+    state.StrokeCell = cell;
     return cell;
+}
+
+std::vector<int> ContinueStroke(EditorState &state, QPoint pixel)
+{
+    if (!state.Painting)
+        return {};
+    const auto cell = CellAt(pixel);
+    if (!cell) {
+        state.StrokeCell.reset();
+        return {};
+    }
+    const std::vector<int> cells = CellsBetween(state.StrokeCell.value_or(*cell), *cell);
+    for (int painted : cells)
+        state.Map[painted] = state.CurTile;
+    state.Modified = true;
+    state.StrokeCell = cell;
+    return cells;
+}
+
+void EndStroke(EditorState &state)
+{
+    state.Painting = false;
+    state.StrokeCell.reset();
 }
 
 bool PickAt(EditorState &state, QPoint pixel)

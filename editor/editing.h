@@ -6,14 +6,20 @@
 
 #include <QPoint>
 #include <optional>
+#include <vector>
 
 namespace zol {
 
 // Reads the region's map from the image; ends any stroke in progress.
 void LoadRegionMap(EditorState &state, Region region);
 
-// Puts the current tile on the cell under the pixel; returns that cell, or nothing off the map.
-std::optional<int> PaintAt(EditorState &state, QPoint pixel);
+// Starts a stroke by putting the current tile on the cell under the pixel; returns that
+// cell, or nothing off the map, where no stroke starts.
+std::optional<int> StartStroke(EditorState &state, QPoint pixel);
+// Carries the stroke in progress to the pixel, painting every cell on the way from the cell
+// painted last, so a fast pointer leaves no gaps; returns the cells painted.
+std::vector<int> ContinueStroke(EditorState &state, QPoint pixel);
+void EndStroke(EditorState &state);
 // Makes the tile of the cell under the pixel the current tile; false off the map.
 bool PickAt(EditorState &state, QPoint pixel);
 

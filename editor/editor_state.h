@@ -18,6 +18,8 @@ struct EditorState {
     TileSet Tileset;
     quint8 CurTile = 0;
     bool Painting = false;
+    // The cell the stroke in progress painted last; none once the pointer left the map.
+    std::optional<int> StrokeCell;
     bool Modified = false;
     qint32 LocPos = 0;
     TMapLoc MapLoc;

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 namespace zol {
 
 std::optional<int> CellAt(QPoint pixel)
@@ -14,6 +16,20 @@ std::optional<int> CellAt(QPoint pixel)
 QPoint CellOrigin(int cell)
 {
     return {(cell % MapColumns) * TileSize, (cell / MapColumns) * TileSize};
+}
+
+std::vector<int> CellsBetween(int from, int to)
+{
+    const QPoint start(from % MapColumns, from / MapColumns), end(to % MapColumns, to / MapColumns);
+    const int steps = std::max(std::abs(end.x() - start.x()), std::abs(end.y() - start.y()));
+    std::vector<int> cells;
+    for (int step = 0; step <= steps; ++step) {
+        const double t = steps == 0 ? 0.0 : double(step) / steps;
+        const int column = int(std::lround(start.x() + t * (end.x() - start.x())));
+        const int row = int(std::lround(start.y() + t * (end.y() - start.y())));
+        cells.push_back(row * MapColumns + column);
+    }
+    return cells;
 }
 
 void ReadMap(const RomImage &rom, qint32 offset, MapCells &cells)

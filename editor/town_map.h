@@ -10,6 +10,7 @@
 #include <QSize>
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace zol {
 
@@ -20,6 +21,9 @@ inline constexpr QSize MapPixelSize(MapColumns *TileSize, MapRows *TileSize);
 // The cell under a pixel of the map, or nothing for a pixel outside it.
 std::optional<int> CellAt(QPoint pixel);
 QPoint CellOrigin(int cell);
+// The cells of a straight line from one cell to another, both included, each touching the
+// one before: what a pointer moving between two cells passes over.
+std::vector<int> CellsBetween(int from, int to);
 
 // Reads the map at offset; cells the image is too short to hold keep their values.
 void ReadMap(const RomImage &rom, qint32 offset, MapCells &cells);

@@ -337,14 +337,13 @@ void TMainForm::MapBox1MouseDown(Qt::MouseButton button, QPoint pixel)
             UpdateCurrentTile();
         return;
     }
-    if (const auto cell = PaintAt(state_, pixel)) {
+    if (const auto cell = StartStroke(state_, pixel))
         DrawCell(*cell);
-        state_.Painting = true;
-    }
 }
 
 void TMainForm::MapBox1MouseMove(QPoint pixel)
 {
+    const std::vector<int> painted = ContinueStroke(state_, pixel);
     const auto cell = CellAt(pixel);
     if (!cell)
         return;
@@ -353,13 +352,13 @@ void TMainForm::MapBox1MouseMove(QPoint pixel)
     const QPoint step = mapEditorMode() ? QPoint(pixel.x() / 16 * 16, pixel.y() / 16 * 16)
                                         : QPoint(pixel.x() / 2 * 2 - 8, pixel.y() / 2 * 2 - 8);
     c_.Hilight->setGeometry(QRect(origin + step, QSize(HilightSize, HilightSize)));
-    if (state_.Painting && PaintAt(state_, pixel))
-        DrawCell(*cell);
+    for (int changed : painted)
+        DrawCell(changed);
 }
 
 void TMainForm::MapBox1MouseUp()
 {
-    state_.Painting = false;
+    EndStroke(state_);
 }
 
 void TMainForm::MapBox1MouseEnter()

@@ -23,6 +23,23 @@ TEST(CellAt, MapsPixelsToCellsRowByRowAndNothingOutsideTheMap)
         EXPECT_EQ(CellAt(pixel), cell) << pixel.x() << "," << pixel.y();
 }
 
+TEST(CellsBetween, FollowsAStraightLineWithNoGaps)
+{
+    const struct {
+        int from, to;
+        std::vector<int> cells;
+    } cases[] = {
+        {21, 21, {21}},
+        {0, 3, {0, 1, 2, 3}},
+        {3, 0, {3, 2, 1, 0}},
+        {0, 60, {0, 20, 40, 60}},
+        {0, 42, {0, 21, 42}},
+        {0, 23, {0, 1, 22, 23}},  // a shallow slope steps down half-way
+    };
+    for (const auto &[from, to, cells] : cases)
+        EXPECT_EQ(CellsBetween(from, to), cells) << from << " to " << to;
+}
+
 TEST(StatusText, NamesTheCellAndItsOffsetInTheImage)
 {
     const struct {

@@ -205,6 +205,22 @@ TEST_F(MapEditor, ADragAcrossARowPaintsEveryCellPassed)
         EXPECT_EQ(shownCell(image, cell), tile(40)) << cell;
 }
 
+TEST_F(MapEditor, AFastDragLeavesNoGapsButLeavingTheMapBreaksTheLine)
+{
+    openWithMap();
+    chooseTile(40);
+    MapCells expected = state().Map;
+    press("MapBox1", {8, 40});      // cell 40
+    move("MapBox1", {300, 40});     // one move across the whole row
+    move("MapBox1", {300, 100});    // and four rows down
+    move("MapBox1", {400, 100});    // off the map...
+    move("MapBox1", {8, 280});      // ...and back far away: nothing joins the two
+    release("MapBox1", {8, 280});
+    for (int cell : {40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 78, 98, 118, 138, 340})
+        expected[cell] = 40;
+    EXPECT_EQ(state().Map, expected);
+}
+
 TEST_F(MapEditor, ADragOffTheWindowAndReleasedThereEndsTheStroke)
 {
     openWithMap();
