@@ -17,16 +17,6 @@ constexpr char Filler = 0x00;
 constexpr int NamePointerBase = 0x4000;
 constexpr int NamePointerStep = 8;
 
-char VersionByte(Version version)
-{
-    switch (version) {
-    case Version::Or: return 'G';
-    case Version::Argent: return 'S';
-    case Version::Cristal: return 'A';
-    }
-    return 0;
-}
-
 // A location counts in sprite coordinates: 8 across and 16 down from the screen pixel,
 // and the map is drawn at twice that scale; these put the location at the cell's centre.
 quint8 LocationX(int column) { return quint8(8 * column + 12); }

@@ -2,24 +2,47 @@
 
 namespace zol {
 
+namespace {
+
+struct VersionEntry {
+    char byte;
+    Version version;
+    const char *text;
+};
+
+// The header byte that names each version, and the version's name in the program.
+constexpr VersionEntry Versions[] = {
+    {'A', Version::Cristal, "Version Cristal"},
+    {'G', Version::Or, "Version Or"},
+    {'S', Version::Argent, "Version Argent"},
+};
+
+const VersionEntry &EntryOf(Version version)
+{
+    for (const VersionEntry &entry : Versions)
+        if (entry.version == version)
+            return entry;
+    return Versions[0];
+}
+
+}  // namespace
+
 std::optional<Version> VersionFromByte(quint8 byte)
 {
-    switch (byte) {
-    case 'A': return Version::Cristal;
-    case 'G': return Version::Or;
-    case 'S': return Version::Argent;
-    default: return std::nullopt;
-    }
+    for (const VersionEntry &entry : Versions)
+        if (quint8(entry.byte) == byte)
+            return entry.version;
+    return std::nullopt;
+}
+
+char VersionByte(Version version)
+{
+    return EntryOf(version).byte;
 }
 
 QString GameText(Version version)
 {
-    switch (version) {
-    case Version::Or: return QStringLiteral("Version Or");
-    case Version::Argent: return QStringLiteral("Version Argent");
-    case Version::Cristal: return QStringLiteral("Version Cristal");
-    }
-    return {};
+    return QString::fromLatin1(EntryOf(version).text);
 }
 
 qint32 MapOffset(Version version, Region region)

@@ -30,6 +30,7 @@ inline constexpr int LocationEntryBytes = 4;
 
 // The version a header byte names, if any.
 std::optional<Version> VersionFromByte(quint8 byte);
+char VersionByte(Version version);
 // "Version Or", "Version Argent" or "Version Cristal".
 QString GameText(Version version);
 
