@@ -4,8 +4,10 @@
 
 namespace zol {
 
-int PaletteTileAt(QPoint pixel)
+std::optional<int> PaletteTileAt(QPoint pixel)
 {
+    if (!QRect(QPoint(0, 0), PaletteSize).contains(pixel))
+        return std::nullopt;
     return (pixel.y() / PalettePitch) * PaletteColumns + pixel.x() / PalettePitch;
 }
 

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QSize>
+#include <optional>
 
 namespace zol {
 
@@ -15,7 +16,8 @@ inline constexpr int PalettePitch = TileSize + 1;
 inline constexpr QSize PaletteSize(PalettePitch * PaletteColumns, PalettePitch *PaletteRows);
 
 // The tile under a palette pixel; a gap pixel counts for the tile left of or above it.
-int PaletteTileAt(QPoint pixel);
+// Nothing for a pixel outside the palette.
+std::optional<int> PaletteTileAt(QPoint pixel);
 QPoint PaletteTileOrigin(int index);
 // The palette on a transparent background, so the gaps show what lies beneath.
 QImage RenderPalette(const TileSet &tiles);

@@ -9,18 +9,20 @@ namespace zol {
 
 namespace {
 
+// The reason in French, followed by the system's own words for it.
 QString ReasonFor(const QFileDevice &file)
 {
+    QString reason;
     switch (file.error()) {
-    case QFileDevice::PermissionsError:
-        return QStringLiteral("accès refusé");
-    case QFileDevice::ReadError:
-        return QStringLiteral("erreur de lecture (%1)").arg(file.errorString());
-    case QFileDevice::WriteError:
-        return QStringLiteral("erreur d'écriture (%1)").arg(file.errorString());
-    default:
-        return file.errorString();
+    case QFileDevice::PermissionsError: reason = QStringLiteral("accès refusé"); break;
+    case QFileDevice::OpenError: reason = QStringLiteral("ouverture impossible"); break;
+    case QFileDevice::ReadError: reason = QStringLiteral("erreur de lecture"); break;
+    case QFileDevice::WriteError: reason = QStringLiteral("erreur d'écriture"); break;
+    case QFileDevice::RenameError: reason = QStringLiteral("le fichier n'a pas pu être remplacé"); break;
+    case QFileDevice::ResourceError: reason = QStringLiteral("ressources du système épuisées"); break;
+    default: reason = QStringLiteral("erreur inattendue"); break;
     }
+    return QStringLiteral("%1 (%2)").arg(reason, file.errorString());
 }
 
 FileError ReadError(const QString &path, const QString &reason)
@@ -38,7 +40,16 @@ std::optional<FileError> CheckReadable(const QFileInfo &info)
     return std::nullopt;
 }
 
-std::variant<QByteArray, FileError> ReadAtMost(const QString &path, qint64 maxBytes)
+}  // namespace
+
+QString FileError::message() const
+{
+    const QString what = action == Action::Read ? QStringLiteral("Impossible de lire le fichier")
+                                                : QStringLiteral("Impossible d'enregistrer le fichier");
+    return QStringLiteral("%1 « %2 » : %3.").arg(what, file, reason);
+}
+
+std::variant<QByteArray, FileError> ReadFileStart(const QString &path, qint64 maxBytes)
 {
     const QFileInfo info(path);
     if (auto error = CheckReadable(info))
@@ -52,29 +63,15 @@ std::variant<QByteArray, FileError> ReadAtMost(const QString &path, qint64 maxBy
     return bytes;
 }
 
-}  // namespace
-
-QString FileError::message() const
-{
-    const QString what = action == Action::Read ? QStringLiteral("Impossible de lire le fichier")
-                                                : QStringLiteral("Impossible d'enregistrer le fichier");
-    return QStringLiteral("%1 « %2 » : %3.").arg(what, file, reason);
-}
-
 std::variant<QByteArray, FileError> ReadWholeFile(const QString &path, qint64 maxSize)
 {
     // One byte more than allowed tells a file that is too large without reading all of it.
-    auto result = ReadAtMost(path, maxSize + 1);
+    auto result = ReadFileStart(path, maxSize + 1);
     if (auto *bytes = std::get_if<QByteArray>(&result); bytes && bytes->size() > maxSize) {
         const QString limit = QLocale(QLocale::French).formattedDataSize(maxSize, 0, QLocale::DataSizeTraditionalFormat);
-        return ReadError(path, QStringLiteral("le fichier dépasse %1, la taille de la plus grande cartouche").arg(limit));
+        return ReadError(path, QStringLiteral("le fichier est trop volumineux (plus de %1)").arg(limit));
     }
     return result;
-}
-
-std::variant<QByteArray, FileError> ReadFileStart(const QString &path, qint64 maxBytes)
-{
-    return ReadAtMost(path, maxBytes);
 }
 
 std::optional<FileError> WriteFileAtomically(const QString &path, const QByteArray &bytes)

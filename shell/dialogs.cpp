@@ -7,6 +7,7 @@
 
 namespace {
 
+// The filters show only their names, as "Worldmap (.map)", not their patterns.
 const QString MapFilter = QStringLiteral("Worldmap (.map) (*.map)");
 
 // Common settings of the program's file dialogs: resizable, detailed view, and no
@@ -17,6 +18,13 @@ void Prepare(QFileDialog &dialog, QFileDialog::AcceptMode mode)
     dialog.setViewMode(QFileDialog::Detail);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setSizeGripEnabled(true);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+}
+
+// Saving replaces the file through a new file in the same folder, so both must be writable.
+bool CanBeSavedInPlace(const QFileInfo &file)
+{
+    return file.isWritable() && QFileInfo(file.absolutePath()).isWritable();
 }
 
 QString Chosen(QFileDialog &dialog, QString &lastDirectory)
@@ -32,18 +40,20 @@ QString Chosen(QFileDialog &dialog, QString &lastDirectory)
 
 QString QtDialogs::chooseRomToOpen(QWidget *parent)
 {
-    // The image is saved back to the file it came from, so a read-only file is refused here.
+    // The image is saved back to the file it came from, so a file that cannot be is refused here.
     for (;;) {
         QFileDialog dialog(parent, QStringLiteral("Ouvrir une Rom Pokémon GBC..."), lastDirectory_,
                            QStringLiteral("Roms Game Boy Color (*.gb *.gbc)"));
         Prepare(dialog, QFileDialog::AcceptOpen);
         const QString path = Chosen(dialog, lastDirectory_);
         const QFileInfo info(path);
-        if (path.isEmpty() || !info.exists() || info.isWritable())
+        if (path.isEmpty() || !info.exists() || CanBeSavedInPlace(info))
             return path;
         QMessageBox::warning(parent, QStringLiteral("Ouvrir une Rom Pokémon GBC..."),
-                             QStringLiteral("Le fichier « %1 » est en lecture seule.\nChoisissez un autre fichier.")
-                                 .arg(QFileInfo(path).fileName()));
+                             QStringLiteral("Le fichier « %1 » ou son dossier est en lecture seule : "
+                                            "les changements ne pourraient pas y être sauvés.\n"
+                                            "Choisissez un autre fichier.")
+                                 .arg(info.fileName()));
     }
 }
 

@@ -42,6 +42,7 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs, QString tilesetPath)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     c_ = CreateControls(*this);
+    c_.MapBox1->showPicture(&mapPicture_.image());
     ConnectHandlers();
     FormCreate();
     setFixedSize(sizeHint());
@@ -68,8 +69,9 @@ void TMainForm::ConnectHandlers()
     connect(c_.About1, &QAction::triggered, this, &TMainForm::About1Click);
     connect(c_.ModeButtons, &QButtonGroup::idClicked, this, &TMainForm::ModeGroup1Click);
     connect(c_.RegionCombo1, &QComboBox::currentIndexChanged, this, &TMainForm::RegionCombo1Change);
-    connect(c_.AreaCombo1, &QComboBox::currentIndexChanged, this, &TMainForm::AreaCombo1Change);
-    connect(c_.AreaCombo2, &QComboBox::currentIndexChanged, this, &TMainForm::AreaCombo1Change);
+    // Choosing the area already chosen shows its marker again, after mode "1" hid it.
+    connect(c_.AreaCombo1, &QComboBox::activated, this, &TMainForm::AreaCombo1Change);
+    connect(c_.AreaCombo2, &QComboBox::activated, this, &TMainForm::AreaCombo1Change);
     connect(c_.TileBox1, &TileBox::pressed, this, &TMainForm::TileBox1MouseDown);
     connect(c_.TileBox1, &TileBox::moved, this, &TMainForm::TileBox1MouseMove);
     connect(c_.MapBox1, &MapBox::pressed, this, &TMainForm::MapBox1MouseDown);
@@ -250,15 +252,19 @@ void TMainForm::UpdateCurrentTile()
     c_.CurrentPaint1->setPicture(QPixmap::fromImage(state_.Tileset.tile(state_.CurTile)));
 }
 
+// While a button is held the palette also receives positions outside itself; they choose nothing.
 void TMainForm::TileBox1MouseDown(QPoint pixel)
 {
-    state_.CurTile = PaletteTileAt(pixel);
-    UpdateCurrentTile();
+    if (const auto tile = PaletteTileAt(pixel)) {
+        state_.CurTile = *tile;
+        UpdateCurrentTile();
+    }
 }
 
 void TMainForm::TileBox1MouseMove(QPoint pixel)
 {
-    setPanelText(0, PaletteStatusText(PaletteTileAt(pixel)));
+    if (const auto tile = PaletteTileAt(pixel))
+        setPanelText(0, PaletteStatusText(*tile));
 }
 
 void TMainForm::FormMouseWheel(bool down)
@@ -277,7 +283,8 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
         return QMainWindow::eventFilter(watched, event);
     auto *wheel = static_cast<QWheelEvent *>(event);
     QWidget *under = c_.Form->childAt(wheel->position().toPoint());
-    if (under == nullptr || under == c_.MapBox1 || under == c_.TileBox1)
+    const bool turned = !wheel->angleDelta().isNull();  // touchpads also send empty messages
+    if (turned && (under == nullptr || under == c_.MapBox1 || under == c_.TileBox1))
         FormMouseWheel(wheel->angleDelta().y() < 0);
     return true;
 }
@@ -295,7 +302,6 @@ void TMainForm::RegionCombo1Change()
         return;
     }
     LoadMap(Region(region));
-    c_.MapBox1->show();
 }
 
 void TMainForm::LoadMap(Region region)
@@ -313,13 +319,13 @@ void TMainForm::LoadMap(Region region)
 void TMainForm::DrawMap()
 {
     mapPicture_.drawAll(state_.Map, state_.Tileset);
-    c_.MapBox1->setPicture(mapPicture_.image(), c_.MapBox1->rect());
+    c_.MapBox1->refresh(c_.MapBox1->rect());
 }
 
 void TMainForm::DrawCell(int cell)
 {
     mapPicture_.drawCell(state_.Map, state_.Tileset, cell);
-    c_.MapBox1->setPicture(mapPicture_.image(), QRect(CellOrigin(cell), QSize(TileSize, TileSize)));
+    c_.MapBox1->refresh(QRect(CellOrigin(cell), QSize(TileSize, TileSize)));
 }
 
 void TMainForm::MapBox1MouseDown(Qt::MouseButton button, QPoint pixel)

@@ -9,16 +9,21 @@ MapBox::MapBox(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void MapBox::setPicture(const QImage &picture, const QRect &changed)
+void MapBox::showPicture(const QImage *picture)
 {
     picture_ = picture;
+    update();
+}
+
+void MapBox::refresh(const QRect &changed)
+{
     update(changed);
 }
 
 void MapBox::paintEvent(QPaintEvent *event)
 {
-    QPainter painter(this);
-    painter.drawImage(event->rect(), picture_, event->rect());
+    if (picture_)
+        QPainter(this).drawImage(event->rect(), *picture_, event->rect());
 }
 
 void MapBox::mousePressEvent(QMouseEvent *event)

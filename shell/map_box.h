@@ -9,8 +9,10 @@ class MapBox : public QWidget {
 public:
     explicit MapBox(QWidget *parent);
 
-    // Shows the picture; `changed` is the part that differs from what is on screen.
-    void setPicture(const QImage &picture, const QRect &changed);
+    // Shows the picture, which is drawn elsewhere and outlives this surface.
+    void showPicture(const QImage *picture);
+    // Puts the part of the picture that changed on screen.
+    void refresh(const QRect &changed);
 
 signals:
     void pressed(Qt::MouseButton button, QPoint pixel);
@@ -26,5 +28,5 @@ protected:
     void enterEvent(QEnterEvent *event) override;
 
 private:
-    QImage picture_;
+    const QImage *picture_ = nullptr;
 };

@@ -63,7 +63,7 @@ TEST(OpenRom, FilesThatCannotBeReadAreReportedWithTheirNameAndReason)
         {dir.filePath(QStringLiteral("absent.gbc")), QStringLiteral("le fichier n'existe pas")},
         {dir.path(), QStringLiteral("ce n'est pas un fichier ordinaire")},
         {QStringLiteral("/dev/zero"), QStringLiteral("ce n'est pas un fichier ordinaire")},
-        {tooLarge.fileName(), QStringLiteral("le fichier dépasse")},
+        {tooLarge.fileName(), QStringLiteral("le fichier est trop volumineux (plus de 8 Mo)")},
     };
     for (const auto &[path, reason] : cases) {
         const auto opened = OpenRom(path);

@@ -95,7 +95,7 @@ TEST_F(LocationEditor, ACristalImageUsesOnlyItsOwnAreaList)
     auto *cristal = control<QComboBox>("AreaCombo2");
     ASSERT_EQ(cristal->count(), 96);
     EXPECT_EQ(cristal->itemText(29), QStringLiteral("Tour de Combat"));
-    cristal->setCurrentIndex(29);
+    chooseArea(29);
     EXPECT_EQ(state().LocPos, CristalLocationTable + 28 * 4);
     EXPECT_EQ(control<QComboBox>("AreaCombo1")->currentIndex(), -1);
     EXPECT_EQ(widget("AreaCombo1")->focusPolicy(), Qt::NoFocus);
@@ -244,6 +244,11 @@ TEST_F(LocationEditor, TheMapEditorHidesTheMarkerUntilTheNextChoiceOrPress)
     chooseArea(2);
     EXPECT_TRUE(markerShown());
     EXPECT_EQ(marker(), MarkerFor(TestEntry(2)));
+
+    chooseMode(0);
+    chooseMode(1);
+    chooseArea(2);  // the area already chosen, chosen again
+    EXPECT_TRUE(markerShown());
 }
 
 TEST_F(LocationEditor, LoadingAnotherRegionLeavesTheAreaAsItIs)

@@ -205,6 +205,19 @@ TEST_F(MainForm, PalettePressesChooseTheTileUnderThePointer)
     EXPECT_EQ(preview, state().Tileset.tile(5).convertToFormat(QImage::Format_RGB32));
 }
 
+// After a press the palette keeps receiving the pointer outside itself; such positions choose nothing.
+TEST_F(MainForm, PositionsOutsideThePaletteChooseNothing)
+{
+    openRom('G');
+    move("TileBox1", {34, 17});
+    press("TileBox1", {34, 17});  // tile 5
+    move("TileBox1", {-300, 100});
+    press("TileBox1", {-300, 100}, Qt::RightButton);
+    press("TileBox1", {60, 300}, Qt::RightButton);
+    EXPECT_EQ(state().CurTile, 5);
+    EXPECT_EQ(window->panelText(0), QStringLiteral("Block : $05"));
+}
+
 TEST_F(MainForm, HoveringThePaletteNamesTheBlock)
 {
     openRom('G');

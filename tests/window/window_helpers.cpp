@@ -75,6 +75,7 @@ QComboBox *MainWindowTest::areaList() const
 void MainWindowTest::chooseArea(int item)
 {
     areaList()->setCurrentIndex(item);
+    emit areaList()->activated(item);
 }
 
 void MainWindowTest::sendMouse(QWidget *target, QEvent::Type type, Qt::MouseButton button, QPoint pixel)
