@@ -114,11 +114,11 @@ void TMainForm::Open1Click()
     setPanelText(1, GameText(*state_.Game));
     if (!LoadTileset())
         return;
-    ReportOpenedRom();
+    EnableEditing();
 }
 
 // Puts the window in its editing state once an image and the tile set are loaded.
-void TMainForm::ReportOpenedRom()
+void TMainForm::EnableEditing()
 {
     c_.Open1->setEnabled(false);
     c_.Save1->setEnabled(true);

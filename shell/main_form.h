@@ -40,7 +40,7 @@ private:
     // Asks before unsaved changes are lost; false when the user cancels or the save fails.
     bool AskToSaveChanges();
     bool SaveImage();
-    void ReportOpenedRom();
+    void EnableEditing();
     bool LoadTileset();
     void DrawTiles();
     void UpdateCurrentTile();
