@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -70,6 +71,30 @@ void BM_WindowHover(benchmark::State &state)
     }
 }
 BENCHMARK(BM_WindowHover);
+
+// Resident memory of this process, in MiB.
+double ResidentMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return 0;
+}
+
+// What an open window with a 2 MiB image and a loaded map adds to the process's memory.
+void BM_MemoryOfAnOpenImage(benchmark::State &state)
+{
+    double added = 0;
+    for (auto _ : state) {
+        const double before = ResidentMiB();
+        Editor editor;
+        added = ResidentMiB() - before;
+    }
+    state.counters["resident_MiB_added"] = added;
+}
+BENCHMARK(BM_MemoryOfAnOpenImage)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
