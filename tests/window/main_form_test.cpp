@@ -3,6 +3,7 @@
 #include "tests/window/window_helpers.h"
 
 #include <QAbstractButton>
+#include <QFileDialog>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -393,6 +394,46 @@ TEST(SaveQuestion, OffersYesNoCancelWithYesAsDefault)
     EXPECT_EQ(real.askSaveChanges(nullptr), Dialogs::SaveAnswer::Cancel);
     EXPECT_EQ(buttons, (QStringList{QStringLiteral("&Oui"), QStringLiteral("&Non"), QStringLiteral("Annuler")}));
     EXPECT_EQ(defaultButton, QStringLiteral("&Oui"));
+}
+
+// The real file dialogs: their titles, filters and options.
+TEST(FileDialogs, CarryTheirTitlesFiltersAndOptions)
+{
+    const struct {
+        QString (QtDialogs::*choose)(QWidget *);
+        QString title;
+        QString filter;
+        QFileDialog::AcceptMode mode;
+    } cases[] = {
+        {&QtDialogs::chooseRomToOpen, QStringLiteral("Ouvrir une Rom Pokémon GBC..."),
+         QStringLiteral("Roms Game Boy Color (*.gb *.gbc)"), QFileDialog::AcceptOpen},
+        {&QtDialogs::chooseMapToImport, QStringLiteral("Importer Worldmap"), QStringLiteral("Worldmap (.map) (*.map)"),
+         QFileDialog::AcceptOpen},
+        {&QtDialogs::chooseMapToExport, QStringLiteral("Exporter Worldmap vers..."),
+         QStringLiteral("Worldmap (.map) (*.map)"), QFileDialog::AcceptSave},
+    };
+    for (const auto &[choose, title, filter, mode] : cases) {
+        SCOPED_TRACE(title.toStdString());
+        QFileDialog *shown = nullptr;
+        QTimer::singleShot(0, [&] {
+            shown = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(shown->windowTitle(), title);
+            EXPECT_EQ(shown->nameFilters(), QStringList{filter});
+            EXPECT_TRUE(shown->testOption(QFileDialog::HideNameFilterDetails));
+            EXPECT_EQ(shown->acceptMode(), mode);
+            EXPECT_EQ(shown->viewMode(), QFileDialog::Detail);
+            EXPECT_EQ(shown->fileMode(), QFileDialog::AnyFile) << "a typed name is not tested for existence";
+            if (mode == QFileDialog::AcceptSave) {
+                EXPECT_EQ(shown->defaultSuffix(), QStringLiteral("map"));
+                EXPECT_TRUE(shown->testOption(QFileDialog::DontConfirmOverwrite));
+            }
+            shown->reject();
+        });
+        QtDialogs real;
+        EXPECT_EQ((real.*choose)(nullptr), QString()) << "cancelling chooses nothing";
+        EXPECT_NE(shown, nullptr);
+    }
 }
 
 }  // namespace
