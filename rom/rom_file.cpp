@@ -11,7 +11,7 @@ std::variant<RomImage, InvalidRom, FileError> OpenRom(const QString &path)
     const quint8 versionByte = bytes.size() > VersionByteOffset ? quint8(bytes[VersionByteOffset]) : 0;
     const auto version = VersionFromByte(versionByte);
     if (!version)
-        return InvalidRom{path};
+        return InvalidRom{};
     return RomImage(path, std::move(bytes), *version);
 }
 

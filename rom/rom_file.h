@@ -10,9 +10,7 @@
 namespace zol {
 
 // The file was read but its version byte names none of the three versions.
-struct InvalidRom {
-    QString file;
-};
+struct InvalidRom {};
 
 std::variant<RomImage, InvalidRom, FileError> OpenRom(const QString &path);
 std::optional<FileError> SaveRom(const RomImage &rom);
