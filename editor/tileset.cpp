@@ -10,6 +10,9 @@ namespace zol {
 
 namespace {
 
+// Far more than any 256 x 48 picture needs, whatever its format; a larger file is no tile set.
+constexpr qint64 MaxTilesetFileSize = 16 * 1024 * 1024;
+
 // The file's picture on a black 256 x 48 sheet: a smaller picture leaves black tiles,
 // a larger one is cut to its top-left corner.
 QImage TileSheet(const QImage &picture)
@@ -36,7 +39,7 @@ QImage MakeUnknownTile()
 
 std::optional<FileError> TileSet::load(const QString &path)
 {
-    auto read = ReadWholeFile(path, 16 * 1024 * 1024);
+    auto read = ReadWholeFile(path, MaxTilesetFileSize);
     if (auto *error = std::get_if<FileError>(&read))
         return *error;
     QImage picture;
