@@ -17,6 +17,7 @@ std::optional<int> StartStroke(EditorState &state, QPoint pixel)
     const auto cell = CellAt(pixel);
     if (!cell)
         return std::nullopt;
+    state.StrokeStart = state.Map;
     state.Map[*cell] = state.CurTile;
     state.Modified = true;
     state.Painting = true;
@@ -41,10 +42,12 @@ std::vector<int> ContinueStroke(EditorState &state, QPoint pixel)
     return cells;
 }
 
-void EndStroke(EditorState &state)
+std::vector<CellChange> EndStroke(EditorState &state)
 {
+    const bool painting = state.Painting;
     state.Painting = false;
     state.StrokeCell.reset();
+    return painting ? ChangedCells(state.StrokeStart, state.Map) : std::vector<CellChange>{};
 }
 
 bool PickAt(EditorState &state, QPoint pixel)
@@ -66,12 +69,11 @@ void ChooseArea(EditorState &state, int item)
     ReadLocation(*state.Rom, state.LocPos, state.MapLoc);
 }
 
-void MoveArea(EditorState &state, int item, QPoint pixel)
+void PlaceArea(EditorState &state, int item, TMapLoc location)
 {
     state.LocPos = LocationEntryOffset(*state.Game, item);
-    state.MapLoc = LocationFromPress(pixel);
+    state.MapLoc = location;
     SaveLoc(state);
-    state.Modified = true;
 }
 
 SaveOutcome SaveEdits(EditorState &state)

@@ -19,7 +19,8 @@ std::optional<int> StartStroke(EditorState &state, QPoint pixel);
 // Carries the stroke in progress to the pixel, painting every cell on the way from the cell
 // painted last, so a fast pointer leaves no gaps; returns the cells painted.
 std::vector<int> ContinueStroke(EditorState &state, QPoint pixel);
-void EndStroke(EditorState &state);
+// Ends the stroke in progress; returns the cells it changed, none when there was no stroke.
+std::vector<CellChange> EndStroke(EditorState &state);
 // Makes the tile of the cell under the pixel the current tile; false off the map.
 bool PickAt(EditorState &state, QPoint pixel);
 
@@ -28,8 +29,8 @@ void SaveLoc(EditorState &state);
 // Reads the location of area-list item `item`. Every move is written into the image when it
 // is made, so choosing writes nothing: an image too short to hold the table stays as it is.
 void ChooseArea(EditorState &state, int item);
-// Moves the chosen area's location to the press and writes it into the image.
-void MoveArea(EditorState &state, int item, QPoint pixel);
+// Makes area-list item `item` the chosen area, at this location, and writes it into the image.
+void PlaceArea(EditorState &state, int item, TMapLoc location);
 
 struct SaveOutcome {
     std::optional<FileError> error;

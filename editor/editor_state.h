@@ -20,6 +20,8 @@ struct EditorState {
     bool Painting = false;
     // The cell the stroke in progress painted last; none once the pointer left the map.
     std::optional<int> StrokeCell;
+    // The map as it was when the stroke in progress began.
+    MapCells StrokeStart{};
     bool Modified = false;
     qint32 LocPos = 0;
     TMapLoc MapLoc;

@@ -32,6 +32,15 @@ std::vector<int> CellsBetween(int from, int to)
     return cells;
 }
 
+std::vector<CellChange> ChangedCells(const MapCells &before, const MapCells &after)
+{
+    std::vector<CellChange> changes;
+    for (int cell = 0; cell < MapBytes; ++cell)
+        if (before[cell] != after[cell])
+            changes.push_back({cell, before[cell], after[cell]});
+    return changes;
+}
+
 void ReadMap(const RomImage &rom, qint32 offset, MapCells &cells)
 {
     rom.read(offset, cells);

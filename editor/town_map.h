@@ -25,6 +25,15 @@ QPoint CellOrigin(int cell);
 // one before: what a pointer moving between two cells passes over.
 std::vector<int> CellsBetween(int from, int to);
 
+// A cell's byte before and after an edit.
+struct CellChange {
+    int cell;
+    quint8 before;
+    quint8 after;
+};
+// The cells whose bytes differ between two maps, in cell order.
+std::vector<CellChange> ChangedCells(const MapCells &before, const MapCells &after);
+
 // Reads the map at offset; cells the image is too short to hold keep their values.
 void ReadMap(const RomImage &rom, qint32 offset, MapCells &cells);
 void WriteMap(RomImage &rom, qint32 offset, const MapCells &cells);

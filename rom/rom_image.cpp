@@ -29,4 +29,10 @@ void RomImage::write(qint64 offset, std::span<const quint8> data)
     std::memcpy(bytes_.data() + offset, data.data(), data.size());
 }
 
+void RomImage::truncate(qsizetype size)
+{
+    if (size < bytes_.size())
+        bytes_.truncate(size);
+}
+
 }  // namespace zol

@@ -21,6 +21,8 @@ public:
     qsizetype read(qint64 offset, std::span<quint8> out) const;
     // Writes data at offset; a write past the end grows the image, filling any gap with zeros.
     void write(qint64 offset, std::span<const quint8> data);
+    // Drops the bytes past `size`, as after undoing a write that grew the image.
+    void truncate(qsizetype size);
 
 private:
     QString path_;

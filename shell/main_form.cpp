@@ -16,6 +16,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDragEnterEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QScreen>
@@ -42,6 +43,8 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs, QString tilesetPath)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     c_ = CreateControls(*this);
+    CreateEditItems(c_, history_.stack());
+    setAcceptDrops(true);
     c_.MapBox1->showPicture(&mapPicture_.image());
     ConnectHandlers();
     FormCreate();
@@ -95,8 +98,12 @@ void TMainForm::FormCreate()
 void TMainForm::Open1Click()
 {
     const QString path = dialogs_->chooseRomToOpen(this);
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        OpenRomFile(path);
+}
+
+void TMainForm::OpenRomFile(const QString &path)
+{
     state_.Rom.reset();
     auto opened = OpenRom(path);
     if (auto *error = std::get_if<FileError>(&opened)) {
@@ -150,6 +157,7 @@ bool TMainForm::SaveImage()
     }
     if (!outcome.status.isEmpty())
         setPanelText(0, outcome.status);
+    history_.markSaved();
     return true;
 }
 
@@ -307,6 +315,7 @@ void TMainForm::RegionCombo1Change()
 void TMainForm::LoadMap(Region region)
 {
     LoadRegionMap(state_, region);
+    history_.clear();
     loadedRegion_ = region;
     DrawMap();
     c_.MapBox1->show();
@@ -322,6 +331,12 @@ void TMainForm::DrawMap()
     c_.MapBox1->refresh(c_.MapBox1->rect());
 }
 
+void TMainForm::showCells(const std::vector<CellChange> &changes)
+{
+    for (const CellChange &change : changes)
+        DrawCell(change.cell);
+}
+
 void TMainForm::DrawCell(int cell)
 {
     mapPicture_.drawCell(state_.Map, state_.Tileset, cell);
@@ -334,8 +349,7 @@ void TMainForm::MapBox1MouseDown(Qt::MouseButton button, QPoint pixel)
         const int item = AreaList()->currentIndex();
         if (item < 0 || !CellAt(pixel))
             return;
-        MoveArea(state_, item, pixel);
-        PlaceMarker();
+        history_.moveArea(item, pixel);
         return;
     }
     if (button != Qt::LeftButton) {
@@ -364,7 +378,7 @@ void TMainForm::MapBox1MouseMove(QPoint pixel)
 
 void TMainForm::MapBox1MouseUp()
 {
-    EndStroke(state_);
+    history_.recordStroke(EndStroke(state_));
 }
 
 void TMainForm::MapBox1MouseEnter()
@@ -388,6 +402,14 @@ void TMainForm::AreaCombo1Change()
     PlaceMarker();
 }
 
+// An undone or redone move shows its area again; in the map editor mode its marker stays hidden.
+void TMainForm::showArea(int item)
+{
+    AreaList()->setCurrentIndex(item);
+    if (!mapEditorMode())
+        PlaceMarker();
+}
+
 void TMainForm::PlaceMarker()
 {
     c_.MapPosBox1->move(MarkerTopLeft(state_.MapLoc, c_.MapBox1->pos()));
@@ -408,12 +430,64 @@ void TMainForm::MapExport1Click()
 void TMainForm::MapImport1Click()
 {
     const QString path = dialogs_->chooseMapToImport(this);
-    if (path.isEmpty())
-        return;
-    if (auto error = ImportMap(path, state_.Map)) {
+    if (!path.isEmpty())
+        ImportWorldmap(path);
+}
+
+void TMainForm::ImportWorldmap(const QString &path)
+{
+    MapCells imported = state_.Map;
+    if (auto error = ImportMap(path, imported)) {
         dialogs_->showError(this, error->message());
         return;
     }
-    DrawMap();
-    state_.Modified = true;
+    history_.importMap(imported);
+}
+
+// ---- Files dropped on the window ----
+
+// An image is taken even once one is open, to say why it cannot be; a Worldmap needs a loaded map.
+std::optional<DroppedFile> TMainForm::UsableDrop(const QMimeData *data) const
+{
+    auto file = DroppedFileIn(data);
+    if (file && file->kind == DroppedFile::Kind::Worldmap && !c_.MapImport1->isEnabled())
+        return std::nullopt;
+    return file;
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent *event)
+{
+    dragMoveEvent(event);
+}
+
+// A drag the window cannot take is left ignored, so the pointer shows it would not be accepted.
+void TMainForm::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (UsableDrop(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+// The file is opened once the drop has returned, so the program it was dragged from is not
+// held up while a dialog of ours waits for an answer.
+void TMainForm::dropEvent(QDropEvent *event)
+{
+    const auto file = UsableDrop(event->mimeData());
+    if (!file) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    QMetaObject::invokeMethod(this, [this, file = *file] { FileDropped(file); }, Qt::QueuedConnection);
+}
+
+void TMainForm::FileDropped(const DroppedFile &file)
+{
+    if (file.kind == DroppedFile::Kind::Worldmap)
+        ImportWorldmap(file.path);
+    else if (c_.Open1->isEnabled())
+        OpenRomFile(file.path);
+    else
+        dialogs_->showError(this, QStringLiteral("Une Rom est déjà ouverte. Relancez le programme pour en éditer une autre."));
 }

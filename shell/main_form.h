@@ -1,7 +1,9 @@
 #pragma once
 
+#include "editor/edit_history.h"
 #include "editor/editor_state.h"
 #include "shell/dialogs.h"
+#include "shell/file_drop.h"
 #include "shell/main_form_controls.h"
 
 #include <QMainWindow>
@@ -10,7 +12,7 @@
 class QComboBox;
 
 // The editor's main window: turns the user's commands and pointer events into edits.
-class TMainForm : public QMainWindow {
+class TMainForm : public QMainWindow, private zol::EditView {
     Q_OBJECT
 public:
     explicit TMainForm(std::unique_ptr<Dialogs> dialogs = std::make_unique<QtDialogs>(),
@@ -32,10 +34,18 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void FormCreate();
     void ConnectHandlers();
+    void OpenRomFile(const QString &path);
+    void ImportWorldmap(const QString &path);
+    // The file a drag carries, when the window can take it now.
+    std::optional<DroppedFile> UsableDrop(const QMimeData *data) const;
+    void FileDropped(const DroppedFile &file);
     bool FormCloseQuery();
     // Asks before unsaved changes are lost; false when the user cancels or the save fails.
     bool AskToSaveChanges();
@@ -59,12 +69,16 @@ private:
     void MapBox1MouseUp();
     void MapBox1MouseEnter();
 
+    void showCells(const std::vector<zol::CellChange> &changes) override;
+    void showArea(int item) override;
+
     void setPanelText(int panel, const QString &text);
     bool mapEditorMode() const;
 
     std::unique_ptr<Dialogs> dialogs_;
     QString tilesetPath_;
     zol::EditorState state_;
+    zol::EditHistory history_{state_, *this};
     MainFormControls c_;
     zol::MapPicture mapPicture_;
     int loadedRegion_ = -1;

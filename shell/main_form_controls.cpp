@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QUndoStack>
 
 namespace {
 
@@ -110,6 +111,8 @@ void CreateMenu(QMainWindow &window, MainFormControls &c)
     c.MapExport1 = Item(file, "MapExport1", QStringLiteral("Exporter Worldmap"), {}, false);
     Item(file, "Spacer2", QStringLiteral(" "), {}, true);
     c.Exit1 = Item(file, "Exit1", QStringLiteral("Quitter"), QKeySequence(Qt::ALT | Qt::Key_F4), true);
+    c.Edit1 = bar->addMenu(QStringLiteral("Edition"));
+    c.Edit1->setObjectName(QStringLiteral("Edit1"));
     c.About1 = bar->addAction(QStringLiteral("A propos"));
     c.About1->setObjectName(QStringLiteral("About1"));
 }
@@ -123,6 +126,18 @@ void SetFocusOrder(MainFormControls &c)
 }
 
 }  // namespace
+
+// Each item names the step it takes back or takes again, and is disabled when there is none.
+void CreateEditItems(MainFormControls &c, QUndoStack &history)
+{
+    c.Undo1 = history.createUndoAction(c.Edit1, QStringLiteral("Annuler"));
+    c.Undo1->setObjectName(QStringLiteral("Undo1"));
+    c.Undo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    c.Redo1 = history.createRedoAction(c.Edit1, QStringLiteral("Rétablir"));
+    c.Redo1->setObjectName(QStringLiteral("Redo1"));
+    c.Redo1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    c.Edit1->addActions({c.Undo1, c.Redo1});
+}
 
 MainFormControls CreateControls(QMainWindow &window)
 {

@@ -10,7 +10,9 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QMainWindow;
+class QMenu;
 class QStatusBar;
+class QUndoStack;
 class QWidget;
 class TileBox;
 
@@ -37,8 +39,13 @@ struct MainFormControls {
     QAction *MapImport1 = nullptr;
     QAction *MapExport1 = nullptr;
     QAction *Exit1 = nullptr;
+    QMenu *Edit1 = nullptr;
+    QAction *Undo1 = nullptr;
+    QAction *Redo1 = nullptr;
     QAction *About1 = nullptr;
 };
 
 // Creates every control in its place and initial state, in drawing order.
 MainFormControls CreateControls(QMainWindow &window);
+// Fills the "Edition" menu with the history's own undo and redo items.
+void CreateEditItems(MainFormControls &c, QUndoStack &history);
