@@ -1,0 +1,175 @@
+// Files dropped on the window: images open as with "Ouvrir", Worldmaps import, the rest is refused.
+#include "tests/window/window_helpers.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QUrl>
+#include <QWindow>
+
+using namespace zol;
+
+namespace {
+
+class FileDrop : public MainWindowTest {
+protected:
+    // Drags the urls over a point of the client area and drops them there if the window takes
+    // the drag, as the platform does; returns whether it took it. The window acts on a drop
+    // once the drop has returned, so that happens here too.
+    bool drop(const QList<QUrl> &urls, QPoint formPixel = {150, 200})
+    {
+        QMimeData data;
+        data.setUrls(urls);
+        QWindow *target = window->windowHandle();
+        const QPoint at = widget("Form")->mapTo(window.get(), formPixel);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+        if (!move.isAccepted()) {
+            QDragLeaveEvent leave;
+            QApplication::sendEvent(target, &leave);
+            return false;
+        }
+        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &dropped);
+        EXPECT_TRUE(dropped.isAccepted());
+        QCoreApplication::sendPostedEvents();
+        return true;
+    }
+    bool dropFile(const QString &name, const QByteArray &bytes, QPoint formPixel = {150, 200})
+    {
+        return drop({QUrl::fromLocalFile(WriteFile(dir, name, bytes))}, formPixel);
+    }
+};
+
+QByteArray Worldmap(char tile)
+{
+    return QByteArray(MapBytes, tile);
+}
+
+// ---- Images ----
+
+struct ImageDropCase {
+    const char *label;
+    const char *name;
+    QPoint at;
+};
+
+class DroppingAnImage : public FileDrop, public ::testing::WithParamInterface<ImageDropCase> {};
+
+TEST_P(DroppingAnImage, BeforeAnyOpensItAsOuvrirDoes)
+{
+    const auto [label, name, at] = GetParam();
+    const QString path = WriteFile(dir, QString::fromLatin1(name), MakeTestRom('S'));
+    EXPECT_TRUE(drop({QUrl::fromLocalFile(path)}, at));
+
+    ASSERT_TRUE(state().Rom);
+    EXPECT_EQ(state().Rom->path(), path);
+    EXPECT_EQ(window->panelText(1), QStringLiteral("Version Argent"));
+    EXPECT_FALSE(action("Open1")->isEnabled());
+    EXPECT_TRUE(action("Save1")->isEnabled());
+    EXPECT_TRUE(widget("TileBox1")->isVisible());
+    EXPECT_TRUE(widget("RegionCombo1")->isEnabled());
+    EXPECT_FALSE(widget("MapBox1")->isVisible());
+    EXPECT_FALSE(state().Modified);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DroppingAnImage,
+                         ::testing::Values(ImageDropCase{"OnTheForm", "rom.gbc", {150, 200}},
+                                           ImageDropCase{"UpperCaseOnTheStatusBar", "ROM.GB", {5, 380}}),
+                         [](const auto &info) { return std::string(info.param.label); });
+
+TEST_F(FileDrop, ADroppedImageGoesThroughTheSameChecksAsOuvrir)
+{
+    EXPECT_TRUE(dropFile(QStringLiteral("bad.gbc"), MakeTestRom('X')));
+    EXPECT_EQ(dialogs->invalidRomWarnings, 1);
+    EXPECT_EQ(window->panelText(1), QStringLiteral("Rom non valide"));
+    EXPECT_FALSE(state().Rom);
+    EXPECT_TRUE(action("Open1")->isEnabled());
+
+    EXPECT_TRUE(drop({QUrl::fromLocalFile(dir.filePath(QStringLiteral("absent.gbc")))}));
+    ASSERT_EQ(dialogs->errors.size(), 1);
+    EXPECT_TRUE(action("Open1")->isEnabled());
+
+    EXPECT_TRUE(dropFile(QStringLiteral("good.gbc"), MakeTestRom('G')));
+    EXPECT_EQ(state().Game, Version::Or);
+}
+
+TEST_F(FileDrop, AnImageDroppedOnceOneIsOpenIsRefusedWithAMessage)
+{
+    const QString opened = openRom('G');
+    chooseRegion(Johto);
+    const MapCells map = state().Map;
+    EXPECT_TRUE(dropFile(QStringLiteral("other.gbc"), MakeTestRom('A')));
+    ASSERT_EQ(dialogs->errors.size(), 1);
+    EXPECT_EQ(dialogs->errors[0], QStringLiteral("Une Rom est déjà ouverte. Relancez le programme pour en éditer une autre."));
+    EXPECT_EQ(state().Rom->path(), opened);
+    EXPECT_EQ(state().Game, Version::Or);
+    EXPECT_EQ(state().Map, map);
+}
+
+// ---- Worldmaps ----
+
+TEST_F(FileDrop, AWorldmapDroppedOverALoadedMapIsImportedAsOneStep)
+{
+    openRom('G');
+    chooseRegion(Johto);
+    const MapCells before = state().Map;
+    const QString status = window->panelText(0);
+    EXPECT_TRUE(dropFile(QStringLiteral("town.map"), Worldmap(9), {250, 20}));
+    MapCells imported;
+    imported.fill(9);
+    EXPECT_EQ(state().Map, imported);
+    EXPECT_TRUE(state().Modified);
+    EXPECT_EQ(window->panelText(0), status);
+    EXPECT_EQ(action("Undo1")->text(), QStringLiteral("Annuler Importer Worldmap"));
+
+    action("Undo1")->trigger();
+    EXPECT_EQ(state().Map, before);
+    EXPECT_FALSE(action("Undo1")->isEnabled());
+}
+
+TEST_F(FileDrop, AnUnreadableWorldmapIsReportedAsOnImport)
+{
+    openRom('G');
+    chooseRegion(Johto);
+    const MapCells map = state().Map;
+    EXPECT_TRUE(drop({QUrl::fromLocalFile(dir.filePath(QStringLiteral("absent.map")))}));
+    EXPECT_EQ(dialogs->errors.size(), 1);
+    EXPECT_EQ(state().Map, map);
+    EXPECT_FALSE(state().Modified);
+    EXPECT_FALSE(action("Undo1")->isEnabled());
+}
+
+// ---- Refused drops ----
+
+TEST_F(FileDrop, OtherDropsAreRefusedAndChangeNothing)
+{
+    const QString worldmap = WriteFile(dir, QStringLiteral("town.map"), Worldmap(9));
+    const QString rom = WriteFile(dir, QStringLiteral("rom.gbc"), MakeTestRom('G'));
+    EXPECT_FALSE(drop({QUrl::fromLocalFile(worldmap)})) << "a Worldmap with no image open";
+
+    openRom('G');
+    EXPECT_FALSE(drop({QUrl::fromLocalFile(worldmap)})) << "a Worldmap before a region is loaded";
+    chooseRegion(Johto);
+    const MapCells map = state().Map;
+    const struct {
+        const char *what;
+        QList<QUrl> urls;
+    } cases[] = {
+        {"another kind of file", {QUrl::fromLocalFile(WriteFile(dir, QStringLiteral("notes.txt"), "text"))}},
+        {"a file without extension", {QUrl::fromLocalFile(WriteFile(dir, QStringLiteral("map"), Worldmap(3)))}},
+        {"two files at once", {QUrl::fromLocalFile(worldmap), QUrl::fromLocalFile(rom)}},
+        {"a file that is not local", {QUrl(QStringLiteral("https://example.org/town.map"))}},
+        {"no file", {}},
+    };
+    for (const auto &[what, urls] : cases)
+        EXPECT_FALSE(drop(urls)) << what;
+    EXPECT_EQ(state().Map, map);
+    EXPECT_FALSE(state().Modified);
+    EXPECT_TRUE(dialogs->errors.isEmpty());
+    EXPECT_FALSE(action("Undo1")->isEnabled());
+}
+
+}  // namespace

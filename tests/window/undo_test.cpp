@@ -1,0 +1,351 @@
+// The edit history: undoing and redoing strokes, location moves and imports, and what is left to save.
+#include "editor/palette.h"
+#include "tests/window/window_helpers.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPaintEvent>
+#include <QTest>
+
+using namespace zol;
+
+namespace {
+
+const QRect MapOnForm(QPoint(8, 72), MapPixelSize);
+
+QPoint EntryIn(const QByteArray &image, qint32 offset)
+{
+    return {quint8(image[offset]), quint8(image[offset + 1])};
+}
+
+// Records the parts of a control that get painted again.
+class PaintedParts : public QObject {
+public:
+    explicit PaintedParts(QWidget *control) { control->installEventFilter(this); }
+    QRegion region;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+};
+
+class EditHistory : public MainWindowTest {
+protected:
+    QString openWithMap(char version = 'G')
+    {
+        const QString path = openRom(version);
+        chooseRegion(Johto);
+        return path;
+    }
+    void chooseTile(int tile)
+    {
+        const QPoint centre = PaletteTileOrigin(tile) + QPoint(8, 8);
+        press("TileBox1", centre);
+        release("TileBox1", centre);
+    }
+    // One stroke from press to release, through each pixel in turn.
+    void stroke(std::initializer_list<QPoint> pixels)
+    {
+        press("MapBox1", *pixels.begin());
+        for (const QPoint pixel : pixels)
+            move("MapBox1", pixel);
+        release("MapBox1", *(pixels.end() - 1));
+    }
+    void click(QPoint pixel) { stroke({pixel}); }
+    void importFrom(const QByteArray &bytes)
+    {
+        dialogs->mapToImport = WriteFile(dir, QStringLiteral("import.map"), bytes);
+        action("MapImport1")->trigger();
+    }
+    void undo() { action("Undo1")->trigger(); }
+    void redo() { action("Redo1")->trigger(); }
+    bool canUndo() const { return action("Undo1")->isEnabled(); }
+    bool canRedo() const { return action("Redo1")->isEnabled(); }
+    std::string undoText() const { return action("Undo1")->text().toStdString(); }
+    std::string redoText() const { return action("Redo1")->text().toStdString(); }
+    QImage shownMap() const { return screen().copy(MapOnForm); }
+    QPoint entryInImage(qint32 offset) const { return EntryIn(state().Rom->bytes(), offset); }
+    QPoint marker() const { return widget("MapPosBox1")->pos(); }
+};
+
+// ---- The menu ----
+
+TEST_F(EditHistory, TheEditionMenuSitsBetweenFichierAndAPropos)
+{
+    const QList<QAction *> bar = window->menuBar()->actions();
+    ASSERT_EQ(bar.size(), 3);
+    EXPECT_EQ(bar[0]->text(), QStringLiteral("Fichier"));
+    EXPECT_EQ(bar[1]->text(), QStringLiteral("Edition"));
+    EXPECT_EQ(bar[2], action("About1"));
+    EXPECT_EQ(bar[1]->menu()->actions(), (QList<QAction *>{action("Undo1"), action("Redo1")}));
+
+    EXPECT_EQ(action("Undo1")->shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Z"))});
+    EXPECT_EQ(action("Redo1")->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))}));
+    EXPECT_FALSE(canUndo());
+    EXPECT_FALSE(canRedo());
+    EXPECT_EQ(undoText(), "Annuler");
+    EXPECT_EQ(redoText(), "Rétablir");
+}
+
+TEST_F(EditHistory, TheItemsNameTheStepAndFollowWhatIsLeftToUndoAndRedo)
+{
+    openWithMap();
+    chooseTile(40);
+    click({0, 0});
+    importFrom(QByteArray(MapBytes, char(3)));
+    chooseMode(1);
+    chooseArea(2);
+    click({100, 50});
+
+    EXPECT_EQ(undoText(), "Annuler Déplacer Route 29");
+    EXPECT_FALSE(canRedo());
+    undo();
+    EXPECT_EQ(undoText(), "Annuler Importer Worldmap");
+    EXPECT_EQ(redoText(), "Rétablir Déplacer Route 29");
+    undo();
+    EXPECT_EQ(undoText(), "Annuler Peindre");
+    undo();
+    EXPECT_FALSE(canUndo());
+    EXPECT_EQ(undoText(), "Annuler");
+    EXPECT_EQ(redoText(), "Rétablir Peindre");
+    redo();
+    redo();
+    redo();
+    EXPECT_FALSE(canRedo());
+    EXPECT_EQ(redoText(), "Rétablir");
+    EXPECT_TRUE(canUndo());
+}
+
+TEST_F(EditHistory, TheShortcutsUndoAndRedo)
+{
+    openWithMap();
+    chooseTile(40);
+    const MapCells before = state().Map;
+    click({0, 0});
+    const MapCells painted = state().Map;
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(state().Map, before);
+    QTest::keyClick(window.get(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(state().Map, painted);
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(state().Map, painted);
+}
+
+// ---- Steps ----
+
+TEST_F(EditHistory, AWholeStrokeIsOneStepThatUndoRestoresAndRedoReapplies)
+{
+    openWithMap();
+    chooseTile(40);
+    const MapCells before = state().Map;
+    move("MapBox1", {200, 100});  // the highlight, where the stroke leaves it
+    const QImage shownBefore = shownMap();
+    stroke({{1, 40}, {100, 40}, {200, 40}, {200, 100}});
+    const MapCells painted = state().Map;
+    const QImage shownPainted = shownMap();
+    ASSERT_NE(painted, before);
+
+    undo();
+    EXPECT_EQ(state().Map, before);
+    EXPECT_EQ(shownMap(), shownBefore);
+    EXPECT_FALSE(canUndo()) << "the whole stroke was one step";
+
+    redo();
+    EXPECT_EQ(state().Map, painted);
+    EXPECT_EQ(shownMap(), shownPainted);
+}
+
+TEST_F(EditHistory, OnlyChangesAreSteps)
+{
+    openWithMap();
+    chooseTile(0);
+    click({0, 0});  // cell 0 already holds tile 0
+    press("MapBox1", {0, 0}, Qt::RightButton);  // picking
+    release("MapBox1", {0, 0}, Qt::RightButton);
+    wheel({100, 200}, true);
+    chooseMode(1);
+    chooseArea(4);
+    move("MapBox1", {50, 50});
+    chooseMode(0);
+    EXPECT_FALSE(canUndo());
+}
+
+TEST_F(EditHistory, UndoRedrawsOnlyTheCellsItChanges)
+{
+    openWithMap();
+    chooseTile(40);
+    stroke({{8, 8}, {40, 8}});  // cells 0 to 2
+    QApplication::processEvents();
+    PaintedParts painted(widget("MapBox1"));
+    undo();
+    QApplication::processEvents();
+    EXPECT_FALSE(painted.region.isEmpty());
+    EXPECT_TRUE(QRegion(0, 0, 48, 16).contains(painted.region.boundingRect())) << "painted again: "
+        << painted.region.boundingRect().width() << "x" << painted.region.boundingRect().height();
+}
+
+TEST_F(EditHistory, UndoingAMoveRestoresTheEntryAndTheMarkerAndReselectsTheArea)
+{
+    const QString path = openWithMap();
+    chooseMode(1);
+    chooseArea(2);
+    const QPoint before = entryInImage(OrLocationTable + 4);
+    const QPoint markerBefore = marker();
+    click({100, 50});
+    ASSERT_EQ(entryInImage(OrLocationTable + 4), QPoint(58, 41));
+    chooseArea(5);
+
+    undo();
+    EXPECT_EQ(entryInImage(OrLocationTable + 4), before);
+    EXPECT_EQ(areaList()->currentIndex(), 2);
+    EXPECT_EQ(state().LocPos, OrLocationTable + 4);
+    EXPECT_EQ(QPoint(state().MapLoc.XPos, state().MapLoc.YPos), before);
+    EXPECT_EQ(marker(), markerBefore);
+    EXPECT_TRUE(widget("MapPosBox1")->isVisible());
+
+    redo();
+    EXPECT_EQ(entryInImage(OrLocationTable + 4), QPoint(58, 41));
+    EXPECT_EQ(marker(), QPoint(98, 112));
+
+    undo();
+    action("Save1")->trigger();
+    EXPECT_EQ(EntryIn(ReadFile(path), OrLocationTable + 4), before);
+}
+
+// A move past the end of a short image grows it; undoing it must give back the image as it was.
+TEST_F(EditHistory, UndoingAMovePastTheImagesEndGivesBackItsLength)
+{
+    const QString path = openRom('A', 1024 * 1024);
+    chooseRegion(Johto);
+    const QByteArray image = state().Rom->bytes();
+    chooseMode(1);
+    chooseArea(1);
+    click({100, 50});
+    ASSERT_GT(state().Rom->bytes().size(), image.size());
+    undo();
+    EXPECT_EQ(state().Rom->bytes(), image);
+    EXPECT_FALSE(state().Modified);
+}
+
+TEST_F(EditHistory, UndoingAnImportGivesBackTheMapAsItWas)
+{
+    openWithMap();
+    chooseTile(40);
+    click({0, 0});
+    const MapCells before = state().Map;
+    const QImage shownBefore = shownMap();
+    importFrom(QByteArray(MapBytes, char(7)));
+    ASSERT_EQ(state().Map[100], 7);
+
+    undo();
+    EXPECT_EQ(state().Map, before);
+    EXPECT_EQ(shownMap(), shownBefore);
+    redo();
+    MapCells imported;
+    imported.fill(7);
+    EXPECT_EQ(state().Map, imported);
+}
+
+// ---- The history's life ----
+
+TEST_F(EditHistory, LoadingARegionClearsItButSavingDoesNot)
+{
+    openWithMap();
+    chooseTile(40);
+    click({0, 0});
+    action("Save1")->trigger();
+    EXPECT_TRUE(canUndo());
+
+    click({16, 0});
+    undo();
+    dialogs->saveAnswers = {Dialogs::SaveAnswer::No};
+    chooseRegion(Kanto);
+    EXPECT_FALSE(canUndo());
+    EXPECT_FALSE(canRedo());
+    EXPECT_EQ(state().Map[0], TestMapByte(Kanto, 0));
+}
+
+TEST_F(EditHistory, UndoingBackToTheSavedStateLeavesNothingToSave)
+{
+    const QString path = openWithMap();
+    chooseTile(40);
+    click({0, 0});
+    undo();
+    EXPECT_FALSE(state().Modified) << "back to the opened file";
+    redo();
+    EXPECT_TRUE(state().Modified);
+
+    action("Save1")->trigger();
+    click({16, 0});
+    EXPECT_TRUE(state().Modified);
+    undo();
+    EXPECT_FALSE(state().Modified) << "back to the saved file";
+    undo();
+    EXPECT_TRUE(state().Modified);
+    redo();
+    EXPECT_FALSE(state().Modified);
+
+    dialogs->saveAnswers.clear();
+    window->close();
+    EXPECT_EQ(dialogs->saveQuestions, 0);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(EditHistory, ANewStepAfterUndoingPastTheSaveNeverLeadsBackToIt)
+{
+    openWithMap();
+    chooseTile(40);
+    click({0, 0});
+    action("Save1")->trigger();
+    undo();
+    chooseTile(41);
+    click({16, 0});  // the saved stroke can no longer be redone
+    undo();
+    EXPECT_TRUE(state().Modified) << "the file still holds the undone stroke";
+}
+
+// A location move reaches the image at once; once a region load has cleared the history it
+// can no longer be undone, so no undo may hide that the file lacks it.
+TEST_F(EditHistory, AMoveKeptAcrossARegionLoadStaysToBeSaved)
+{
+    const QString path = openWithMap();
+    chooseMode(1);
+    chooseArea(2);
+    click({100, 50});
+    dialogs->saveAnswers = {Dialogs::SaveAnswer::No};
+    chooseRegion(Kanto);
+    ASSERT_TRUE(state().Modified);
+
+    chooseMode(0);
+    chooseTile(40);
+    click({0, 0});
+    undo();
+    EXPECT_TRUE(state().Modified);
+
+    dialogs->saveAnswers = {Dialogs::SaveAnswer::Yes};
+    window->close();
+    EXPECT_EQ(dialogs->saveQuestions, 2);
+    EXPECT_EQ(EntryIn(ReadFile(path), OrLocationTable + 4), QPoint(58, 41));
+}
+
+TEST_F(EditHistory, AStrokeAfterARegionLoadWithNothingToSaveCanBeUndoneToNothingToSave)
+{
+    openWithMap();
+    chooseRegion(Kanto);
+    chooseTile(40);
+    click({0, 0});
+    undo();
+    EXPECT_FALSE(state().Modified);
+}
+
+}  // namespace
