@@ -17,7 +17,9 @@ namespace {
 class OpenedWindow : public QtDialogs {
 public:
     QString rom;
+    QString worldmap;
     QString chooseRomToOpen(QWidget *) override { return rom; }
+    QString chooseMapToImport(QWidget *) override { return worldmap; }
     SaveAnswer askSaveChanges(QWidget *) override { return SaveAnswer::No; }
 };
 
@@ -30,6 +32,8 @@ struct Editor {
     {
         auto dialogs = std::make_unique<OpenedWindow>();
         dialogs->rom = WriteFile(dir, QStringLiteral("bench.gbc"), MakeTestRom('G'));
+        // Every cell differs from the test image's map.
+        dialogs->worldmap = WriteFile(dir, QStringLiteral("bench.map"), QByteArray(zol::MapBytes, char(47)));
         window = new TMainForm(std::move(dialogs));
         window->show();
         window->findChild<QAction *>(QStringLiteral("Open1"))->trigger();
@@ -38,6 +42,12 @@ struct Editor {
         QApplication::processEvents();
     }
     ~Editor() { delete window; }
+
+    void trigger(const char *action)
+    {
+        window->findChild<QAction *>(QLatin1String(action))->trigger();
+        QApplication::processEvents();
+    }
 
     void send(QEvent::Type type, QPoint pixel, Qt::MouseButtons buttons)
     {
@@ -71,6 +81,18 @@ void BM_WindowHover(benchmark::State &state)
     }
 }
 BENCHMARK(BM_WindowHover);
+
+// The largest step there is, an import that changes every cell, undone then redone.
+void BM_WindowUndoRedoWholeMap(benchmark::State &state)
+{
+    Editor editor;
+    editor.trigger("MapImport1");
+    for (auto _ : state) {
+        editor.trigger("Undo1");
+        editor.trigger("Redo1");
+    }
+}
+BENCHMARK(BM_WindowUndoRedoWholeMap);
 
 // Resident memory of this process, in MiB.
 double ResidentMiB()

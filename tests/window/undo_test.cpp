@@ -34,7 +34,7 @@ protected:
     }
 };
 
-class EditHistory : public MainWindowTest {
+class UndoRedo : public MainWindowTest {
 protected:
     QString openWithMap(char version = 'G')
     {
@@ -75,7 +75,7 @@ protected:
 
 // ---- The menu ----
 
-TEST_F(EditHistory, TheEditionMenuSitsBetweenFichierAndAPropos)
+TEST_F(UndoRedo, TheEditionMenuSitsBetweenFichierAndAPropos)
 {
     const QList<QAction *> bar = window->menuBar()->actions();
     ASSERT_EQ(bar.size(), 3);
@@ -93,7 +93,7 @@ TEST_F(EditHistory, TheEditionMenuSitsBetweenFichierAndAPropos)
     EXPECT_EQ(redoText(), "Rétablir");
 }
 
-TEST_F(EditHistory, TheItemsNameTheStepAndFollowWhatIsLeftToUndoAndRedo)
+TEST_F(UndoRedo, TheItemsNameTheStepAndFollowWhatIsLeftToUndoAndRedo)
 {
     openWithMap();
     chooseTile(40);
@@ -122,7 +122,7 @@ TEST_F(EditHistory, TheItemsNameTheStepAndFollowWhatIsLeftToUndoAndRedo)
     EXPECT_TRUE(canUndo());
 }
 
-TEST_F(EditHistory, TheShortcutsUndoAndRedo)
+TEST_F(UndoRedo, TheShortcutsUndoAndRedo)
 {
     openWithMap();
     chooseTile(40);
@@ -143,7 +143,7 @@ TEST_F(EditHistory, TheShortcutsUndoAndRedo)
 
 // ---- Steps ----
 
-TEST_F(EditHistory, AWholeStrokeIsOneStepThatUndoRestoresAndRedoReapplies)
+TEST_F(UndoRedo, AWholeStrokeIsOneStepThatUndoRestoresAndRedoReapplies)
 {
     openWithMap();
     chooseTile(40);
@@ -165,7 +165,7 @@ TEST_F(EditHistory, AWholeStrokeIsOneStepThatUndoRestoresAndRedoReapplies)
     EXPECT_EQ(shownMap(), shownPainted);
 }
 
-TEST_F(EditHistory, OnlyChangesAreSteps)
+TEST_F(UndoRedo, OnlyChangesAreSteps)
 {
     openWithMap();
     chooseTile(0);
@@ -180,7 +180,7 @@ TEST_F(EditHistory, OnlyChangesAreSteps)
     EXPECT_FALSE(canUndo());
 }
 
-TEST_F(EditHistory, UndoRedrawsOnlyTheCellsItChanges)
+TEST_F(UndoRedo, UndoRedrawsOnlyTheCellsItChanges)
 {
     openWithMap();
     chooseTile(40);
@@ -194,7 +194,7 @@ TEST_F(EditHistory, UndoRedrawsOnlyTheCellsItChanges)
         << painted.region.boundingRect().width() << "x" << painted.region.boundingRect().height();
 }
 
-TEST_F(EditHistory, UndoingAMoveRestoresTheEntryAndTheMarkerAndReselectsTheArea)
+TEST_F(UndoRedo, UndoingAMoveRestoresTheEntryAndTheMarkerAndReselectsTheArea)
 {
     const QString path = openWithMap();
     chooseMode(1);
@@ -223,7 +223,7 @@ TEST_F(EditHistory, UndoingAMoveRestoresTheEntryAndTheMarkerAndReselectsTheArea)
 }
 
 // A move past the end of a short image grows it; undoing it must give back the image as it was.
-TEST_F(EditHistory, UndoingAMovePastTheImagesEndGivesBackItsLength)
+TEST_F(UndoRedo, UndoingAMovePastTheImagesEndGivesBackItsLength)
 {
     const QString path = openRom('A', 1024 * 1024);
     chooseRegion(Johto);
@@ -237,7 +237,7 @@ TEST_F(EditHistory, UndoingAMovePastTheImagesEndGivesBackItsLength)
     EXPECT_FALSE(state().Modified);
 }
 
-TEST_F(EditHistory, UndoingAnImportGivesBackTheMapAsItWas)
+TEST_F(UndoRedo, UndoingAnImportGivesBackTheMapAsItWas)
 {
     openWithMap();
     chooseTile(40);
@@ -258,7 +258,7 @@ TEST_F(EditHistory, UndoingAnImportGivesBackTheMapAsItWas)
 
 // ---- The history's life ----
 
-TEST_F(EditHistory, LoadingARegionClearsItButSavingDoesNot)
+TEST_F(UndoRedo, LoadingARegionClearsItButSavingDoesNot)
 {
     openWithMap();
     chooseTile(40);
@@ -275,7 +275,7 @@ TEST_F(EditHistory, LoadingARegionClearsItButSavingDoesNot)
     EXPECT_EQ(state().Map[0], TestMapByte(Kanto, 0));
 }
 
-TEST_F(EditHistory, UndoingBackToTheSavedStateLeavesNothingToSave)
+TEST_F(UndoRedo, UndoingBackToTheSavedStateLeavesNothingToSave)
 {
     const QString path = openWithMap();
     chooseTile(40);
@@ -301,7 +301,7 @@ TEST_F(EditHistory, UndoingBackToTheSavedStateLeavesNothingToSave)
     EXPECT_FALSE(window->isVisible());
 }
 
-TEST_F(EditHistory, ANewStepAfterUndoingPastTheSaveNeverLeadsBackToIt)
+TEST_F(UndoRedo, ANewStepAfterUndoingPastTheSaveNeverLeadsBackToIt)
 {
     openWithMap();
     chooseTile(40);
@@ -316,7 +316,7 @@ TEST_F(EditHistory, ANewStepAfterUndoingPastTheSaveNeverLeadsBackToIt)
 
 // A location move reaches the image at once; once a region load has cleared the history it
 // can no longer be undone, so no undo may hide that the file lacks it.
-TEST_F(EditHistory, AMoveKeptAcrossARegionLoadStaysToBeSaved)
+TEST_F(UndoRedo, AMoveKeptAcrossARegionLoadStaysToBeSaved)
 {
     const QString path = openWithMap();
     chooseMode(1);
@@ -338,7 +338,7 @@ TEST_F(EditHistory, AMoveKeptAcrossARegionLoadStaysToBeSaved)
     EXPECT_EQ(EntryIn(ReadFile(path), OrLocationTable + 4), QPoint(58, 41));
 }
 
-TEST_F(EditHistory, AStrokeAfterARegionLoadWithNothingToSaveCanBeUndoneToNothingToSave)
+TEST_F(UndoRedo, AStrokeAfterARegionLoadWithNothingToSaveCanBeUndoneToNothingToSave)
 {
     openWithMap();
     chooseRegion(Kanto);
