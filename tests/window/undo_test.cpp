@@ -217,7 +217,10 @@ TEST_F(UndoRedo, UndoingAMoveRestoresTheEntryAndTheMarkerAndReselectsTheArea)
     EXPECT_EQ(entryInImage(OrLocationTable + 4), QPoint(58, 41));
     EXPECT_EQ(marker(), QPoint(98, 112));
 
+    chooseMode(0);
     undo();
+    EXPECT_EQ(entryInImage(OrLocationTable + 4), before);
+    EXPECT_FALSE(widget("MapPosBox1")->isVisible()) << "the map editor mode shows no marker";
     action("Save1")->trigger();
     EXPECT_EQ(EntryIn(ReadFile(path), OrLocationTable + 4), before);
 }
@@ -225,7 +228,7 @@ TEST_F(UndoRedo, UndoingAMoveRestoresTheEntryAndTheMarkerAndReselectsTheArea)
 // A move past the end of a short image grows it; undoing it must give back the image as it was.
 TEST_F(UndoRedo, UndoingAMovePastTheImagesEndGivesBackItsLength)
 {
-    const QString path = openRom('A', 1024 * 1024);
+    openRom('A', 1024 * 1024);
     chooseRegion(Johto);
     const QByteArray image = state().Rom->bytes();
     chooseMode(1);
@@ -277,7 +280,7 @@ TEST_F(UndoRedo, LoadingARegionClearsItButSavingDoesNot)
 
 TEST_F(UndoRedo, UndoingBackToTheSavedStateLeavesNothingToSave)
 {
-    const QString path = openWithMap();
+    openWithMap();
     chooseTile(40);
     click({0, 0});
     undo();
