@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <ostream>
+#include <string>
 
 namespace {
 
@@ -48,7 +49,12 @@ INSTANTIATE_TEST_SUITE_P(
         AreaCase{Version::Cristal, 30, "Route 40"},
         AreaCase{Version::Cristal, 31, "Tourb'Îles"},
         AreaCase{Version::Cristal, 85, "Cramois'Île"},
-        AreaCase{Version::Cristal, 95, "Aquaria"}));
+        AreaCase{Version::Cristal, 95, "Aquaria"}),
+    [](const auto &info) {
+        // "Version Or" item 7 is named OrItem7.
+        return zol::GameText(info.param.version).section(QLatin1Char(' '), 1).toStdString() + "Item" +
+               std::to_string(info.param.index);
+    });
 
 TEST(AreaNames, CristalHasOneAreaMoreThanOrAndArgent)
 {

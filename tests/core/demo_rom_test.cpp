@@ -1,6 +1,6 @@
 #include "editor/area_names.h"
 #include "editor/tileset.h"
-#include "rom/demo_rom.h"
+#include "demo/demo_rom.h"
 #include "rom/town_tiles.h"
 
 #include <gtest/gtest.h>

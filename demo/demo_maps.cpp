@@ -1,4 +1,4 @@
-#include "rom/demo_maps.h"
+#include "demo/demo_maps.h"
 
 #include "rom/town_tiles.h"
 

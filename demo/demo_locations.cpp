@@ -1,6 +1,6 @@
-#include "rom/demo_locations.h"
+#include "demo/demo_locations.h"
 
-#include "rom/demo_maps.h"
+#include "demo/demo_maps.h"
 #include "rom/town_tiles.h"
 
 #include <QByteArray>

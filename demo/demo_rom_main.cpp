@@ -1,6 +1,6 @@
 // ZOLDemoRom: writes a demo cartridge image to try the editor without a game.
 
-#include "rom/demo_rom.h"
+#include "demo/demo_rom.h"
 #include "rom/file_io.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
-#include "rom/demo_rom.h"
+#include "demo/demo_rom.h"
 
-#include "rom/demo_locations.h"
-#include "rom/demo_maps.h"
+#include "demo/demo_locations.h"
+#include "demo/demo_maps.h"
 
 namespace zol {
 
