@@ -68,9 +68,12 @@ void DrawBanner(QImage &image)
     const int top = (image.height() - height) / 2;
     Fill(image, QRect(0, top - 1, image.width(), height + 2), Ink);
     for (int letter = 0; letter < 3; ++letter) {
-        const QRect square(letter * width, top, width, height);
+        // The last square takes what a third leaves over, so the banner spans the whole icon.
+        const int right = letter == 2 ? image.width() : (letter + 1) * width;
+        const QRect square(letter * width, top, right - letter * width, height);
         Fill(image, square, BannerColours[letter]);
-        const QPoint glyphOrigin(square.left() + (width - GlyphWidth * scale) / 2, top + (height - GlyphHeight * scale) / 2);
+        const QPoint glyphOrigin(square.left() + (square.width() - GlyphWidth * scale) / 2,
+                                 top + (height - GlyphHeight * scale) / 2);
         DrawGlyph(image, letter, glyphOrigin, scale);
     }
 }

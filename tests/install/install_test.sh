@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Checks the installed program:
+#   install_test.sh layout <prefix> <build folder>    installs the build afresh into <prefix>
+#                                                      and checks where each file lands
+#   install_test.sh <check> <prefix> <driver plugins> <tile set>
+#                                                      runs one check on the installed tree
+set -euo pipefail
+check=$1 prefix=$2
+
+fail() { echo "ÉCHEC : $*" >&2; exit 1; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Each launcher name in bin/ is a relative symlink to a program beside "tileset.bmp".
+check_layout() {
+  local build=$1 launcher target
+  rm -rf "$prefix"
+  cmake --install "$build" --prefix "$prefix" >/dev/null
+  [ -f "$prefix/lib/zoltownmap/tileset.bmp" ] || fail "no tileset.bmp in lib/zoltownmap"
+  for launcher in zoltownmap zoltownmap-demo; do
+    target=$(readlink "$prefix/bin/$launcher") || fail "bin/$launcher is not a symlink"
+    [[ $target == ../lib/zoltownmap/* ]] || fail "bin/$launcher points to $target"
+    [ -x "$prefix/bin/$launcher" ] || fail "bin/$launcher does not reach a program"
+  done
+  for size in 16 48; do
+    compgen -G "$prefix/share/icons/hicolor/${size}x$size/apps/*.png" >/dev/null || fail "no ${size}x$size icon"
+  done
+  echo "installed into $prefix"
+}
+
+# Starts the installed editor by the given command, from another folder, with the window
+# driver opening a demo image made by the installed demo generator.
+start_editor() {
+  local plugins=$1 tileset=$2 command=$3
+  "$prefix/bin/zoltownmap-demo" "$work/demo.gbc" >/dev/null
+  cd /
+  QT_QPA_PLATFORM=offscreen QT_PLUGIN_PATH=$plugins QT_QPA_GENERIC_PLUGINS=zolwindowdriver:check \
+    ZOL_DRIVER_ROM=$work/demo.gbc ZOL_DRIVER_TILESET=$tileset PATH=$prefix/bin:$PATH \
+    timeout 60 "$command" | tee "$work/verdict"
+  grep -q "^zolwindowdriver: OK" "$work/verdict" || fail "the driver gave no verdict"
+}
+
+desktop_file() { compgen -G "$prefix/share/applications/*.desktop" | head -n 1; }
+
+case $check in
+  layout) check_layout "$3" ;;
+  StartsThroughTheLauncherOnThePath) start_editor "$3" "$4" zoltownmap ;;
+  StartsThroughASymlinkElsewhere)
+    ln -s "$prefix/bin/zoltownmap" "$work/editor"
+    start_editor "$3" "$4" "$work/editor" ;;
+  DesktopEntryValidates)
+    entry=$(desktop_file) || fail "no desktop entry"
+    desktop-file-validate "$entry"
+    grep -qx "Exec=zoltownmap" "$entry" || fail "the entry does not start the launcher"
+    icon=$(sed -n 's/^Icon=//p' "$entry")
+    [ -f "$prefix/share/icons/hicolor/48x48/apps/$icon.png" ] || fail "no icon named $icon"
+    echo "$entry is valid" ;;
+  MetainfoValidates) appstreamcli validate --no-net "$prefix"/share/metainfo/*.metainfo.xml ;;
+  *) fail "unknown check $check" ;;
+esac

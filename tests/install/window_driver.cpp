@@ -1,0 +1,179 @@
+// A Qt generic plugin that drives the unmodified program from outside, as a user would.
+// Qt loads it into the program at start when QT_PLUGIN_PATH names the folder that holds its
+// "generic" folder and QT_QPA_GENERIC_PLUGINS names the job:
+//   zolwindowdriver:check        opens ZOL_DRIVER_ROM through "Ouvrir" and checks that the
+//                                palette shows the 48 tiles of ZOL_DRIVER_TILESET
+//   zolwindowdriver:screenshots  opens ZOL_DRIVER_ROM and saves pictures of the window into
+//                                the folder ZOL_DRIVER_OUTPUT
+// Either job prints its verdict and ends the program: status 0 when it succeeded, 1 otherwise.
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGenericPlugin>
+#include <QImage>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+constexpr int TileSize = 16;
+constexpr int TileCount = 48;
+constexpr int FileColumns = 16;
+constexpr int PaletteColumns = 3;
+constexpr int PalettePitch = 17;
+// How often, in milliseconds, the dialogs of an open are looked for while it runs.
+constexpr int AnswerInterval = 10;
+
+QString Setting(const char *name)
+{
+    return QString::fromLocal8Bit(qgetenv(name));
+}
+
+void Finish(bool succeeded, const QString &verdict)
+{
+    std::printf("zolwindowdriver: %s: %s\n", succeeded ? "OK" : "ÉCHEC", qPrintable(verdict));
+    std::fflush(stdout);
+    QCoreApplication::exit(succeeded ? 0 : 1);
+}
+
+QMainWindow *MainWindow()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *window = qobject_cast<QMainWindow *>(widget); window && window->findChild<QAction *>(QStringLiteral("Open1")))
+            return window;
+    return nullptr;
+}
+
+struct OpenResult {
+    bool opened = false;
+    QStringList messages;
+};
+
+// "Fichier" → "Ouvrir" with the image, answering the dialogs it shows as a user would: the file
+// is chosen in the open dialog by its name and the "Open" button, and any message is closed
+// and its text kept. Returns once the open has run.
+OpenResult OpenImage(QMainWindow &window, const QString &path)
+{
+    OpenResult result;
+    bool chosen = false;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+            if (chosen) {
+                dialog->reject();  // asked again: the file was refused
+                return;
+            }
+            chosen = true;
+            dialog->selectFile(path);
+            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Open)->click();
+        } else if (auto *message = qobject_cast<QMessageBox *>(modal)) {
+            result.messages << message->text();
+            message->done(0);
+        }
+    });
+    answerer.start(AnswerInterval);
+    QAction *open = window.findChild<QAction *>(QStringLiteral("Open1"));
+    open->trigger();
+    // One image per run: a successful open disables "Ouvrir".
+    result.opened = !open->isEnabled();
+    return result;
+}
+
+QString NotOpened(const OpenResult &open)
+{
+    return QStringLiteral("the image did not open: ") + open.messages.join(QStringLiteral(" / "));
+}
+
+QImage Tile(const QImage &picture, QPoint topLeft)
+{
+    return picture.copy(QRect(topLeft, QSize(TileSize, TileSize))).convertToFormat(QImage::Format_RGB32);
+}
+
+void Check(QMainWindow &window)
+{
+    const QImage tileset(Setting("ZOL_DRIVER_TILESET"));
+    if (tileset.isNull())
+        return Finish(false, QStringLiteral("tile set to compare with not readable"));
+    if (const OpenResult open = OpenImage(window, Setting("ZOL_DRIVER_ROM")); !open.opened)
+        return Finish(false, NotOpened(open));
+    auto *palette = window.findChild<QWidget *>(QStringLiteral("TileBox1"));
+    if (!palette || !palette->isVisible())
+        return Finish(false, QStringLiteral("the palette is not shown"));
+    const QImage shown = palette->grab().toImage();
+    for (int index = 0; index < TileCount; ++index) {
+        const QPoint inFile(index % FileColumns * TileSize, index / FileColumns * TileSize);
+        const QPoint onPalette(index % PaletteColumns * PalettePitch, index / PaletteColumns * PalettePitch);
+        if (Tile(shown, onPalette) != Tile(tileset, inFile))
+            return Finish(false, QStringLiteral("palette tile %1 differs from the tile set").arg(index));
+    }
+    Finish(true, QStringLiteral("the palette shows the %1 tiles of the tile set").arg(TileCount));
+}
+
+bool Save(QWidget &window, const QString &name)
+{
+    return window.grab().save(QDir(Setting("ZOL_DRIVER_OUTPUT")).filePath(name));
+}
+
+// The map mode with Johto loaded, then the area mode with the first town's marker.
+void Screenshots(QMainWindow &window)
+{
+    if (const OpenResult open = OpenImage(window, Setting("ZOL_DRIVER_ROM")); !open.opened)
+        return Finish(false, NotOpened(open));
+    window.findChild<QComboBox *>(QStringLiteral("RegionCombo1"))->setCurrentIndex(0);
+    if (!Save(window, QStringLiteral("map-mode.png")))
+        return Finish(false, QStringLiteral("map-mode.png not written"));
+    window.findChild<QAbstractButton *>(QStringLiteral("ModeItem2"))->click();
+    auto *areas = window.findChild<QComboBox *>(QStringLiteral("AreaCombo1"));
+    const int firstTown = 1;
+    areas->setCurrentIndex(firstTown);
+    emit areas->activated(firstTown);
+    if (!Save(window, QStringLiteral("area-mode.png")))
+        return Finish(false, QStringLiteral("area-mode.png not written"));
+    Finish(true, QStringLiteral("pictures written"));
+}
+
+// Runs its job once the program's event loop has started: the program creates and shows its
+// window before that.
+class WindowDriver : public QObject {
+public:
+    explicit WindowDriver(const QString &job) : job_(job)
+    {
+        QTimer::singleShot(0, this, &WindowDriver::run);
+    }
+
+private:
+    void run()
+    {
+        QMainWindow *window = MainWindow();
+        if (!window)
+            Finish(false, QStringLiteral("no main window with \"Ouvrir\""));
+        else if (job_ == QLatin1String("check"))
+            Check(*window);
+        else if (job_ == QLatin1String("screenshots"))
+            Screenshots(*window);
+        else
+            Finish(false, QStringLiteral("unknown job \"%1\"").arg(job_));
+    }
+
+    const QString job_;
+};
+
+class WindowDriverPlugin : public QGenericPlugin {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "window_driver.json")
+public:
+    QObject *create(const QString &, const QString &job) override { return new WindowDriver(job); }
+};
+
+}  // namespace
+
+#include "window_driver.moc"
