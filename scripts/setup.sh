@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-translations-l10n
-          libgl-dev libgtest-dev libbenchmark-dev fonts-dejavu-core desktop-file-utils appstream)
+          libgl-dev libgtest-dev libbenchmark-dev fonts-dejavu-core desktop-file-utils appstream file)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

@@ -40,7 +40,9 @@ start_editor() {
   grep -q "^zolwindowdriver: OK" "$work/verdict" || fail "the driver gave no verdict"
 }
 
-desktop_file() { compgen -G "$prefix/share/applications/*.desktop" | head -n 1; }
+# The desktop entry and the metainfo are found by what they name, whatever the program's id.
+desktop_entry() { grep -lx "Exec=zoltownmap" "$prefix"/share/applications/*.desktop; }
+metainfo() { grep -l "<binary>zoltownmap</binary>" "$prefix"/share/metainfo/*.xml; }
 
 case $check in
   layout) check_layout "$3" ;;
@@ -49,12 +51,13 @@ case $check in
     ln -s "$prefix/bin/zoltownmap" "$work/editor"
     start_editor "$3" "$4" "$work/editor" ;;
   DesktopEntryValidates)
-    entry=$(desktop_file) || fail "no desktop entry"
+    entry=$(desktop_entry) || fail "no desktop entry"
     desktop-file-validate "$entry"
-    grep -qx "Exec=zoltownmap" "$entry" || fail "the entry does not start the launcher"
     icon=$(sed -n 's/^Icon=//p' "$entry")
     [ -f "$prefix/share/icons/hicolor/48x48/apps/$icon.png" ] || fail "no icon named $icon"
     echo "$entry is valid" ;;
-  MetainfoValidates) appstreamcli validate --no-net "$prefix"/share/metainfo/*.metainfo.xml ;;
+  MetainfoValidates)
+    file=$(metainfo) || fail "no metainfo"
+    appstreamcli validate --no-net "$file" ;;
   *) fail "unknown check $check" ;;
 esac
