@@ -125,7 +125,7 @@ TEST(TilesetArt, TilesShowTheirGroundAtTheCornerAndTheirMarkAtTheCentre)
 TEST(ProgramIcon, SpellsZolInTheBannerColoursFromLeftToRight)
 {
     const QRgb banner[] = {qRgb(255, 198, 0), qRgb(192, 192, 192), qRgb(120, 64, 248)};
-    for (const int size : {zol::SmallIconSize, zol::LargeIconSize}) {
+    for (const int size : zol::InstalledIconSizes) {
         SCOPED_TRACE(size);
         const QImage icon = zol::ProgramIconImage(size);
         ASSERT_EQ(icon.size(), QSize(size, size));
