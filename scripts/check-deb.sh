@@ -13,7 +13,7 @@ rm -f build/zoltownmap_*.deb
 (cd build && cpack -G DEB)
 deb=$(echo "$PWD"/build/zoltownmap_*.deb)
 echo "== $deb"
-dpkg-deb --field "$deb" Package Version Depends Recommends
+dpkg-deb --field "$deb" Package Version Depends Suggests
 
 echo "== apt-get install"
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "$deb"
