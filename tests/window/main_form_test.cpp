@@ -199,6 +199,7 @@ TEST_F(MainForm, PalettePressesChooseTheTileUnderThePointer)
     for (const auto &[pixel, tile] : cases) {
         press("TileBox1", pixel, Qt::RightButton);
         EXPECT_EQ(state().CurTile, tile) << pixel.x() << "," << pixel.y();
+        release("TileBox1", pixel, Qt::RightButton);
     }
     press("TileBox1", {34, 17});
     EXPECT_EQ(state().CurTile, 5);
@@ -214,6 +215,7 @@ TEST_F(MainForm, PositionsOutsideThePaletteChooseNothing)
     press("TileBox1", {34, 17});  // tile 5
     move("TileBox1", {-300, 100});
     press("TileBox1", {-300, 100}, Qt::RightButton);
+    release("TileBox1", {-300, 100}, Qt::RightButton);
     press("TileBox1", {60, 300}, Qt::RightButton);
     EXPECT_EQ(state().CurTile, 5);
     EXPECT_EQ(window->panelText(0), QStringLiteral("Block : $05"));
@@ -335,6 +337,7 @@ TEST_P(CloseQuestion, FollowsTheAnswer)
     const QString path = openRom('G');
     chooseRegion(Johto);
     press("TileBox1", {17, 0});  // tile 1 over cell 0, which holds 0
+    release("TileBox1", {17, 0});
     press("MapBox1", {0, 0});
     release("MapBox1", {0, 0});
     dialogs->saveAnswers = {GetParam()};

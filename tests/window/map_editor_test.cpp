@@ -112,6 +112,7 @@ TEST_P(SwitchingRegionWithChanges, FollowsTheAnswerToTheSaveQuestion)
     const QString path = openWithMap('G', Johto);
     chooseTile(40);
     click({0, 0});
+    move("MapBox1", {100, 100});  // the highlight leaves cell 0
     dialogs->saveAnswers = {c.answer};
     std::optional<FileSizeLimit> fullDisk;
     if (c.saveFails)
@@ -150,6 +151,7 @@ TEST_F(MapEditor, APressPaintsTheCellUnderThePointer)
     } cases[] = {{{0, 0}, 0}, {{319, 287}, 359}, {{17, 16}, 21}, {{15, 15}, 0}, {{16, 0}, 1}, {{0, 16}, 20}};
     for (const auto &[pixel, cell] : cases) {
         click(pixel);
+        move("MapBox1", {100, 100});  // the highlight leaves the cell
         expected[cell] = 40;
         EXPECT_EQ(state().Map, expected) << pixel.x() << "," << pixel.y();
         EXPECT_EQ(shownCell(screen(), cell), tile(40)) << cell;
@@ -163,22 +165,27 @@ TEST_F(MapEditor, PressesAndMovesOffTheMapChangeNothing)
     openWithMap();
     chooseTile(40);
     MapCells expected = state().Map;
-    const QString status = window->panelText(0);
-    const QPoint offTheMap[] = {{-1, 0}, {0, -1}, {320, 10}, {10, 288}, {320, 288}, {-50, 400}};
-    for (const QPoint pixel : offTheMap) {
+    const QPoint besideTheMap[] = {{-1, 0}, {0, -1}, {320, 10}, {10, 288}, {320, 288}};
+    for (const QPoint pixel : besideTheMap) {
         press("MapBox1", pixel);
         EXPECT_FALSE(state().Painting) << pixel.x() << "," << pixel.y();
         release("MapBox1", pixel);
     }
     EXPECT_FALSE(state().Modified);
 
+    // Once a left press holds the pointer, the map hears of positions anywhere; none is a cell.
     press("MapBox1", {5, 5});
     expected[0] = 40;
+    const QString status = window->panelText(0);
     const QRect hilight = widget("Hilight")->geometry();
+    const QPoint offTheMap[] = {{-1, 0}, {0, -1}, {320, 10}, {10, 288}, {320, 288}, {-50, 400}};
     for (const QPoint pixel : offTheMap)
         move("MapBox1", pixel);
-    release("MapBox1", {5, 5});
+    press("MapBox1", {-50, 400}, Qt::RightButton);
+    release("MapBox1", {-50, 400}, Qt::RightButton);
+    release("MapBox1", {-50, 400});
     EXPECT_EQ(state().Map, expected);
+    EXPECT_EQ(state().CurTile, 40) << "nothing is picked off the map";
     EXPECT_EQ(window->panelText(0), status);
     EXPECT_EQ(widget("Hilight")->geometry(), hilight);
 }

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QWheelEvent>
+#include <QWindow>
 #include <QtTest/qtestspontaneevent.h>
 
 Dialogs::SaveAnswer FakeDialogs::askSaveChanges(QWidget *)
@@ -35,10 +36,20 @@ MainWindowTest::MainWindowTest()
     window = std::make_unique<TMainForm>(std::move(fake));
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    // Qt ignores a move to where it last saw the pointer, which may be where the previous
+    // test's window left it: the pointer starts far from the window.
+    QWindow *handle = window->windowHandle();
+    pointer_ = QPoint(-1000, -1000);
+    qt_handleMouseEvent(handle, pointer_, handle->mapToGlobal(pointer_), {}, Qt::NoButton, QEvent::MouseMove,
+                        Qt::NoModifier, ++QTest::lastMouseTimestamp);
 }
 
 MainWindowTest::~MainWindowTest()
 {
+    // The next test's window starts with no button held.
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+        if (heldButtons_ & button)
+            sendPointer(QEvent::MouseButtonRelease, button, pointer_);
     // A test may leave unsaved changes; the window must still close without asking.
     dialogs->saveAnswers.assign(8, Dialogs::SaveAnswer::No);
     window->close();
@@ -64,7 +75,9 @@ void MainWindowTest::chooseRegion(zol::Region region)
 void MainWindowTest::chooseMode(int item)
 {
     auto *button = window->findChild<QAbstractButton *>(QStringLiteral("ModeItem%1").arg(item + 1));
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+    const QPoint at = inWindow(button, QPoint(6, button->height() / 2));
+    sendPointer(QEvent::MouseButtonPress, Qt::LeftButton, at);
+    sendPointer(QEvent::MouseButtonRelease, Qt::LeftButton, at);
 }
 
 QComboBox *MainWindowTest::areaList() const
@@ -78,51 +91,81 @@ void MainWindowTest::chooseArea(int item)
     emit areaList()->activated(item);
 }
 
-void MainWindowTest::sendMouse(QWidget *target, QEvent::Type type, Qt::MouseButton button, QPoint pixel)
+QPoint MainWindowTest::inWindow(const QWidget *surface, QPoint pixel) const
 {
-    if (type == QEvent::MouseButtonPress)
-        heldButtons_ |= button;
-    else if (type == QEvent::MouseButtonRelease)
-        heldButtons_ &= ~button;
-    QMouseEvent event(type, pixel, target->mapToGlobal(pixel), button, heldButtons_, Qt::NoModifier);
-    QSpontaneKeyEvent::setSpontaneous(&event);
-    QApplication::instance()->notify(target, &event);
+    return surface->mapTo(window.get(), pixel);
 }
 
 void MainWindowTest::press(const char *surface, QPoint pixel, Qt::MouseButton button)
 {
-    sendMouse(widget(surface), QEvent::MouseButtonPress, button, pixel);
+    sendPointer(QEvent::MouseButtonPress, button, inWindow(widget(surface), pixel));
 }
 
-// Moves go straight to the surface, as they do while it holds the pointer; the first move
-// onto a surface tells it the pointer entered.
 void MainWindowTest::move(const char *surface, QPoint pixel)
 {
-    QWidget *target = widget(surface);
-    if (hovered_ != target) {
-        hovered_ = target;
-        QEnterEvent enter(pixel, pixel, target->mapToGlobal(pixel));
-        QApplication::sendEvent(target, &enter);
-    }
-    sendMouse(target, QEvent::MouseMove, Qt::NoButton, pixel);
+    sendPointer(QEvent::MouseMove, Qt::NoButton, inWindow(widget(surface), pixel));
 }
 
 void MainWindowTest::release(const char *surface, QPoint pixel, Qt::MouseButton button)
 {
-    sendMouse(widget(surface), QEvent::MouseButtonRelease, button, pixel);
+    sendPointer(QEvent::MouseButtonRelease, button, inWindow(widget(surface), pixel));
+}
+
+// Events go in where the platform hands them to Qt (the path of QTest's own window events),
+// so Qt's routing decides which control gets them. Qt itself delivers a move first when a
+// press or release comes at a new place. Like the platform, the window hears of the pointer
+// outside it only while a button is held, and is told when the pointer enters and leaves it.
+void MainWindowTest::sendPointer(QEvent::Type type, Qt::MouseButton button, QPoint at)
+{
+    QWindow *handle = window->windowHandle();
+    const bool inside = QRect(QPoint(), handle->size()).contains(at);
+    Qt::MouseButtons held = heldButtons_;
+    if (type == QEvent::MouseButtonPress) {
+        ASSERT_FALSE(held & button) << "a button cannot be pressed twice without a release";
+        ASSERT_TRUE(inside || held) << "a press outside the window goes to another program";
+        held |= button;
+    } else if (type == QEvent::MouseButtonRelease) {
+        ASSERT_TRUE(held & button) << "only a held button can be released";
+        held &= ~button;
+    }
+    if (inside && !pointerInside_)
+        sendCrossing(QEvent::Enter, at);
+    if (inside || heldButtons_) {
+        QTest::lastMouseTimestamp += 1;
+        qt_handleMouseEvent(handle, at, handle->mapToGlobal(at), held, button, type, Qt::NoModifier,
+                            QTest::lastMouseTimestamp);
+        if (type == QEvent::MouseButtonRelease)
+            QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;  // no press makes a double click
+    }
+    heldButtons_ = held;
+    pointer_ = at;
+    if (!inside && pointerInside_ && !held)
+        sendCrossing(QEvent::Leave, at);
+    QCoreApplication::processEvents();
+}
+
+// The platform's word that the pointer entered or left the window.
+void MainWindowTest::sendCrossing(QEvent::Type type, QPoint at)
+{
+    QWindow *handle = window->windowHandle();
+    pointerInside_ = type == QEvent::Enter;
+    if (pointerInside_) {
+        QEnterEvent enter(at, at, handle->mapToGlobal(at));
+        QCoreApplication::sendEvent(handle, &enter);
+    } else {
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(handle, &leave);
+    }
 }
 
 void MainWindowTest::wheel(QPoint formPixel, bool towardUser)
 {
-    QWidget *form = widget("Form");
-    QWidget *target = form->childAt(formPixel);
-    if (!target)
-        target = form;
-    const QPoint local = target->mapFrom(form, formPixel);
-    QWheelEvent event(local, target->mapToGlobal(local), QPoint(), QPoint(0, towardUser ? -120 : 120), Qt::NoButton,
+    QWindow *handle = window->windowHandle();
+    const QPoint at = inWindow(widget("Form"), formPixel);
+    QWheelEvent event(at, handle->mapToGlobal(at), QPoint(), QPoint(0, towardUser ? -120 : 120), heldButtons_,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QSpontaneKeyEvent::setSpontaneous(&event);
-    QApplication::instance()->notify(target, &event);
+    QApplication::instance()->notify(handle, &event);
 }
 
 QImage MainWindowTest::screen() const

@@ -56,6 +56,10 @@ protected:
     void chooseArea(int item);
     QComboBox *areaList() const;
 
+    // The pointer, as the user moves it: each event enters at the window, and Qt picks the
+    // control under the pointer (passing through overlays that take no input), keeps a pressed
+    // control's grab until the last button is released, and tells controls the pointer entered
+    // or left. `pixel` is relative to the named surface and may lie outside it.
     void press(const char *surface, QPoint pixel, Qt::MouseButton button = Qt::LeftButton);
     void move(const char *surface, QPoint pixel);
     void release(const char *surface, QPoint pixel, Qt::MouseButton button = Qt::LeftButton);
@@ -63,14 +67,17 @@ protected:
     void wheel(QPoint formPixel, bool towardUser);
     // What the client area shows, in its own pixels.
     QImage screen() const;
-    // A pointer event delivered to the control as the platform delivers it.
-    void sendMouse(QWidget *target, QEvent::Type type, Qt::MouseButton button, QPoint pixel);
 
     QTemporaryDir dir;
     FakeDialogs *dialogs;
     std::unique_ptr<TMainForm> window;
 
 private:
+    QPoint inWindow(const QWidget *surface, QPoint pixel) const;
+    void sendPointer(QEvent::Type type, Qt::MouseButton button, QPoint at);
+    void sendCrossing(QEvent::Type type, QPoint at);
+
     Qt::MouseButtons heldButtons_;
-    QWidget *hovered_ = nullptr;
+    bool pointerInside_ = false;
+    QPoint pointer_;
 };
