@@ -83,7 +83,7 @@ TEST_P(ChoosingAnArea, ReadsItsEntryAndPlacesTheMarkerEvenWithoutAMap)
 
 INSTANTIATE_TEST_SUITE_P(Items, ChoosingAnArea,
                          ::testing::Values(ChoiceCase{'G', 1, 0x9C031}, ChoiceCase{'G', 0, 0x9C02D},
-                                           ChoiceCase{'S', 94, 0x9C1A5}, ChoiceCase{'A', 1, 0x1CA983},
+                                           ChoiceCase{'S', 94, 0x9C1A5}, ChoiceCase{'A', 1, 0x1CA983}, ChoiceCase{'A', 0, 0x1CA97F},
                                            ChoiceCase{'A', 29, 0x1CA9F3}, ChoiceCase{'A', 95, 0x1CAAFB}),
                          [](const auto &info) {
                              return VersionName(info.param.version) + "Item" + std::to_string(info.param.item);
@@ -137,6 +137,7 @@ TEST_F(LocationEditor, APressMovesTheChosenAreaThere)
         QPoint marker;
     } cases[] = {
         {Qt::LeftButton, {100, 50}, {58, 41}, {98, 112}},   {Qt::RightButton, {101, 51}, {58, 41}, {98, 112}},
+        {Qt::LeftButton, {106, 56}, {61, 44}, {104, 118}},  // inside the marker
         {Qt::MiddleButton, {0, 0}, {8, 16}, {-2, 62}},     {Qt::LeftButton, {319, 287}, {167, 159}, {316, 348}},
         {Qt::LeftButton, {320, 10}, {167, 159}, {316, 348}},  // off the map: nothing moves
     };
@@ -151,6 +152,34 @@ TEST_F(LocationEditor, APressMovesTheChosenAreaThere)
     EXPECT_TRUE(state().Modified);
     EXPECT_EQ(state().Map, map);
     EXPECT_EQ(ReadFile(path), file) << "the file gets the location only on saving";
+}
+
+// In this mode the highlight is centred on the pointer and the marker may lie under it;
+// moves reach the map through both.
+TEST_F(LocationEditor, MovingNamesTheCellAndMovesTheHighlightThroughTheMarker)
+{
+    openInMode2('G');
+    chooseArea(1);  // its marker covers map pixels 16 to 35, 40 to 59
+    const struct {
+        QPoint pixel;
+        const char *status;
+        QPoint hilight;
+    } steps[] = {
+        {{40, 20}, "X : 2, Y : 1, Block : $16, Offset : $91F8F", {40, 84}},
+        {{46, 26}, "X : 2, Y : 1, Block : $16, Offset : $91F8F", {46, 90}},
+        {{50, 20}, "X : 3, Y : 1, Block : $17, Offset : $91F90", {50, 84}},
+        {{26, 50}, "X : 1, Y : 3, Block : $3D, Offset : $91FB6", {26, 114}},
+        {{30, 56}, "X : 1, Y : 3, Block : $3D, Offset : $91FB6", {30, 120}},
+        {{33, 48}, "X : 2, Y : 3, Block : $3E, Offset : $91FB7", {32, 112}},
+    };
+    for (const auto &[pixel, status, hilight] : steps) {
+        SCOPED_TRACE(testing::Message() << pixel.x() << "," << pixel.y());
+        move("MapBox1", pixel);
+        EXPECT_EQ(window->panelText(0).toStdString(), status);
+        EXPECT_EQ(widget("Hilight")->geometry(), QRect(hilight, QSize(17, 17)));
+    }
+    EXPECT_EQ(At(state().MapLoc), TestEntry(1));
+    EXPECT_FALSE(state().Modified);
 }
 
 TEST_F(LocationEditor, ADragAfterThePressMovesNothingFurther)

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -301,10 +302,12 @@ TEST_F(MainForm, ACristalImageShowsItsOwnAreaList)
     EXPECT_EQ(widget("AreaCombo1")->focusPolicy(), Qt::NoFocus);
 }
 
+// Even with nothing changed, saving writes the whole image over whatever the file holds now.
 TEST_F(MainForm, SavingWithoutChangesWritesBackTheSameBytes)
 {
     const QString path = openRom('G');
     const QByteArray before = ReadFile(path);
+    WriteFile(dir, QFileInfo(path).fileName(), QByteArray(100, 'x'));
     action("Save1")->trigger();
     EXPECT_TRUE(dialogs->errors.isEmpty());
     EXPECT_EQ(ReadFile(path), before);

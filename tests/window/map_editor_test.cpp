@@ -138,6 +138,39 @@ INSTANTIATE_TEST_SUITE_P(
                       SwitchCase{"Cancel", Dialogs::SaveAnswer::Cancel, false, Johto, false}),
     [](const auto &info) { return std::string(info.param.what); });
 
+// Tile i is the 16 x 16 square at column i % 16, row i / 16 of "tileset.bmp", read here
+// straight from the file rather than from the tiles the program cut.
+TEST_F(MapEditor, PaletteAndMapShowEachTileAsTheTilesetFileDrawsIt)
+{
+    QImage file(DefaultTilesetPath());
+    ASSERT_FALSE(file.isNull());
+    file = file.convertToFormat(QImage::Format_RGB32);
+    openWithMap();  // Johto cell i holds tile i % 48
+    const QImage image = screen();
+    for (int tile = 0; tile < TileCount; ++tile) {
+        const QImage drawn = file.copy(tile % 16 * 16, tile / 16 * 16, 16, 16);
+        ASSERT_EQ(shown(image, "TileBox1", QRect(PaletteTileOrigin(tile), QSize(16, 16))), drawn) << "palette " << tile;
+        ASSERT_EQ(shownCell(image, tile), drawn) << "cell " << tile;
+    }
+}
+
+TEST_F(MapEditor, LoadingARegionEndsTheStrokeInProgress)
+{
+    openWithMap('G', Johto);
+    chooseTile(40);
+    press("MapBox1", {5, 5});
+    dialogs->saveAnswers = {Dialogs::SaveAnswer::No};
+    chooseRegion(Kanto);  // from the keyboard, the button still held
+    move("MapBox1", {100, 100});
+    move("MapBox1", {150, 100});
+    EXPECT_FALSE(state().Painting);
+    release("MapBox1", {150, 100});
+
+    EXPECT_EQ(state().MapPos, OrKantoMap);
+    for (int cell = 0; cell < MapBytes; ++cell)
+        ASSERT_EQ(state().Map[cell], TestMapByte(Kanto, cell)) << cell;
+}
+
 // ---- Painting ----
 
 TEST_F(MapEditor, APressPaintsTheCellUnderThePointer)
@@ -320,6 +353,30 @@ TEST_F(MapEditor, TheHighlightAppearsOnEnteringAndFollowsThePointer)
         EXPECT_EQ(widget("Hilight")->geometry(), QRect(topLeft, QSize(17, 17)))
             << "mode " << mode + 1 << " at " << pixel.x() << "," << pixel.y();
     }
+}
+
+// The highlight and, in mode 2, the marker lie over the map under the pointer; the wheel
+// reaches the map through them.
+TEST_F(MapEditor, TheWheelOverTheMapStepsTheTileInBothModes)
+{
+    openWithMap();
+    chooseTile(5);
+    const QPoint mapOrigin = widget("MapBox1")->pos();
+    wheel(mapOrigin + QPoint(40, 20), true);
+    EXPECT_EQ(state().CurTile, 4);
+    move("MapBox1", {40, 20});
+    wheel(mapOrigin + QPoint(40, 20), true);
+    EXPECT_EQ(state().CurTile, 3) << "over the highlight";
+    wheel(mapOrigin + QPoint(300, 280), false);
+    EXPECT_EQ(state().CurTile, 4);
+
+    chooseMode(1);
+    chooseArea(1);  // its marker covers map pixels 16 to 35, 40 to 59
+    move("MapBox1", {26, 50});
+    wheel(mapOrigin + QPoint(26, 50), false);
+    EXPECT_EQ(state().CurTile, 5) << "over the marker";
+    wheel(mapOrigin + QPoint(200, 200), true);
+    EXPECT_EQ(state().CurTile, 4);
 }
 
 // Each pixel under the highlight is ANDed with its colour, over its top-left 16 x 16 only.
