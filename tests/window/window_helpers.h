@@ -63,7 +63,8 @@ protected:
     void press(const char *surface, QPoint pixel, Qt::MouseButton button = Qt::LeftButton);
     void move(const char *surface, QPoint pixel);
     void release(const char *surface, QPoint pixel, Qt::MouseButton button = Qt::LeftButton);
-    // One wheel step at a point of the client area, delivered like the platform's own.
+    // One wheel step at a point of the client area, handed to the window like the platform's
+    // own, which passes it to the control under that point.
     void wheel(QPoint formPixel, bool towardUser);
     // What the client area shows, in its own pixels.
     QImage screen() const;
