@@ -1,5 +1,7 @@
 #include "editor/locations.h"
 
+#include <QPainter>
+
 #include <array>
 
 namespace zol {
@@ -46,6 +48,25 @@ QImage MarkerPicture()
             marker.setPixel(x, y, DiscColour);
     }
     return marker;
+}
+
+QImage SeeThroughMarker()
+{
+    QImage marker = MarkerPicture().convertToFormat(QImage::Format_ARGB32);
+    const QRgb disc = marker.pixel(MarkerTransparentPixel);
+    for (int y = 0; y < marker.height(); ++y)
+        for (int x = 0; x < marker.width(); ++x)
+            if (marker.pixel(x, y) == disc)
+                marker.setPixel(x, y, qRgba(0, 0, 0, 0));
+    return marker;
+}
+
+void DrawMarkers(QImage &map, const QList<TMapLoc> &locations)
+{
+    const QImage marker = SeeThroughMarker();
+    QPainter painter(&map);
+    for (const TMapLoc location : locations)
+        painter.drawImage(MarkerTopLeft(location, QPoint(0, 0)), marker);
 }
 
 }  // namespace zol

@@ -4,6 +4,7 @@
 #include "rom/rom_image.h"
 
 #include <QImage>
+#include <QList>
 #include <QPoint>
 
 namespace zol {
@@ -27,5 +28,10 @@ void WriteLocation(RomImage &rom, qint32 offset, TMapLoc location);
 // The marker: a green disc on black. Its disc is the colour at MarkerTransparentPixel.
 QImage MarkerPicture();
 inline constexpr QPoint MarkerTransparentPixel(8, 8);
+// The marker as it lies over the map: its disc is see-through, so the map shows through it.
+QImage SeeThroughMarker();
+// Draws each location's marker, in order, over a picture of the map whose top-left corner is
+// the map's origin; the parts of a marker beyond the picture's edges are cut off.
+void DrawMarkers(QImage &map, const QList<TMapLoc> &locations);
 
 }  // namespace zol

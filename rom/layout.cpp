@@ -45,6 +45,11 @@ QString GameText(Version version)
     return QString::fromLatin1(EntryOf(version).text);
 }
 
+QString RegionName(Region region)
+{
+    return region == Kanto ? QStringLiteral("Kanto") : QStringLiteral("Johto");
+}
+
 qint32 MapOffset(Version version, Region region)
 {
     const bool cristal = version == Version::Cristal;

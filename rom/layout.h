@@ -33,6 +33,8 @@ std::optional<Version> VersionFromByte(quint8 byte);
 char VersionByte(Version version);
 // "Version Or", "Version Argent" or "Version Cristal".
 QString GameText(Version version);
+// "Johto" or "Kanto", as the region list names them.
+QString RegionName(Region region);
 
 qint32 MapOffset(Version version, Region region);
 qint32 LocationTableBase(Version version);

@@ -84,13 +84,9 @@ void TMainForm::ConnectHandlers()
     c_.Form->installEventFilter(this);
 }
 
-// The marker shows the map through its disc: the disc's colour is made transparent.
 void TMainForm::FormCreate()
 {
-    const QImage marker = MarkerPicture();
-    QPixmap picture = QPixmap::fromImage(marker);
-    picture.setMask(QBitmap::fromImage(marker.createMaskFromColor(marker.pixel(MarkerTransparentPixel), Qt::MaskInColor)));
-    c_.MapPosBox1->setPicture(picture);
+    c_.MapPosBox1->setPicture(QPixmap::fromImage(SeeThroughMarker()));
 }
 
 // ---- Opening and saving the image ----

@@ -1,0 +1,121 @@
+#include "cli/command_line.h"
+
+#include "rom/rom_file.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <filesystem>
+
+namespace cli {
+
+CommandLine::CommandLine(const QString &command, const QString &description)
+    : command_(command), help_({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Affiche cette aide."))
+{
+    parser_.setApplicationDescription(description);
+    parser_.addOption(help_);
+    // The command's own name comes first among the positional arguments: an empty name keeps
+    // it out of the argument list while the usage line shows it.
+    parser_.addPositionalArgument(QString(), QString(), command);
+}
+
+void CommandLine::addArgument(const QString &name, const QString &description)
+{
+    parser_.addPositionalArgument(name, description, QString());
+    ++argumentCount_;
+}
+
+void CommandLine::addOption(const QCommandLineOption &option)
+{
+    parser_.addOption(option);
+}
+
+std::optional<int> CommandLine::parse(const QStringList &programArguments)
+{
+    if (!parser_.parse(programArguments))
+        return usageError(parser_.errorText());
+    if (parser_.isSet(help_)) {
+        Out() << parser_.helpText();
+        return Success;
+    }
+    const qsizetype given = parser_.positionalArguments().size() - 1;
+    if (given < argumentCount_)
+        return usageError(QStringLiteral("il manque des arguments."));
+    if (given > argumentCount_)
+        return usageError(QStringLiteral("trop d'arguments."));
+    return std::nullopt;
+}
+
+QString CommandLine::argument(int index) const
+{
+    return parser_.positionalArguments().value(index + 1);
+}
+
+bool CommandLine::isSet(const QCommandLineOption &option) const
+{
+    return parser_.isSet(option);
+}
+
+QString CommandLine::value(const QCommandLineOption &option) const
+{
+    return parser_.value(option);
+}
+
+int CommandLine::usageError(const QString &reason) const
+{
+    Err() << QStringLiteral("%1 %2 : %3\nEssayez « %1 %2 --help ».\n")
+                 .arg(QCoreApplication::applicationName(), command_, reason);
+    return UsageError;
+}
+
+QTextStream &Out()
+{
+    static QTextStream out(stdout);
+    return out;
+}
+
+QTextStream &Err()
+{
+    static QTextStream err(stderr);
+    return err;
+}
+
+int Refuse(const QString &message)
+{
+    Err() << message << Qt::endl;
+    return Refused;
+}
+
+std::optional<zol::Region> RegionNamed(const QString &name)
+{
+    for (const zol::Region region : {zol::Johto, zol::Kanto})
+        if (name.compare(zol::RegionName(region), Qt::CaseInsensitive) == 0)
+            return region;
+    return std::nullopt;
+}
+
+std::optional<zol::RomImage> OpenImage(const QString &path)
+{
+    auto opened = zol::OpenRom(path);
+    if (auto *error = std::get_if<zol::FileError>(&opened)) {
+        Refuse(error->message());
+        return std::nullopt;
+    }
+    if (std::holds_alternative<zol::InvalidRom>(opened)) {
+        Refuse(QStringLiteral("Rom non valide. La Rom « %1 » ne peut pas être chargée.").arg(path));
+        return std::nullopt;
+    }
+    return std::get<zol::RomImage>(std::move(opened));
+}
+
+bool WritesOverImage(const QString &output, const zol::RomImage &rom)
+{
+    const auto native = [](const QString &path) { return std::filesystem::path(QFile::encodeName(path).constData()); };
+    std::error_code error;
+    if (!std::filesystem::equivalent(native(output), native(rom.path()), error))
+        return false;
+    Refuse(zol::FileError{zol::FileError::Action::Write, output, QStringLiteral("c'est l'image lue, elle serait écrasée")}
+               .message());
+    return true;
+}
+
+}  // namespace cli

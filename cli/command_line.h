@@ -1,0 +1,52 @@
+#pragma once
+// What every command shares: its arguments, parsed with Qt's parser, and its answers.
+
+#include "rom/layout.h"
+#include "rom/rom_image.h"
+
+#include <QCommandLineParser>
+#include <QStringList>
+#include <QTextStream>
+#include <optional>
+
+namespace cli {
+
+enum ExitStatus { Success = 0, Refused = 1, UsageError = 2 };
+
+// One command's arguments. --help and malformed calls are answered by parse(), which
+// reports how the program ends in those cases.
+class CommandLine {
+public:
+    CommandLine(const QString &command, const QString &description);
+
+    void addArgument(const QString &name, const QString &description);
+    void addOption(const QCommandLineOption &option);
+    // Nothing when the command should run; otherwise the status the program ends with.
+    std::optional<int> parse(const QStringList &programArguments);
+
+    QString argument(int index) const;
+    bool isSet(const QCommandLineOption &option) const;
+    QString value(const QCommandLineOption &option) const;
+    // Reports a malformed call on standard error, with where to find help.
+    int usageError(const QString &reason) const;
+
+private:
+    QString command_;
+    QCommandLineParser parser_;
+    QCommandLineOption help_;
+    int argumentCount_ = 0;
+};
+
+QTextStream &Out();
+QTextStream &Err();
+// Reports why the command refused its input or could not write, on standard error.
+int Refuse(const QString &message);
+
+// "johto" or "kanto", in any case.
+std::optional<zol::Region> RegionNamed(const QString &name);
+// The image at path, or nothing once the reason it cannot be opened has been reported.
+std::optional<zol::RomImage> OpenImage(const QString &path);
+// Refuses an output path that is the image itself, which writing would destroy.
+bool WritesOverImage(const QString &output, const zol::RomImage &rom);
+
+}  // namespace cli

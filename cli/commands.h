@@ -1,0 +1,15 @@
+#pragma once
+// The commands of zoltownmap-cli. Each takes the program's arguments and returns its exit status.
+
+#include <QStringList>
+
+namespace cli {
+
+int Info(const QStringList &arguments);
+int ExportMap(const QStringList &arguments);
+int ImportMap(const QStringList &arguments);
+int Render(const QStringList &arguments);
+int Locations(const QStringList &arguments);
+int SetLocation(const QStringList &arguments);
+
+}  // namespace cli

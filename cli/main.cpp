@@ -1,0 +1,77 @@
+// zoltownmap-cli: the editor's town map and location commands for scripts, one per call.
+#include "cli/command_line.h"
+#include "cli/commands.h"
+#include "shell/translations.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+struct Command {
+    const char *name;
+    const char *summary;
+    int (*run)(const QStringList &arguments);
+};
+
+constexpr Command Commands[] = {
+    {"info", "la version de l'image, les offsets de ses Worldmaps et de sa table des positions", cli::Info},
+    {"export-map", "écrit la Worldmap d'une région dans un fichier .map", cli::ExportMap},
+    {"import-map", "copie un fichier .map dans la Worldmap d'une région et sauve l'image", cli::ImportMap},
+    {"locations", "liste les zones et leurs positions, en CSV ou en JSON", cli::Locations},
+    {"set-location", "change la position d'une zone et sauve l'image", cli::SetLocation},
+    {"render", "dessine la Worldmap d'une région dans une image PNG", cli::Render},
+};
+
+QString ProgramDescription()
+{
+    QString text = QStringLiteral("Lit et modifie les Worldmaps et les positions des zones d'une image de cartouche "
+                                  "Pokémon Or, Argent ou Cristal, sans fenêtre. Une commande par appel.\n\n"
+                                  "Commandes :\n");
+    for (const Command &command : Commands)
+        text += QStringLiteral("  %1%2\n").arg(QString::fromLatin1(command.name).leftJustified(14), QString::fromUtf8(command.summary));
+    return text + QStringLiteral("\nÉtat de sortie : 0 réussite, 1 fichier refusé ou écriture impossible, "
+                                 "2 appel mal formé.");
+}
+
+int UsageError(const QString &reason)
+{
+    cli::Err() << QStringLiteral("%1 : %2\nEssayez « %1 --help ».\n").arg(QCoreApplication::applicationName(), reason);
+    return cli::UsageError;
+}
+
+int Run(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(ProgramDescription());
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Affiche cette aide ; « COMMANDE --help » décrit une commande."));
+    parser.addOption(help);
+    parser.addPositionalArgument(QStringLiteral("COMMANDE"), QStringLiteral("la commande, suivie de ses arguments"),
+                                 QStringLiteral("COMMANDE [arguments]"));
+    // What follows the command is the command's own to parse.
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    if (!parser.parse(arguments))
+        return UsageError(parser.errorText());
+    if (parser.isSet(help)) {
+        cli::Out() << parser.helpText();
+        return cli::Success;
+    }
+    const QString name = parser.positionalArguments().value(0);
+    if (name.isEmpty())
+        return UsageError(QStringLiteral("il manque la commande."));
+    for (const Command &command : Commands)
+        if (name == QLatin1String(command.name))
+            return command.run(arguments);
+    return UsageError(QStringLiteral("commande inconnue « %1 ».").arg(name));
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    InstallFrenchTranslations();
+    const int status = Run(QCoreApplication::arguments());
+    cli::Out().flush();
+    return status;
+}

@@ -1,0 +1,163 @@
+#include "cli/command_line.h"
+#include "cli/commands.h"
+#include "editor/area_locations.h"
+#include "editor/map_file.h"
+#include "editor/status_text.h"
+#include "editor/town_map.h"
+#include "rom/rom_file.h"
+
+#include <QBuffer>
+
+namespace cli {
+
+namespace {
+
+constexpr int MaxScale = 8;
+
+void AddRegionArguments(CommandLine &line)
+{
+    line.addArgument(QStringLiteral("IMAGE"), QStringLiteral("l'image de cartouche (.gb ou .gbc)"));
+    line.addArgument(QStringLiteral("johto|kanto"), QStringLiteral("la région"));
+}
+
+std::optional<zol::Region> ParseRegion(const CommandLine &line)
+{
+    const auto region = RegionNamed(line.argument(1));
+    if (!region)
+        line.usageError(QStringLiteral("région inconnue « %1 » : johto ou kanto.").arg(line.argument(1)));
+    return region;
+}
+
+zol::MapCells RegionMap(const zol::RomImage &rom, zol::Region region)
+{
+    zol::MapCells cells{};
+    zol::ReadMap(rom, zol::MapOffset(rom.version(), region), cells);
+    return cells;
+}
+
+QByteArray PngBytes(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QList<zol::TMapLoc> LocationsOf(const QList<zol::AreaLocation> &areas)
+{
+    QList<zol::TMapLoc> locations;
+    for (const zol::AreaLocation &area : areas)
+        locations.append(area.location);
+    return locations;
+}
+
+}  // namespace
+
+int ExportMap(const QStringList &arguments)
+{
+    CommandLine line(QStringLiteral("export-map"),
+                     QStringLiteral("Écrit la Worldmap de la région, ses 360 octets, dans un fichier .map, comme "
+                                    "« Exporter Worldmap » dans l'éditeur. Un fichier existant n'est remplacé "
+                                    "qu'une fois le nouveau entièrement écrit."));
+    AddRegionArguments(line);
+    line.addArgument(QStringLiteral("FICHIER.map"), QStringLiteral("le fichier à écrire"));
+    if (const auto end = line.parse(arguments))
+        return *end;
+    const auto region = ParseRegion(line);
+    if (!region)
+        return UsageError;
+    const auto rom = OpenImage(line.argument(0));
+    if (!rom)
+        return Refused;
+    const QString path = line.argument(2);
+    if (WritesOverImage(path, *rom))
+        return Refused;
+    if (const auto error = zol::ExportMap(path, RegionMap(*rom, *region)))
+        return Refuse(error->message());
+    Out() << QStringLiteral("Worldmap %1 exportée vers « %2 ».\n").arg(zol::RegionName(*region), path);
+    return Success;
+}
+
+int ImportMap(const QStringList &arguments)
+{
+    CommandLine line(QStringLiteral("import-map"),
+                     QStringLiteral("Copie les premiers octets d'un fichier .map (360 au plus) dans la Worldmap de la "
+                                    "région, comme « Importer Worldmap » dans l'éditeur, puis sauve l'image : rien "
+                                    "d'autre n'y change. L'image n'est remplacée qu'une fois entièrement écrite."));
+    AddRegionArguments(line);
+    line.addArgument(QStringLiteral("FICHIER.map"), QStringLiteral("le fichier à lire"));
+    if (const auto end = line.parse(arguments))
+        return *end;
+    const auto region = ParseRegion(line);
+    if (!region)
+        return UsageError;
+    auto rom = OpenImage(line.argument(0));
+    if (!rom)
+        return Refused;
+    zol::MapCells cells = RegionMap(*rom, *region);
+    if (const auto error = zol::ImportMap(line.argument(2), cells))
+        return Refuse(error->message());
+    const qint32 mapPos = zol::MapOffset(rom->version(), *region);
+    zol::WriteMap(*rom, mapPos, cells);
+    if (const auto error = zol::SaveRom(*rom))
+        return Refuse(error->message());
+    Out() << zol::SavedText(mapPos, 0).trimmed() << '\n';
+    return Success;
+}
+
+int Render(const QStringList &arguments)
+{
+    CommandLine line(QStringLiteral("render"),
+                     QStringLiteral("Dessine la Worldmap de la région dans une image PNG, pixel pour pixel comme la "
+                                    "carte de l'éditeur, avec les tiles de « tileset.bmp » placé à côté du "
+                                    "programme."));
+    AddRegionArguments(line);
+    line.addArgument(QStringLiteral("FICHIER.png"), QStringLiteral("l'image PNG à écrire"));
+    const QCommandLineOption locations(QStringLiteral("locations"),
+                                       QStringLiteral("Dessine aussi la position de chaque zone avec le repère de "
+                                                      "l'éditeur, la carte restant visible dans son disque."));
+    const QCommandLineOption scale(QStringLiteral("scale"),
+                                   QStringLiteral("Agrandit l'image N fois (N de 1 à %1) : chaque pixel devient un "
+                                                  "carré de N × N pixels.")
+                                       .arg(MaxScale),
+                                   QStringLiteral("N"), QStringLiteral("1"));
+    line.addOption(locations);
+    line.addOption(scale);
+    if (const auto end = line.parse(arguments))
+        return *end;
+    const auto region = ParseRegion(line);
+    if (!region)
+        return UsageError;
+    bool isNumber = false;
+    const int factor = line.value(scale).toInt(&isNumber);
+    if (!isNumber || factor < 1 || factor > MaxScale)
+        return line.usageError(QStringLiteral("échelle non valide « %1 » : un entier de 1 à %2.")
+                                   .arg(line.value(scale))
+                                   .arg(MaxScale));
+    const auto rom = OpenImage(line.argument(0));
+    if (!rom)
+        return Refused;
+    const QString path = line.argument(2);
+    if (WritesOverImage(path, *rom))
+        return Refused;
+    zol::TileSet tiles;
+    if (const auto error = tiles.load(zol::DefaultTilesetPath()))
+        return Refuse(error->message());
+
+    zol::MapPicture picture;
+    picture.drawAll(RegionMap(*rom, *region), tiles);
+    QImage image = picture.image();
+    if (line.isSet(locations))
+        zol::DrawMarkers(image, LocationsOf(zol::ReadAreaLocations(*rom)));
+    image = image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    if (const auto error = zol::WriteFileAtomically(path, PngBytes(image)))
+        return Refuse(error->message());
+    Out() << QStringLiteral("Worldmap %1 dessinée dans « %2 » (%3 × %4 pixels).\n")
+                 .arg(zol::RegionName(*region), path)
+                 .arg(image.width())
+                 .arg(image.height());
+    return Success;
+}
+
+}  // namespace cli
