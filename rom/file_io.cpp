@@ -77,7 +77,8 @@ std::variant<QByteArray, FileError> ReadWholeFile(const QString &path, qint64 ma
 std::optional<FileError> WriteFileAtomically(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    // commit() overlooks a failure to write out the last buffered bytes, so they are flushed first.
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() && file.commit())
         return std::nullopt;
     const QString reason = ReasonFor(file);
     file.cancelWriting();

@@ -1,0 +1,193 @@
+// zoltownmap-cli's info, locations and set-location, and the images every command refuses.
+#include "tests/cli/cli_helpers.h"
+#include "tests/fixtures.h"
+
+#include "rom/layout.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+using namespace zol;
+
+namespace {
+
+class CliImage : public ::testing::Test {
+protected:
+    QString writeImage(char versionByte, qint64 size = TestRomSize)
+    {
+        return WriteFile(dir, QStringLiteral("rom.gbc"), MakeTestRom(versionByte, size));
+    }
+
+    QTemporaryDir dir;
+};
+
+// ---- info ----
+
+TEST_F(CliImage, InfoShowsTheVersionItsOffsetsAndItsAreaCount)
+{
+    const struct {
+        char versionByte;
+        QString shown;
+    } cases[] = {
+        {'G', "Version : Version Or\nWorldmap Johto : $91F79\nWorldmap Kanto : $920E2\n"
+              "Table des positions : $9C031\nZones : 95\n"},
+        {'S', "Version : Version Argent\nWorldmap Johto : $91F79\nWorldmap Kanto : $920E2\n"
+              "Table des positions : $9C031\nZones : 95\n"},
+        {'A', "Version : Version Cristal\nWorldmap Johto : $92016\nWorldmap Kanto : $9217F\n"
+              "Table des positions : $1CA983\nZones : 96\n"},
+    };
+    for (const auto &[versionByte, shown] : cases) {
+        const CliRun run = RunCli({QStringLiteral("info"), writeImage(versionByte)});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out, shown);
+        EXPECT_TRUE(run.err.isEmpty()) << run.err;
+    }
+}
+
+// The editor's own reasons, naming the file; a file too large is never read whole.
+TEST_F(CliImage, InfoRefusesWhatTheEditorRefusesWithItsReasons)
+{
+    const QString invalid = WriteFile(dir, QStringLiteral("invalide.gbc"), MakeTestRom('X'));
+    const QString tooShort = WriteFile(dir, QStringLiteral("court.gbc"), QByteArray(int(VersionByteOffset), 'G'));
+    const QString large = dir.filePath(QStringLiteral("grande.gbc"));
+    QFile file(large);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(MaxRomSize + 1));
+    file.close();
+    const QString missing = dir.filePath(QStringLiteral("absente.gbc"));
+    const struct {
+        QString path;
+        QString says;
+    } cases[] = {
+        {invalid, QStringLiteral("Rom non valide. La Rom « %1 » ne peut pas être chargée.\n").arg(invalid)},
+        {tooShort, QStringLiteral("Rom non valide. La Rom « %1 » ne peut pas être chargée.\n").arg(tooShort)},
+        {missing, QStringLiteral("Impossible de lire le fichier « %1 » : le fichier n'existe pas.\n").arg(missing)},
+        {dir.path(), QStringLiteral("Impossible de lire le fichier « %1 » : ce n'est pas un fichier ordinaire.\n").arg(dir.path())},
+        {large, QStringLiteral("Impossible de lire le fichier « %1 » : le fichier est trop volumineux (plus de 8 Mo).\n").arg(large)},
+    };
+    for (const auto &[path, says] : cases) {
+        const CliRun run = RunCli({QStringLiteral("info"), path});
+        EXPECT_EQ(run.status, 1) << path;
+        EXPECT_EQ(run.err, says);
+        EXPECT_TRUE(run.out.isEmpty()) << run.out;
+    }
+}
+
+// Whatever the command, an image the editor would not open is refused and nothing is written.
+TEST_F(CliImage, EveryCommandRefusesAnInvalidImageAndWritesNothing)
+{
+    const QByteArray bytes = MakeTestRom('X');
+    const QString image = WriteFile(dir, QStringLiteral("rom.gbc"), bytes);
+    const QString map = WriteFile(dir, QStringLiteral("johto.map"), QByteArray(MapBytes, '\1'));
+    const QString output = dir.filePath(QStringLiteral("sortie"));
+    const QList<QStringList> calls = {
+        {"info", image},
+        {"export-map", image, "johto", output},
+        {"import-map", image, "johto", map},
+        {"locations", image},
+        {"locations", image, "--format", "json"},
+        {"set-location", image, "1", "10", "20"},
+        {"render", image, "kanto", output, "--locations"},
+    };
+    for (const QStringList &call : calls) {
+        const CliRun run = RunCli(call);
+        EXPECT_EQ(run.status, 1) << call.join(QLatin1Char(' '));
+        EXPECT_TRUE(run.err.contains(QStringLiteral("Rom non valide"))) << run.err;
+        EXPECT_TRUE(run.out.isEmpty()) << run.out;
+        EXPECT_EQ(ReadFile(image), bytes);
+        EXPECT_FALSE(QFileInfo::exists(output));
+    }
+}
+
+// ---- locations ----
+
+TEST_F(CliImage, LocationsListsEveryAreaInListOrderAsCsv)
+{
+    const CliRun run = RunCli({QStringLiteral("locations"), writeImage('A')});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const QStringList lines = run.out.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 1 + 96 + 1);  // the header, the areas, and the empty end after the last line break
+    EXPECT_EQ(lines[0], QStringLiteral("index,nom,XPos,YPos,offset"));
+    EXPECT_EQ(lines[1], QStringLiteral("0,Zone spéciale,20,40,$1CA97F"));
+    EXPECT_EQ(lines[2], QStringLiteral("1,Bourg Geon,21,41,$1CA983"));
+    EXPECT_EQ(lines[30], QStringLiteral("29,Tour de Combat,49,69,$1CA9F3"));
+    EXPECT_EQ(lines[31], QStringLiteral("30,Route 40,50,70,$1CA9F7"));
+    EXPECT_EQ(lines[96], QStringLiteral("95,Aquaria,115,135,$1CAAFB"));
+    EXPECT_TRUE(lines[97].isEmpty());
+}
+
+// The JSON array holds the same areas as the CSV, its offsets as numbers.
+TEST_F(CliImage, LocationsAsJsonHoldTheSameAreasAsTheCsv)
+{
+    for (const char versionByte : {'G', 'A'}) {
+        const QString image = writeImage(versionByte);
+        const CliRun csv = RunCli({QStringLiteral("locations"), image, QStringLiteral("--format"), QStringLiteral("csv")});
+        const CliRun json = RunCli({QStringLiteral("locations"), image, QStringLiteral("--format=json")});
+        ASSERT_EQ(csv.status, 0);
+        ASSERT_EQ(json.status, 0);
+        QJsonParseError error;
+        const QJsonArray areas = QJsonDocument::fromJson(json.out.toUtf8(), &error).array();
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString();
+        const QStringList rows = csv.out.trimmed().split(QLatin1Char('\n')).mid(1);
+        ASSERT_EQ(areas.size(), rows.size());
+        for (qsizetype item = 0; item < areas.size(); ++item) {
+            const QJsonObject area = areas[item].toObject();
+            EXPECT_EQ(area.size(), 5);
+            const QString row = QStringLiteral("%1,%2,%3,%4,$%5")
+                                    .arg(area[QLatin1String("index")].toInt())
+                                    .arg(area[QLatin1String("nom")].toString())
+                                    .arg(area[QLatin1String("XPos")].toInt())
+                                    .arg(area[QLatin1String("YPos")].toInt())
+                                    .arg(QString::number(area[QLatin1String("offset")].toInt(), 16).toUpper());
+            EXPECT_EQ(row, rows[item]);
+        }
+    }
+}
+
+// ---- set-location ----
+
+TEST_F(CliImage, SetLocationWritesOnlyTheAreasTwoBytes)
+{
+    const struct {
+        char versionByte;
+        QString area;
+        int item;
+    } cases[] = {
+        {'G', "2", 2},
+        {'S', "Route 29", 2},
+        {'G', "0", 0},
+        {'A', "Tour de Combat", 29},
+        {'A', "95", 95},
+    };
+    for (const auto &[versionByte, area, item] : cases) {
+        const QString image = writeImage(versionByte);
+        const QByteArray before = ReadFile(image);
+        const CliRun run = RunCli({QStringLiteral("set-location"), image, area, QStringLiteral("200"), QStringLiteral("7")});
+        const qint64 entry = LocationEntryOffset(*VersionFromByte(quint8(versionByte)), item);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_TRUE(run.out.contains(QStringLiteral("XPos 200, YPos 7, correctement sauvée vers $%1.\n")
+                                         .arg(QString::number(entry, 16).toUpper())))
+            << run.out;
+        const QByteArray after = ReadFile(image);
+        EXPECT_EQ(ChangedOffsets(before, after), OffsetRange(entry, 2)) << area;
+        EXPECT_EQ(quint8(after[entry]), 200);
+        EXPECT_EQ(quint8(after[entry + 1]), 7);
+    }
+}
+
+// The limits of a location unit are written as given.
+TEST_F(CliImage, SetLocationTakesTheWholeRangeOfAUnit)
+{
+    const QString image = writeImage('G');
+    const qint64 entry = LocationEntryOffset(Version::Or, 1);
+    ASSERT_EQ(RunCli({QStringLiteral("set-location"), image, QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("255")}).status, 0);
+    const QByteArray after = ReadFile(image);
+    EXPECT_EQ(quint8(after[entry]), 0);
+    EXPECT_EQ(quint8(after[entry + 1]), 255);
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+// zoltownmap-cli's Worldmap files: export-map, import-map, and writes that fail.
+#include "tests/cli/cli_helpers.h"
+#include "tests/fixtures.h"
+
+#include "rom/layout.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using namespace zol;
+
+namespace {
+
+class CliMaps : public ::testing::Test {
+protected:
+    QString writeImage(char versionByte) { return WriteFile(dir, QStringLiteral("rom.gbc"), MakeTestRom(versionByte)); }
+    QStringList filesInDir() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); }
+
+    QTemporaryDir dir;
+};
+
+// A map file whose every byte differs from the test image's maps.
+QByteArray MapFile(qsizetype size)
+{
+    QByteArray bytes(size, '\0');
+    for (qsizetype i = 0; i < size; ++i)
+        bytes[i] = char(48 + i % 200);
+    return bytes;
+}
+
+QByteArray TestMap(Region region)
+{
+    QByteArray bytes(MapBytes, '\0');
+    for (int cell = 0; cell < MapBytes; ++cell)
+        bytes[cell] = char(TestMapByte(region, cell));
+    return bytes;
+}
+
+// ---- export-map ----
+
+TEST_F(CliMaps, ExportWritesTheRegionsBytesReplacingAnyFile)
+{
+    for (const char versionByte : {'G', 'A'})
+        for (const Region region : {Johto, Kanto}) {
+            const QString image = writeImage(versionByte);
+            const QString map = WriteFile(dir, QStringLiteral("region.map"), QByteArray(1000, 'x'));
+            const QString name = region == Johto ? QStringLiteral("johto") : QStringLiteral("KANTO");
+            const CliRun run = RunCli({QStringLiteral("export-map"), image, name, map});
+            EXPECT_EQ(run.status, 0) << run.err;
+            EXPECT_EQ(run.out, QStringLiteral("Worldmap %1 exportée vers « %2 ».\n").arg(RegionName(region), map));
+            EXPECT_EQ(ReadFile(map), TestMap(region));
+            EXPECT_EQ(ReadFile(image), MakeTestRom(versionByte));
+        }
+}
+
+TEST_F(CliMaps, ExportRefusesToWriteOverTheImage)
+{
+    const QString image = writeImage('G');
+    const CliRun run = RunCli({QStringLiteral("export-map"), image, QStringLiteral("johto"), image});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("Impossible d'enregistrer le fichier « %1 » : ").arg(image))) << run.err;
+    EXPECT_EQ(ReadFile(image), MakeTestRom('G'));
+}
+
+// ---- import-map ----
+
+// The file's first bytes, at most 360, replace the map's first cells; nothing else changes.
+TEST_F(CliMaps, ImportWritesOnlyTheMapsBytesTheFileHolds)
+{
+    const struct {
+        char versionByte;
+        Region region;
+        qsizetype fileSize;
+        qsizetype written;
+    } cases[] = {
+        {'G', Johto, 360, 360}, {'S', Kanto, 100, 100}, {'A', Johto, 1000, 360}, {'A', Kanto, 360, 360}, {'G', Kanto, 0, 0},
+    };
+    for (const auto &[versionByte, region, fileSize, written] : cases) {
+        const QString image = writeImage(versionByte);
+        const QByteArray before = ReadFile(image);
+        const QByteArray file = MapFile(fileSize);
+        const QString map = WriteFile(dir, QStringLiteral("import.map"), file);
+        const CliRun run = RunCli({QStringLiteral("import-map"), image, RegionName(region), map});
+        const qint32 mapPos = MapOffset(*VersionFromByte(quint8(versionByte)), region);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, QStringLiteral("Correctement sauvé vers $%1\n").arg(QString::number(mapPos, 16).toUpper()));
+        const QByteArray after = ReadFile(image);
+        EXPECT_EQ(ChangedOffsets(before, after), OffsetRange(mapPos, written)) << fileSize;
+        EXPECT_EQ(after.mid(mapPos, written), file.left(written));
+    }
+}
+
+TEST_F(CliMaps, ImportRefusesAMapFileItCannotReadAndLeavesTheImage)
+{
+    const QString image = writeImage('G');
+    const QString missing = dir.filePath(QStringLiteral("absente.map"));
+    const struct {
+        QString map;
+        QString reason;
+    } cases[] = {
+        {missing, "le fichier n'existe pas"},
+        {dir.path(), "ce n'est pas un fichier ordinaire"},
+    };
+    for (const auto &[map, reason] : cases) {
+        const CliRun run = RunCli({QStringLiteral("import-map"), image, QStringLiteral("johto"), map});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, QStringLiteral("Impossible de lire le fichier « %1 » : %2.\n").arg(map, reason));
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_EQ(ReadFile(image), MakeTestRom('G'));
+    }
+}
+
+// ---- Writes that fail ----
+
+// A write that cannot finish (here a full disk) is reported with status 1 and leaves the
+// previous file whole, with no temporary file behind.
+TEST_F(CliMaps, AFailedWriteLeavesThePreviousFileWhole)
+{
+    const QString image = writeImage('G');
+    const QString map = WriteFile(dir, QStringLiteral("johto.map"), MapFile(MapBytes));
+    const QString picture = WriteFile(dir, QStringLiteral("johto.png"), QByteArray("ancienne image"));
+    const struct {
+        QStringList call;
+        QString target;
+    } cases[] = {
+        {{"import-map", image, "johto", map}, image},
+        {{"set-location", image, "Route 29", "1", "2"}, image},
+        {{"export-map", image, "kanto", map}, map},
+        {{"render", image, "kanto", picture}, picture},
+    };
+    const QStringList files = filesInDir();
+    for (const auto &[call, target] : cases) {
+        const QByteArray before = ReadFile(target);
+        CliRun run;
+        {
+            const FileSizeLimit fullDisk(before.size() / 2);
+            run = RunCli(call);
+        }
+        const QString command = call.first();
+        EXPECT_EQ(run.status, 1) << command;
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("Impossible d'enregistrer le fichier « %1 » : ").arg(target)))
+            << command << ": " << run.err;
+        EXPECT_EQ(ReadFile(target), before) << command;
+        EXPECT_EQ(filesInDir(), files) << command;
+    }
+}
+
+TEST_F(CliMaps, AWriteIntoAMissingFolderIsReported)
+{
+    const QString image = writeImage('G');
+    const QString map = dir.filePath(QStringLiteral("absent/johto.map"));
+    const CliRun run = RunCli({QStringLiteral("export-map"), image, QStringLiteral("johto"), map});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("Impossible d'enregistrer le fichier « %1 » : ").arg(map))) << run.err;
+}
+
+}  // namespace

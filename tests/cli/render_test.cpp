@@ -1,0 +1,130 @@
+// zoltownmap-cli render: its PNG against what the editor's own window shows for the same image.
+#include "tests/cli/cli_helpers.h"
+#include "tests/window/window_helpers.h"
+
+#include "editor/town_map.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
+using namespace zol;
+
+namespace {
+
+class CliRender : public MainWindowTest {
+protected:
+    static constexpr int LastItem = 94;
+    // Markers half off the map's top-left and bottom-right corners.
+    static constexpr TMapLoc TopLeft{10, 17};
+    static constexpr TMapLoc BottomRight{168, 161};
+
+    CliRender()
+    {
+        dialogs->romToOpen = WriteFile(dir, QStringLiteral("rom.gbc"), RenderedRom());
+        action("Open1")->trigger();
+    }
+
+    // The test image with a few map bytes that have no tile, and every area at the top-left
+    // location except the last, at the bottom-right one.
+    static QByteArray RenderedRom();
+
+    // What the window's map shows, in the map's own pixels, the marker included.
+    QImage shownMap() const
+    {
+        return screen().copy(QRect(widget("MapBox1")->mapTo(widget("Form"), QPoint(0, 0)), MapPixelSize));
+    }
+
+    QImage rendered(const QString &region, const QStringList &options = {})
+    {
+        const QString png = dir.filePath(region + QStringLiteral(".png"));
+        const CliRun run = RunCli(QStringList{QStringLiteral("render"), dialogs->romToOpen, region, png} + options);
+        EXPECT_EQ(run.status, 0) << run.err;
+        return QImage(png, "PNG").convertToFormat(QImage::Format_RGB32);
+    }
+};
+
+QByteArray CliRender::RenderedRom()
+{
+    QByteArray rom = MakeTestRom('G');
+    for (const Region region : {Johto, Kanto})
+        for (const int cell : {5, 77, 359})
+            rom[MapOffset(Version::Or, region) + cell] = char(48 + cell % 200);
+    for (int item = 0; item <= LastItem; ++item) {
+        const TMapLoc location = item == LastItem ? BottomRight : TopLeft;
+        rom[LocationEntryOffset(Version::Or, item)] = char(location.XPos);
+        rom[LocationEntryOffset(Version::Or, item) + 1] = char(location.YPos);
+    }
+    return rom;
+}
+
+TEST_F(CliRender, DrawsThePixelsTheEditorsMapShows)
+{
+    for (const Region region : {Johto, Kanto}) {
+        chooseRegion(region);
+        const QImage shown = shownMap();
+        const QImage png = rendered(RegionName(region).toLower());
+        ASSERT_EQ(png.size(), MapPixelSize);
+        EXPECT_EQ(png, shown) << RegionName(region);
+        EXPECT_EQ(png.pixel(CellOrigin(5)), UnknownTile().pixel(0, 0)) << RegionName(region);
+    }
+}
+
+// Every area's marker, cut at the map's edges: the editor shows one area's at a time, so
+// the picture is the map with the first areas chosen, and the last area's marker from the
+// map with the last area chosen.
+TEST_F(CliRender, DrawsEveryAreasMarkerAsTheEditorShowsIt)
+{
+    chooseRegion(Kanto);
+    chooseMode(1);
+    chooseArea(0);
+    QImage expected = shownMap();
+    chooseArea(LastItem);
+    const QRect lastMarker = QRect(MarkerTopLeft(BottomRight, QPoint(0, 0)), QSize(MarkerSize, MarkerSize))
+                                 .intersected(QRect(QPoint(0, 0), MapPixelSize));
+    ASSERT_FALSE(lastMarker.isEmpty());
+    const QImage withLast = shownMap();
+    for (int y = lastMarker.top(); y <= lastMarker.bottom(); ++y)
+        for (int x = lastMarker.left(); x <= lastMarker.right(); ++x)
+            expected.setPixel(x, y, withLast.pixel(x, y));
+
+    const QImage png = rendered(QStringLiteral("kanto"), {QStringLiteral("--locations")});
+    EXPECT_EQ(png, expected);
+    EXPECT_NE(png, rendered(QStringLiteral("kanto")));
+}
+
+TEST_F(CliRender, ScalesEachPixelToASquare)
+{
+    const QImage plain = rendered(QStringLiteral("johto"), {QStringLiteral("--locations")});
+    const QImage scaled = rendered(QStringLiteral("johto"), {QStringLiteral("--locations"), QStringLiteral("--scale"), QStringLiteral("3")});
+    ASSERT_EQ(scaled.size(), MapPixelSize * 3);
+    for (int y = 0; y < scaled.height(); ++y)
+        for (int x = 0; x < scaled.width(); ++x)
+            ASSERT_EQ(scaled.pixel(x, y), plain.pixel(x / 3, y / 3)) << x << "," << y;
+}
+
+// "tileset.bmp" is read beside the real program, as the editor reads it: a link to the
+// program elsewhere still finds it, a copy without it does not.
+TEST_F(CliRender, ReadsTheTileSetBesideTheRealProgram)
+{
+    QTemporaryDir elsewhere;
+    const QString link = elsewhere.filePath(QStringLiteral("lien-cli"));
+    const QString copy = elsewhere.filePath(QStringLiteral("copie-cli"));
+    ASSERT_TRUE(QFile::link(CliPath(), link));
+    ASSERT_TRUE(QFile::copy(CliPath(), copy));
+    const QString png = elsewhere.filePath(QStringLiteral("carte.png"));
+    const QStringList call = {QStringLiteral("render"), dialogs->romToOpen, QStringLiteral("johto"), png};
+
+    const CliRun linked = RunCli(call, link);
+    EXPECT_EQ(linked.status, 0) << linked.err;
+    EXPECT_EQ(QImage(png, "PNG").convertToFormat(QImage::Format_RGB32), rendered(QStringLiteral("johto")));
+
+    QFile::remove(png);
+    const CliRun copied = RunCli(call, copy);
+    EXPECT_EQ(copied.status, 1);
+    EXPECT_EQ(copied.err, QStringLiteral("Impossible de lire le fichier « %1 » : le fichier n'existe pas.\n")
+                              .arg(QDir(elsewhere.path()).filePath(QStringLiteral("tileset.bmp"))));
+    EXPECT_FALSE(QFile::exists(png));
+}
+
+}  // namespace
