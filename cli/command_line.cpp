@@ -107,15 +107,13 @@ std::optional<zol::RomImage> OpenImage(const QString &path)
     return std::get<zol::RomImage>(std::move(opened));
 }
 
-bool WritesOverImage(const QString &output, const zol::RomImage &rom)
+std::optional<zol::FileError> WritingOverImage(const QString &output, const zol::RomImage &rom)
 {
     const auto native = [](const QString &path) { return std::filesystem::path(QFile::encodeName(path).constData()); };
-    std::error_code error;
-    if (!std::filesystem::equivalent(native(output), native(rom.path()), error))
-        return false;
-    Refuse(zol::FileError{zol::FileError::Action::Write, output, QStringLiteral("c'est l'image lue, elle serait écrasée")}
-               .message());
-    return true;
+    std::error_code unknown;
+    if (!std::filesystem::equivalent(native(output), native(rom.path()), unknown))
+        return std::nullopt;
+    return zol::FileError{zol::FileError::Action::Write, output, QStringLiteral("c'est l'image lue, elle serait écrasée")};
 }
 
 }  // namespace cli

@@ -1,6 +1,7 @@
 #pragma once
 // What every command shares: its arguments, parsed with Qt's parser, and its answers.
 
+#include "rom/file_io.h"
 #include "rom/layout.h"
 #include "rom/rom_image.h"
 
@@ -46,7 +47,8 @@ int Refuse(const QString &message);
 std::optional<zol::Region> RegionNamed(const QString &name);
 // The image at path, or nothing once the reason it cannot be opened has been reported.
 std::optional<zol::RomImage> OpenImage(const QString &path);
-// Refuses an output path that is the image itself, which writing would destroy.
-bool WritesOverImage(const QString &output, const zol::RomImage &rom);
+// Why the output cannot be written: it is the image itself (also through a link), which
+// writing would destroy.
+std::optional<zol::FileError> WritingOverImage(const QString &output, const zol::RomImage &rom);
 
 }  // namespace cli

@@ -20,12 +20,9 @@ void AddRegionArguments(CommandLine &line)
     line.addArgument(QStringLiteral("johto|kanto"), QStringLiteral("la région"));
 }
 
-std::optional<zol::Region> ParseRegion(const CommandLine &line)
+QString UnknownRegionText(const QString &name)
 {
-    const auto region = RegionNamed(line.argument(1));
-    if (!region)
-        line.usageError(QStringLiteral("région inconnue « %1 » : johto ou kanto.").arg(line.argument(1)));
-    return region;
+    return QStringLiteral("région inconnue « %1 » : johto ou kanto.").arg(name);
 }
 
 zol::MapCells RegionMap(const zol::RomImage &rom, zol::Region region)
@@ -35,6 +32,22 @@ zol::MapCells RegionMap(const zol::RomImage &rom, zol::Region region)
     return cells;
 }
 
+// The region's map as the editor shows it, with every area's marker when asked, each pixel
+// enlarged to a factor x factor square.
+QImage MapImage(const zol::RomImage &rom, zol::Region region, const zol::TileSet &tiles, bool withLocations, int factor)
+{
+    zol::MapPicture picture;
+    picture.drawAll(RegionMap(rom, region), tiles);
+    QImage image = picture.image();
+    if (withLocations) {
+        QList<zol::TMapLoc> locations;
+        for (const zol::AreaLocation &area : zol::ReadAreaLocations(rom))
+            locations.append(area.location);
+        zol::DrawMarkers(image, locations);
+    }
+    return image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
 QByteArray PngBytes(const QImage &image)
 {
     QByteArray bytes;
@@ -42,14 +55,6 @@ QByteArray PngBytes(const QImage &image)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
-}
-
-QList<zol::TMapLoc> LocationsOf(const QList<zol::AreaLocation> &areas)
-{
-    QList<zol::TMapLoc> locations;
-    for (const zol::AreaLocation &area : areas)
-        locations.append(area.location);
-    return locations;
 }
 
 }  // namespace
@@ -64,15 +69,15 @@ int ExportMap(const QStringList &arguments)
     line.addArgument(QStringLiteral("FICHIER.map"), QStringLiteral("le fichier à écrire"));
     if (const auto end = line.parse(arguments))
         return *end;
-    const auto region = ParseRegion(line);
+    const auto region = RegionNamed(line.argument(1));
     if (!region)
-        return UsageError;
+        return line.usageError(UnknownRegionText(line.argument(1)));
     const auto rom = OpenImage(line.argument(0));
     if (!rom)
         return Refused;
     const QString path = line.argument(2);
-    if (WritesOverImage(path, *rom))
-        return Refused;
+    if (const auto error = WritingOverImage(path, *rom))
+        return Refuse(error->message());
     if (const auto error = zol::ExportMap(path, RegionMap(*rom, *region)))
         return Refuse(error->message());
     Out() << QStringLiteral("Worldmap %1 exportée vers « %2 ».\n").arg(zol::RegionName(*region), path);
@@ -89,9 +94,9 @@ int ImportMap(const QStringList &arguments)
     line.addArgument(QStringLiteral("FICHIER.map"), QStringLiteral("le fichier à lire"));
     if (const auto end = line.parse(arguments))
         return *end;
-    const auto region = ParseRegion(line);
+    const auto region = RegionNamed(line.argument(1));
     if (!region)
-        return UsageError;
+        return line.usageError(UnknownRegionText(line.argument(1)));
     auto rom = OpenImage(line.argument(0));
     if (!rom)
         return Refused;
@@ -126,31 +131,24 @@ int Render(const QStringList &arguments)
     line.addOption(scale);
     if (const auto end = line.parse(arguments))
         return *end;
-    const auto region = ParseRegion(line);
+    const auto region = RegionNamed(line.argument(1));
     if (!region)
-        return UsageError;
+        return line.usageError(UnknownRegionText(line.argument(1)));
     bool isNumber = false;
     const int factor = line.value(scale).toInt(&isNumber);
     if (!isNumber || factor < 1 || factor > MaxScale)
-        return line.usageError(QStringLiteral("échelle non valide « %1 » : un entier de 1 à %2.")
-                                   .arg(line.value(scale))
-                                   .arg(MaxScale));
+        return line.usageError(
+            QStringLiteral("échelle non valide « %1 » : un entier de 1 à %2.").arg(line.value(scale)).arg(MaxScale));
     const auto rom = OpenImage(line.argument(0));
     if (!rom)
         return Refused;
     const QString path = line.argument(2);
-    if (WritesOverImage(path, *rom))
-        return Refused;
+    if (const auto error = WritingOverImage(path, *rom))
+        return Refuse(error->message());
     zol::TileSet tiles;
     if (const auto error = tiles.load(zol::DefaultTilesetPath()))
         return Refuse(error->message());
-
-    zol::MapPicture picture;
-    picture.drawAll(RegionMap(*rom, *region), tiles);
-    QImage image = picture.image();
-    if (line.isSet(locations))
-        zol::DrawMarkers(image, LocationsOf(zol::ReadAreaLocations(*rom)));
-    image = image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QImage image = MapImage(*rom, *region, tiles, line.isSet(locations), factor);
     if (const auto error = zol::WriteFileAtomically(path, PngBytes(image)))
         return Refuse(error->message());
     Out() << QStringLiteral("Worldmap %1 dessinée dans « %2 » (%3 × %4 pixels).\n")
