@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QGenericPlugin>
 #include <QImage>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
@@ -63,18 +64,24 @@ struct OpenResult {
 OpenResult OpenImage(QMainWindow &window, const QString &path)
 {
     OpenResult result;
-    bool chosen = false;
+    // The dialog answered; a later, different open dialog means the file was refused.
+    QFileDialog *answered = nullptr;
     QTimer answerer;
     QObject::connect(&answerer, &QTimer::timeout, [&] {
         QWidget *modal = QApplication::activeModalWidget();
         if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
-            if (chosen) {
-                dialog->reject();  // asked again: the file was refused
+            if (answered && answered != dialog) {
+                dialog->reject();
                 return;
             }
-            chosen = true;
-            dialog->selectFile(path);
-            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Open)->click();
+            // The path is typed into the name field, as a user would: selectFile() leaves the
+            // field alone once it has the focus. The dialog reads its folder in the background,
+            // so until "Open" takes the name, the same dialog is answered again at each look.
+            answered = dialog;
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
+            QPushButton *openButton = dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Open);
+            if (openButton->isEnabled())
+                openButton->click();
         } else if (auto *message = qobject_cast<QMessageBox *>(modal)) {
             result.messages << message->text();
             message->done(0);
