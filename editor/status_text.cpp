@@ -2,6 +2,8 @@
 
 #include "rom/layout.h"
 
+#include <cstdio>
+
 namespace zol {
 
 QString HexText(qint64 value, int digits)
@@ -9,12 +11,14 @@ QString HexText(qint64 value, int digits)
     return QLatin1Char('$') + QString::number(value, 16).toUpper().rightJustified(digits, QLatin1Char('0'));
 }
 
+// Written on every pointer move over the map, so it is formatted in one step.
 QString CellStatusText(int cell, qint32 mapPos)
 {
-    return QStringLiteral("X : %1, Y : %2, Block : %3, Offset : %4")
-        .arg(cell % MapColumns)
-        .arg(cell / MapColumns)
-        .arg(HexText(cell, 2), HexText(qint64(mapPos) + cell, 5));
+    char text[96];
+    const int length = std::snprintf(text, sizeof text, "X : %d, Y : %d, Block : $%02X, Offset : $%05llX",
+                                     cell % MapColumns, cell / MapColumns, unsigned(cell),
+                                     static_cast<unsigned long long>(qint64(mapPos) + cell));
+    return QString::fromLatin1(text, length);
 }
 
 QString PaletteStatusText(int tile)

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -84,6 +85,13 @@ void CreateStatusBar(MainFormControls &c)
     c.Panels[0]->setFixedWidth(widths[0]);
     c.StatusBar1->addWidget(c.Panels[0]);
     c.StatusBar1->addWidget(c.Panels[1], 1);
+    // Each panel keeps the place the bar gives it and paints its own background, so a new
+    // text repaints that panel alone rather than laying out and repainting the whole bar.
+    c.StatusBar1->layout()->activate();
+    for (QLabel *panel : c.Panels) {
+        panel->setFixedSize(panel->size());
+        panel->setAutoFillBackground(true);
+    }
     c.Panels[1]->setText(QStringLiteral("Aucune Rom chargée"));
 }
 

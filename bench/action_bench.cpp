@@ -1,0 +1,289 @@
+// The editor's actions through the real main window, headless, screen updates included, each
+// measured against its floor in the same run: opening an image, painting, saving, and the
+// memory an open image holds.
+#include "bench/floors.h"
+#include "bench/paired.h"
+#include "editor/palette.h"
+#include "editor/tileset.h"
+#include "shell/main_form.h"
+#include "tests/fixtures.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QMap>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+#include <algorithm>
+#include <cstdio>
+#include <malloc.h>
+
+using namespace zol;
+
+namespace {
+
+constexpr int Repetitions = 21;
+constexpr qint64 MiB = 1024 * 1024;
+
+// Answers the window's dialogs itself; any error shown ends the run.
+class BenchDialogs : public QtDialogs {
+public:
+    QString rom;
+    QString chooseRomToOpen(QWidget *) override { return rom; }
+    SaveAnswer askSaveChanges(QWidget *) override { return SaveAnswer::No; }
+    void showError(QWidget *, const QString &message) override { qFatal("%s", qPrintable(message)); }
+};
+
+struct Window {
+    std::unique_ptr<TMainForm> form;
+
+    explicit Window(const QString &rom)
+    {
+        auto dialogs = std::make_unique<BenchDialogs>();
+        dialogs->rom = rom;
+        form = std::make_unique<TMainForm>(std::move(dialogs));
+        form->show();
+        QApplication::processEvents();
+    }
+    QWidget *widget(const char *name) const { return form->findChild<QWidget *>(QLatin1String(name)); }
+
+    void open()
+    {
+        form->Open1Click();
+        QApplication::processEvents();
+    }
+    // Opens the image and shows its Johto map; returns the map's surface.
+    QWidget *showJohto()
+    {
+        open();
+        form->findChild<QComboBox *>(QStringLiteral("RegionCombo1"))->setCurrentIndex(0);
+        QApplication::processEvents();
+        return widget("MapBox1");
+    }
+};
+
+// Counts the paint events each widget receives while it lives.
+class PaintCounter : public QObject {
+public:
+    PaintCounter() { qApp->installEventFilter(this); }
+    ~PaintCounter() override { qApp->removeEventFilter(this); }
+
+    QString summary(int moves) const
+    {
+        QStringList parts;
+        for (auto it = counts_.begin(); it != counts_.end(); ++it)
+            parts << QStringLiteral("%1 %2").arg(it.key()).arg(double(it.value()) / moves, 0, 'f', 2);
+        return parts.isEmpty() ? QStringLiteral("nothing") : parts.join(QStringLiteral(", "));
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++counts_[watched->objectName().isEmpty() ? QString::fromLatin1(watched->metaObject()->className())
+                                                      : watched->objectName()];
+        return false;
+    }
+
+private:
+    QMap<QString, int> counts_;
+};
+
+// ---- Opening ----
+
+// Open1Click until the palette is drawn, against reading the image and decoding the tile set.
+// An image is opened once per run of the editor, so each open is timed in a fresh window.
+void MeasureOpen(const QTemporaryDir &dir)
+{
+    constexpr int OpensPerBatch = 10;
+    Spread worst;
+    for (const qint64 size : {1 * MiB, 2 * MiB, 4 * MiB, 8 * MiB}) {
+        const QString rom = WriteFile(dir, QStringLiteral("open-%1.gbc").arg(size), MakeTestRom('G', size));
+        const QString tileset = DefaultTilesetPath();
+        std::vector<double> painting;
+        const auto openInFreshWindows = [&] {
+            double seconds = 0, paintSeconds = 0;
+            for (int open = 0; open < OpensPerBatch; ++open) {
+                Window window(rom);
+                seconds += TimeBatch(1, [&] { window.form->Open1Click(); });
+                paintSeconds += TimeBatch(1, [] { QApplication::processEvents(); });
+            }
+            painting.push_back(paintSeconds);
+            return seconds + paintSeconds;
+        };
+        const PairedResult result = MeasurePaired(
+            Repetitions, [&] { return TimeBatch(OpensPerBatch, [&] { ReadAndDecode(rom, tileset); }); },
+            openInFreshWindows);
+        PrintResult(qPrintable(QStringLiteral("open %1 MiB").arg(size / MiB)), result, OpensPerBatch);
+        std::printf("  of which drawing the editing controls %.1f us\n", SpreadOf(painting).median * 1e6 / OpensPerBatch);
+        if (result.ratio.median > worst.median)
+            worst = result.ratio;
+    }
+    PrintRatioLine("open", worst);
+}
+
+// What the window holds once an image is open, beyond what it held before: every block still
+// allocated, whether its pages were touched or not.
+void MeasureOpenImageMemory(const QTemporaryDir &dir)
+{
+    const auto allocated = [] {
+        const struct mallinfo2 info = mallinfo2();
+        return double(info.uordblks + info.hblkhd) / MiB;
+    };
+    for (const qint64 size : {1 * MiB, 2 * MiB, 4 * MiB, 8 * MiB}) {
+        const QString rom = WriteFile(dir, QStringLiteral("memory-%1.gbc").arg(size), MakeTestRom('G', size));
+        Window window(rom);
+        const double before = allocated();
+        window.open();
+        const double held = allocated() - before;
+        std::printf("memory open %d MiB             held %6.2f MiB   over the file +%.2f MiB\n", int(size / MiB),
+                    held, held - double(size) / MiB);
+    }
+}
+
+// ---- Painting ----
+
+constexpr int MovesPerBatch = 359;
+
+// A path through every cell of the map, each step into a cell beside the last.
+QPoint SnakeCellCentre(int step)
+{
+    const int row = step / 20, column = row % 2 ? 19 - step % 20 : step % 20;
+    return {column * 16 + 8, row * 16 + 8};
+}
+
+// Positions that all lie within the cell at column 2, row 2.
+QPoint InsideOneCell(int step)
+{
+    return {33 + step % 14, 33 + (step * 5) % 14};
+}
+
+// Pointer input goes through the window, as the platform's does, so each move costs what a
+// real one costs before it reaches the surface under the pointer.
+class Pointer {
+public:
+    explicit Pointer(QWidget *surface) : surface_(surface) {}
+    void press(QPoint pixel) { QTest::mousePress(window(), Qt::LeftButton, {}, inWindow(pixel)); }
+    void release(QPoint pixel) { QTest::mouseRelease(window(), Qt::LeftButton, {}, inWindow(pixel)); }
+    void move(QPoint pixel) { QTest::mouseMove(window(), inWindow(pixel)); }
+
+private:
+    QWindow *window() const { return surface_->window()->windowHandle(); }
+    QPoint inWindow(QPoint pixel) const { return surface_->mapTo(surface_->window(), pixel); }
+    QWidget *surface_;
+};
+
+struct PaintBench {
+    Window window;
+    BareCellWidget floorWidget;
+    Pointer map, palette, floor;
+    int tile = 0;
+
+    explicit PaintBench(const QString &rom)
+        : window(rom), floorWidget(TileImage(40), TileImage(41)), map(window.showJohto()),
+          palette(window.widget("TileBox1")), floor(&floorWidget)
+    {
+        floorWidget.show();
+        QApplication::processEvents();
+        map.move(QPoint(8, 8));
+        if (!window.widget("Hilight")->isVisible())
+            qFatal("the highlight should follow the pointer");
+    }
+    static QImage TileImage(int index)
+    {
+        TileSet tiles;
+        tiles.load(DefaultTilesetPath());
+        return tiles.tile(index);
+    }
+
+    // A stroke over the given positions, with a current tile other than the last stroke's so
+    // each move into a new cell changes its byte.
+    double stroke(QPoint (*position)(int))
+    {
+        tile = 1 - tile;
+        palette.press(PaletteTileOrigin(40 + tile) + QPoint(2, 2));
+        palette.release(PaletteTileOrigin(40 + tile) + QPoint(2, 2));
+        map.press(position(0));
+        int step = 0;
+        const double seconds = TimeBatch(MovesPerBatch, [&] { map.move(position(++step)); });
+        map.release(position(step));
+        return seconds;
+    }
+    double floorMoves(QPoint (*position)(int))
+    {
+        int step = 0;
+        return TimeBatch(MovesPerBatch, [&] { floor.move(position(++step)); });
+    }
+
+    void measure(const char *name, QPoint (*position)(int))
+    {
+        const PairedResult result =
+            MeasurePaired(Repetitions, [&] { return floorMoves(position); }, [&] { return stroke(position); });
+        PrintResult(name, result, MovesPerBatch);
+        {
+            PaintCounter counter;
+            stroke(position);
+            std::printf("  painted per move: %s\n", qPrintable(counter.summary(MovesPerBatch)));
+        }
+        {
+            PaintCounter counter;
+            floorMoves(position);
+            std::printf("  floor painted per move: %s\n", qPrintable(counter.summary(MovesPerBatch)));
+        }
+        PrintRatioLine(name, result.ratio);
+    }
+};
+
+// ---- Saving ----
+
+// Save1Click, against writing, flushing and renaming the same bytes, with and without
+// flushing the folder after the rename.
+void MeasureSave(const QTemporaryDir &dir)
+{
+    constexpr int SavesPerBatch = 5;
+    const QByteArray bytes = MakeTestRom('G');
+    const QString floorFile = WriteFile(dir, QStringLiteral("floor.gbc"), bytes);
+    Window window(WriteFile(dir, QStringLiteral("save.gbc"), bytes));
+    window.showJohto();
+    const auto save = [&] {
+        return TimeBatch(SavesPerBatch, [&] {
+            window.form->Save1Click();
+            QApplication::processEvents();
+        }, Clock::WallTime);
+    };
+    const auto floor = [&](bool flushFolder) {
+        return [&, flushFolder] {
+            return TimeBatch(SavesPerBatch, [&] { WriteSyncRename(floorFile, bytes, flushFolder); }, Clock::WallTime);
+        };
+    };
+    PrintResult("save (floor without folder)", MeasurePaired(Repetitions, floor(false), save), SavesPerBatch);
+    const PairedResult durable = MeasurePaired(Repetitions, floor(true), save);
+    PrintResult("save (floor with folder)", durable, SavesPerBatch);
+    PrintRatioLine("save", durable.ratio);
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Files are written in the current folder, so saves are measured on the disk of the user's
+    // choice rather than on a memory-backed /tmp.
+    const QTemporaryDir dir(QDir::current().filePath(QStringLiteral("zol-bench-XXXXXX")));
+    const QString rom = WriteFile(dir, QStringLiteral("paint.gbc"), MakeTestRom('G'));
+
+    MeasureOpen(dir);
+    MeasureOpenImageMemory(dir);
+    {
+        PaintBench paint(rom);
+        paint.measure("paint-new-cell", SnakeCellCentre);
+        paint.measure("paint-same-cell", InsideOneCell);
+    }
+    MeasureSave(dir);
+    return 0;
+}
