@@ -27,7 +27,7 @@ bool PickAt(EditorState &state, QPoint pixel);
 // Writes the chosen area's location into the image at LocPos.
 void SaveLoc(EditorState &state);
 // Reads the location of area-list item `item`. Every move is written into the image when it
-// is made, so choosing writes nothing: an image too short to hold the table stays as it is.
+// is made, so choosing writes nothing.
 void ChooseArea(EditorState &state, int item);
 // Makes area-list item `item` the chosen area, at this location, and writes it into the image.
 void PlaceArea(EditorState &state, int item, TMapLoc location);

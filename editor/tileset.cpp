@@ -1,5 +1,7 @@
 #include "editor/tileset.h"
 
+#include "editor/bmp_check.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -39,14 +41,15 @@ QImage MakeUnknownTile()
 
 std::optional<FileError> TileSet::load(const QString &path)
 {
+    if (loaded_)
+        return std::nullopt;
     auto read = ReadWholeFile(path, MaxTilesetFileSize);
     if (auto *error = std::get_if<FileError>(&read))
         return *error;
+    const QByteArray &bytes = std::get<QByteArray>(read);
     QImage picture;
-    if (!picture.loadFromData(std::get<QByteArray>(read), "BMP"))
+    if (!HoldsAllPixels(bytes) || !picture.loadFromData(bytes, "BMP"))
         return FileError{FileError::Action::Read, path, QStringLiteral("ce n'est pas une image BMP lisible")};
-    if (loaded_)
-        return std::nullopt;
     const QImage sheet = TileSheet(picture);
     for (int index = 0; index < TileCount; ++index) {
         const QPoint origin((index % TilesetColumns) * TileSize, (index / TilesetColumns) * TileSize);

@@ -18,7 +18,8 @@ inline constexpr int TilesetHeight = TileSize * TileCount / TilesetColumns;
 // The 48 town map tile pictures, cut from "tileset.bmp".
 class TileSet {
 public:
-    // Reads the picture and cuts the tiles that are not cut yet; tiles stay once cut.
+    // Reads the picture and cuts the tiles. Once cut they stay for the whole run: a later
+    // load reads nothing.
     std::optional<FileError> load(const QString &path);
     bool isLoaded() const { return loaded_; }
     // Bytes with no tile of their own are shown as UnknownTile().

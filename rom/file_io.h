@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <optional>
+#include <sys/types.h>
 #include <variant>
 
 namespace zol {
@@ -18,11 +19,28 @@ struct FileError {
     QString message() const;
 };
 
+// Only regular files are read: a pipe, device or folder found at the path is refused at
+// once, without waiting for a writer. The buffer is sized by the file itself.
+
 // Reads a whole regular file, refusing one larger than maxSize bytes.
 std::variant<QByteArray, FileError> ReadWholeFile(const QString &path, qint64 maxSize);
 // Reads at most maxBytes from the start of a regular file, however long it is.
 std::variant<QByteArray, FileError> ReadFileStart(const QString &path, qint64 maxBytes);
-// Replaces the file's contents only once the new contents are completely written.
+// Replaces the file's contents only once the new contents are completely written and on
+// the disk, and makes the replacement itself last through a crash.
 std::optional<FileError> WriteFileAtomically(const QString &path, const QByteArray &bytes);
+
+// The file a path names once links are followed.
+struct FileIdentity {
+    dev_t device;
+    ino_t inode;
+    bool regular;
+
+    bool isSameFile(const FileIdentity &other) const { return device == other.device && inode == other.inode; }
+};
+// Nothing when the path names no file that can be looked at.
+std::optional<FileIdentity> IdentifyFile(const QString &path);
+// Why a pipe, device or folder is neither read nor written over.
+QString NotARegularFileReason();
 
 }  // namespace zol

@@ -1,5 +1,7 @@
 #include "rom/layout.h"
 
+#include <algorithm>
+
 namespace zol {
 
 namespace {
@@ -66,6 +68,18 @@ qint32 LocationTableBase(Version version)
 qint32 LocationEntryOffset(Version version, int item)
 {
     return LocationTableBase(version) + (item - 1) * LocationEntryBytes;
+}
+
+int AreaCount(Version version)
+{
+    return version == Version::Cristal ? CristalAreaCount : OrArgentAreaCount;
+}
+
+qint64 RequiredRomSize(Version version)
+{
+    const qint64 mapsEnd = std::max(MapOffset(version, Johto), MapOffset(version, Kanto)) + MapBytes;
+    const qint64 tableEnd = LocationEntryOffset(version, AreaCount(version) - 1) + LocationEntryBytes;
+    return std::max(mapsEnd, tableEnd);
 }
 
 }  // namespace zol

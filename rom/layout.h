@@ -27,6 +27,9 @@ inline constexpr qint32 CristalKantoMap = 0x9217F;
 inline constexpr qint32 CristalLocationTable = 0x1CA983;
 
 inline constexpr int LocationEntryBytes = 4;
+// Areas in the location table: list items 0 to 94, and 95 in Cristal.
+inline constexpr int OrArgentAreaCount = 95;
+inline constexpr int CristalAreaCount = 96;
 
 // The version a header byte names, if any.
 std::optional<Version> VersionFromByte(quint8 byte);
@@ -40,5 +43,10 @@ qint32 MapOffset(Version version, Region region);
 qint32 LocationTableBase(Version version);
 // Area-list item k owns the entry at base + (k - 1) * 4: item 0 sits just before the table.
 qint32 LocationEntryOffset(Version version, int item);
+int AreaCount(Version version);
+// An image of the version holds at least this many bytes: both region maps and the whole
+// location table, from item 0's entry to the end of the last item's, so every byte the editor
+// reads or writes is in it. A shorter file is no image of these games.
+qint64 RequiredRomSize(Version version);
 
 }  // namespace zol

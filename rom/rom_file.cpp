@@ -10,7 +10,7 @@ std::variant<RomImage, InvalidRom, FileError> OpenRom(const QString &path)
     QByteArray bytes = std::get<QByteArray>(std::move(read));
     const quint8 versionByte = bytes.size() > VersionByteOffset ? quint8(bytes[VersionByteOffset]) : 0;
     const auto version = VersionFromByte(versionByte);
-    if (!version)
+    if (!version || bytes.size() < RequiredRomSize(*version))
         return InvalidRom{};
     return RomImage(path, std::move(bytes), *version);
 }

@@ -9,7 +9,8 @@
 
 namespace zol {
 
-// The file was read but its version byte names none of the three versions.
+// The file was read but is no image of the three versions: its version byte names none of
+// them, or it is too short to hold what the editor reads and writes.
 struct InvalidRom {};
 
 std::variant<RomImage, InvalidRom, FileError> OpenRom(const QString &path);

@@ -21,12 +21,10 @@ qsizetype RomImage::read(qint64 offset, std::span<quint8> out) const
 
 void RomImage::write(qint64 offset, std::span<const quint8> data)
 {
-    if (offset < 0)
+    if (offset < 0 || offset >= bytes_.size())
         return;
-    const qint64 end = offset + qint64(data.size());
-    if (end > bytes_.size())
-        bytes_.resize(end, '\0');
-    std::memcpy(bytes_.data() + offset, data.data(), data.size());
+    const qsizetype count = std::min<qsizetype>(data.size(), bytes_.size() - offset);
+    std::memcpy(bytes_.data() + offset, data.data(), count);
 }
 
 void RomImage::truncate(qsizetype size)

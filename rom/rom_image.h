@@ -19,7 +19,7 @@ public:
 
     // Copies the bytes at offset into out; returns how many the image had (fewer past its end).
     qsizetype read(qint64 offset, std::span<quint8> out) const;
-    // Writes data at offset; a write past the end grows the image, filling any gap with zeros.
+    // Writes data at offset; bytes that would fall past the end are not written.
     void write(qint64 offset, std::span<const quint8> data);
     // Drops the bytes past `size`, as after undoing a write that grew the image.
     void truncate(qsizetype size);

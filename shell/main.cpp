@@ -6,8 +6,13 @@
 #include <QApplication>
 #include <QStyleFactory>
 
+#include <csignal>
+
 int main(int argc, char *argv[])
 {
+    // A save past the file-size limit then fails and is reported, instead of ending the
+    // program and its unsaved edits.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZOL Town Map Editor"));
     QApplication::setWindowIcon(zol::ProgramIcon());

@@ -422,7 +422,7 @@ void TMainForm::MapExport1Click()
     const QString path = dialogs_->chooseMapToExport(this);
     if (path.isEmpty())
         return;
-    if (auto error = ExportMap(path, state_.Map))
+    if (auto error = ExportMap(path, state_.Map, state_.Rom->path()))
         dialogs_->showError(this, error->message());
 }
 

@@ -22,16 +22,17 @@ QByteArray WithVersionByte(qint64 size, char byte)
     return bytes;
 }
 
-TEST(OpenRom, TheVersionByteAloneDecidesTheVersion)
+TEST(OpenRom, TheVersionByteDecidesTheVersion)
 {
+    const qint64 size = RequiredRomSize(Version::Cristal);
     const VersionCase cases[] = {
-        {WithVersionByte(317, 'A'), Version::Cristal},
-        {WithVersionByte(317, 'G'), Version::Or},
-        {WithVersionByte(317, 'S'), Version::Argent},
+        {WithVersionByte(size, 'A'), Version::Cristal},
+        {WithVersionByte(size, 'G'), Version::Or},
+        {WithVersionByte(size, 'S'), Version::Argent},
         {MakeTestRom('G'), Version::Or},
-        {WithVersionByte(317, 'g'), std::nullopt},
-        {WithVersionByte(317, 'B'), std::nullopt},
-        {WithVersionByte(317, '\0'), std::nullopt},
+        {WithVersionByte(size, 'g'), std::nullopt},
+        {WithVersionByte(size, 'B'), std::nullopt},
+        {WithVersionByte(size, '\0'), std::nullopt},
         {QByteArray(316, 'G'), std::nullopt},  // too short to hold the version byte
         {QByteArray(), std::nullopt},
     };
@@ -45,6 +46,32 @@ TEST(OpenRom, TheVersionByteAloneDecidesTheVersion)
         } else {
             EXPECT_TRUE(std::holds_alternative<InvalidRom>(opened)) << bytes.size();
         }
+    }
+}
+
+// Every byte the editor reads or writes must be in the file: both maps and the location
+// table, from item 0's entry 4 bytes before its base to the end of the last item's entry.
+TEST(OpenRom, AFileTooShortForItsVersionsMapsAndLocationTableIsInvalid)
+{
+    const qint64 orEnd = OrLocationTable + 94 * 4;  // item 94 of 95 starts at base + 93 * 4
+    const qint64 cristalEnd = CristalLocationTable + 95 * 4;
+    EXPECT_EQ(RequiredRomSize(Version::Or), orEnd);
+    EXPECT_EQ(RequiredRomSize(Version::Argent), orEnd);
+    EXPECT_EQ(RequiredRomSize(Version::Cristal), cristalEnd);
+    const struct {
+        char versionByte;
+        qint64 size;
+        bool valid;
+    } cases[] = {
+        {'G', 317, false},          {'G', OrKantoMap + MapBytes, false}, {'G', orEnd - 1, false},
+        {'G', orEnd, true},         {'S', orEnd - 1, false},             {'S', 1024 * 1024, true},
+        {'A', 1024 * 1024, false},  {'A', cristalEnd - 1, false},        {'A', cristalEnd, true},
+    };
+    QTemporaryDir dir;
+    for (const auto &[versionByte, size, valid] : cases) {
+        const auto opened = OpenRom(WriteFile(dir, QStringLiteral("rom.gbc"), MakeTestRom(versionByte, size)));
+        EXPECT_EQ(std::holds_alternative<RomImage>(opened), valid) << versionByte << " " << size;
+        EXPECT_EQ(std::holds_alternative<InvalidRom>(opened), !valid) << versionByte << " " << size;
     }
 }
 
@@ -122,15 +149,16 @@ TEST(SaveRom, AFailedSaveLeavesThePreviousFileWhole)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("rom.gbc")});
 }
 
-TEST(RomImage, ReadsStopAtTheEndAndWritesPastItGrowTheImage)
+TEST(RomImage, ReadsAndWritesStopAtTheEnd)
 {
     RomImage rom(QString(), QByteArray("abcd"), Version::Or);
     std::array<quint8, 4> out = {9, 9, 9, 9};
     EXPECT_EQ(rom.read(2, out), 2);
     EXPECT_EQ(out, (std::array<quint8, 4>{'c', 'd', 9, 9}));
     EXPECT_EQ(rom.read(10, out), 0);
+    rom.write(3, std::array<quint8, 2>{'x', 'y'});
     rom.write(6, std::array<quint8, 2>{'x', 'y'});
-    EXPECT_EQ(rom.bytes(), QByteArray("abcd\0\0xy", 8));
+    EXPECT_EQ(rom.bytes(), QByteArray("abcx"));
 }
 
 }  // namespace

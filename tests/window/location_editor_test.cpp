@@ -38,9 +38,9 @@ QPoint MarkerFor(QPoint location)
 class LocationEditor : public MainWindowTest {
 protected:
     // Opens a test image with its Johto map loaded, in mode 2.
-    QString openInMode2(char version = 'G', qint64 size = TestRomSize)
+    QString openInMode2(char version = 'G')
     {
-        const QString path = openRom(version, size);
+        const QString path = openRom(version);
         chooseRegion(Johto);
         chooseMode(1);
         return path;
@@ -99,27 +99,6 @@ TEST_F(LocationEditor, ACristalImageUsesOnlyItsOwnAreaList)
     EXPECT_EQ(state().LocPos, CristalLocationTable + 28 * 4);
     EXPECT_EQ(control<QComboBox>("AreaCombo1")->currentIndex(), -1);
     EXPECT_EQ(widget("AreaCombo1")->focusPolicy(), Qt::NoFocus);
-}
-
-// An image too short to hold the location table (a 1 MiB Cristal file) still opens; looking
-// through its areas and then saving a painted map must write the painted cell and nothing more.
-TEST_F(LocationEditor, AreasOfAShortImageAreNotWrittenPastItsEnd)
-{
-    const QString path = openInMode2('A', 1024 * 1024);
-    QByteArray expected = ReadFile(path);
-    chooseArea(1);
-    chooseArea(2);
-    EXPECT_EQ(state().Rom->bytes().size(), expected.size());
-
-    chooseMode(0);
-    press("TileBox1", {8, 8});  // tile 0 over cell 1, which holds 1
-    release("TileBox1", {8, 8});
-    click({16, 0});
-    action("Save1")->trigger();
-    expected[CristalJohtoMap + 1] = 0;
-    const QByteArray saved = ReadFile(path);
-    ASSERT_EQ(saved.size(), expected.size());
-    EXPECT_EQ(saved, expected);
 }
 
 // ---- Pressing on the map ----

@@ -1,0 +1,102 @@
+// Where a map may be exported: any new name or regular file, never the image or a non-file.
+#include "editor/map_file.h"
+#include "tests/fixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <vector>
+#include <unistd.h>
+
+using namespace zol;
+
+namespace {
+
+MapCells TestCells()
+{
+    MapCells cells{};
+    for (int cell = 0; cell < MapBytes; ++cell)
+        cells[cell] = quint8(cell % 48);
+    return cells;
+}
+
+QByteArray BytesOf(const MapCells &cells)
+{
+    return QByteArray(reinterpret_cast<const char *>(cells.data()), cells.size());
+}
+
+TEST(ExportMap, WritesANewFileOrReplacesARegularOneWithoutAsking)
+{
+    QTemporaryDir dir;
+    const QString image = WriteFile(dir, QStringLiteral("rom.gbc"), MakeTestRom('G'));
+    const QString other = WriteFile(dir, QStringLiteral("other.map"), QByteArray(1000, 'x'));
+    const QString link = dir.filePath(QStringLiteral("link.map"));
+    ASSERT_TRUE(QFile::link(other, link));
+    const struct {
+        const char *what;
+        QString path;
+        QString written;
+    } cases[] = {
+        {"a new name", dir.filePath(QStringLiteral("new.map")), dir.filePath(QStringLiteral("new.map"))},
+        {"an existing map", other, other},
+        {"a link to another map", link, other},
+    };
+    for (const auto &[what, path, written] : cases) {
+        EXPECT_FALSE(ExportMap(path, TestCells(), image)) << what;
+        EXPECT_EQ(ReadFile(written), BytesOf(TestCells())) << what;
+    }
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    ASSERT_TRUE(QFile::remove(image));
+    EXPECT_FALSE(ExportMap(dir.filePath(QStringLiteral("beside.map")), TestCells(), image));
+}
+
+TEST(ExportMap, RefusesTheImageItselfAndAnythingThatIsNotAFile)
+{
+    QTemporaryDir dir;
+    const QByteArray original = MakeTestRom('A');
+    const QString image = WriteFile(dir, QStringLiteral("rom.gbc"), original);
+    const QString symlink = dir.filePath(QStringLiteral("link.map"));
+    ASSERT_TRUE(QFile::link(image, symlink));
+    const QString hardLink = dir.filePath(QStringLiteral("hard.map"));
+    ASSERT_EQ(::link(QFile::encodeName(image).constData(), QFile::encodeName(hardLink).constData()), 0);
+    const QString fifo = dir.filePath(QStringLiteral("pipe.map"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folder = dir.filePath(QStringLiteral("folder.map"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.map")));
+
+    const QString isTheImage = QStringLiteral("c'est le fichier de la Rom ouverte");
+    const QString notAFile = QStringLiteral("ce n'est pas un fichier ordinaire");
+    struct Case {
+        const char *what;
+        QString path;
+        QString reason;
+    };
+    std::vector<Case> cases = {
+        {"the image", image, isTheImage},
+        {"the image by another spelling", dir.path() + QStringLiteral("/./rom.gbc"), isTheImage},
+        {"a symbolic link to the image", symlink, isTheImage},
+        {"a hard link to the image", hardLink, isTheImage},
+        {"a pipe", fifo, notAFile},
+        {"a folder", folder, notAFile},
+    };
+    // A device node of its own, so that a failing test replaces no real device.
+    const QString device = dir.filePath(QStringLiteral("null.map"));
+    if (::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0)
+        cases.push_back({"a device", device, notAFile});
+    for (const auto &[what, path, reason] : cases) {
+        const auto error = ExportMap(path, TestCells(), image);
+        ASSERT_TRUE(error) << what;
+        EXPECT_EQ(error->message(), QStringLiteral("Impossible d'enregistrer le fichier « %1 » : %2.").arg(path, reason))
+            << what;
+    }
+    EXPECT_EQ(ReadFile(image), original);
+    EXPECT_TRUE(QFileInfo(symlink).isSymLink());
+    EXPECT_TRUE(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size(), qsizetype(cases.size()) - 1);  // nothing new
+}
+
+}  // namespace
