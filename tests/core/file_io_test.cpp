@@ -69,32 +69,38 @@ TEST(ReadingFiles, APathSwappedForAPipeIsNeverReadAsThePipe)
 {
     QTemporaryDir dir;
     const QByteArray contents(MapBytes, '\x07');
-    const QString file = WriteFile(dir, QStringLiteral("file"), contents);
+    const QString file = WriteFile(dir, QStringLiteral("file.map"), contents);
     const QString fifo = MakeFifo(dir, QStringLiteral("fifo"));
     const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("swapped.map")));
-    const QByteArray fileName = QFile::encodeName(file), fifoName = QFile::encodeName(fifo);
+    const QByteArray spare = QFile::encodeName(dir.filePath(QStringLiteral("spare")));
+    // Puts a new name of the source in place of the path in one step: the path always names
+    // the file or the pipe.
+    const auto replacePathWith = [&](const QString &source) {
+        ::link(QFile::encodeName(source).constData(), spare.constData());
+        ::rename(spare.constData(), path.constData());
+    };
 
+    replacePathWith(file);
     std::atomic<bool> reading = true;
+    std::atomic<int> swaps = 0;
     std::thread swapper([&] {
         while (reading) {
-            ::rename(fifoName.constData(), path.constData());
+            replacePathWith(fifo);
+            replacePathWith(file);
             // Lets go of a reader waiting in open(), so that the test ends either way.
-            const int writer = ::open(path.constData(), O_WRONLY | O_NONBLOCK);
+            const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
             if (writer >= 0)
                 ::close(writer);
-            ::rename(path.constData(), fifoName.constData());
-            ::rename(fileName.constData(), path.constData());
-            ::rename(path.constData(), fileName.constData());
+            ++swaps;
         }
     });
     int refused = 0, read = 0;
     QStringList wrong;
-    for (int attempt = 0; attempt < 3000; ++attempt) {
+    while (swaps < 50000) {
         MapCells cells{};
         if (const auto error = ImportMap(QFile::decodeName(path), cells)) {
             ++refused;
-            if (!error->reason.contains(QStringLiteral("ce n'est pas un fichier ordinaire")) &&
-                !error->reason.contains(QStringLiteral("le fichier n'existe pas")))
+            if (error->reason != QStringLiteral("ce n'est pas un fichier ordinaire"))
                 wrong << error->reason;
         } else if (cells == MapCells{}) {
             wrong << QStringLiteral("the pipe was read as an empty file");
@@ -107,7 +113,8 @@ TEST(ReadingFiles, APathSwappedForAPipeIsNeverReadAsThePipe)
     reading = false;
     swapper.join();
     EXPECT_TRUE(wrong.isEmpty()) << wrong.size() << " wrong reads, first: " << wrong.value(0).toStdString();
-    EXPECT_EQ(refused + read, 3000);
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(read, 0);
 }
 
 // The file's bytes whatever its size, up to the largest allowed, and nothing kept beyond them.

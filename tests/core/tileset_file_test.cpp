@@ -54,6 +54,7 @@ QByteArray RunLengthBmp()
     const qint32 offset = qFromLittleEndian<qint32>(bmp.constData() + 10);
     bmp.truncate(offset);
     bmp.append(QByteArray::fromHex("10010001"));
+    qToLittleEndian<quint16>(8, bmp.data() + 28);  // Qt writes two colours in 4 bits
     qToLittleEndian<quint32>(1, bmp.data() + 30);
     qToLittleEndian<quint32>(bmp.size(), bmp.data() + 2);
     return bmp;
