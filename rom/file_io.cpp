@@ -222,12 +222,10 @@ std::optional<FileError> WriteFileAtomically(const QString &path, const QByteArr
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return FileError{FileError::Action::Write, path, ReasonFor(file)};
-    // Written and flushed here rather than through QSaveFile, which neither reports a short
-    // write nor the failure of the flush that puts the contents on the disk.
-    std::optional<int> error = WriteAll(file.handle(), bytes);
-    if (!error && ::fdatasync(file.handle()) != 0)
-        error = errno;
-    if (error) {
+    // Written here rather than through QSaveFile, whose buffered write reports no short
+    // write: it would put a cut file in place. Its commit flushes the contents to the disk
+    // before the rename (a second flush here would cost a third of the save).
+    if (const auto error = WriteAll(file.handle(), bytes)) {
         file.cancelWriting();
         return WriteError(path, *error);
     }
