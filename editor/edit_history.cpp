@@ -32,20 +32,18 @@ private:
     const std::vector<CellChange> changes_;
 };
 
-// One area's location moved, with its entry's bytes both ways. A move past the end of a
-// short image grows it; undoing the move gives the image back its length.
+// One area's location moved, with its entry's bytes both ways.
 class AreaMove : public QUndoCommand {
 public:
     AreaMove(EditorState &state, EditView &view, int item, TMapLoc location)
         : QUndoCommand(QStringLiteral("Déplacer %1").arg(AreaNames(*state.Game).value(item))),
-          state_(state), view_(view), item_(item), after_(location), imageSize_(state.Rom->bytes().size())
+          state_(state), view_(view), item_(item), after_(location)
     {
         ReadLocation(*state.Rom, LocationEntryOffset(*state.Game, item), before_);
     }
     void undo() override
     {
         PlaceArea(state_, item_, before_);
-        state_.Rom->truncate(imageSize_);
         view_.showArea(item_);
     }
     void redo() override
@@ -60,7 +58,6 @@ private:
     const int item_;
     TMapLoc before_;
     const TMapLoc after_;
-    const qsizetype imageSize_;
 };
 
 }  // namespace

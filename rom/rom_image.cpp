@@ -27,10 +27,4 @@ void RomImage::write(qint64 offset, std::span<const quint8> data)
     std::memcpy(bytes_.data() + offset, data.data(), count);
 }
 
-void RomImage::truncate(qsizetype size)
-{
-    if (size < bytes_.size())
-        bytes_.truncate(size);
-}
-
 }  // namespace zol

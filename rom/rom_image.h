@@ -21,8 +21,6 @@ public:
     qsizetype read(qint64 offset, std::span<quint8> out) const;
     // Writes data at offset; bytes that would fall past the end are not written.
     void write(qint64 offset, std::span<const quint8> data);
-    // Drops the bytes past `size`, as after undoing a write that grew the image.
-    void truncate(qsizetype size);
 
 private:
     QString path_;

@@ -225,21 +225,6 @@ TEST_F(UndoRedo, UndoingAMoveRestoresTheEntryAndTheMarkerAndReselectsTheArea)
     EXPECT_EQ(EntryIn(ReadFile(path), OrLocationTable + 4), before);
 }
 
-// A move past the end of a short image grows it; undoing it must give back the image as it was.
-TEST_F(UndoRedo, UndoingAMovePastTheImagesEndGivesBackItsLength)
-{
-    openRom('A', 1024 * 1024);
-    chooseRegion(Johto);
-    const QByteArray image = state().Rom->bytes();
-    chooseMode(1);
-    chooseArea(1);
-    click({100, 50});
-    ASSERT_GT(state().Rom->bytes().size(), image.size());
-    undo();
-    EXPECT_EQ(state().Rom->bytes(), image);
-    EXPECT_FALSE(state().Modified);
-}
-
 TEST_F(UndoRedo, UndoingAnImportGivesBackTheMapAsItWas)
 {
     openWithMap();
