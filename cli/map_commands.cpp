@@ -76,9 +76,7 @@ int ExportMap(const QStringList &arguments)
     if (!rom)
         return Refused;
     const QString path = line.argument(2);
-    if (const auto error = WritingOverImage(path, *rom))
-        return Refuse(error->message());
-    if (const auto error = zol::ExportMap(path, RegionMap(*rom, *region)))
+    if (const auto error = zol::ExportMap(path, RegionMap(*rom, *region), rom->path()))
         return Refuse(error->message());
     Out() << QStringLiteral("Worldmap %1 exportée vers « %2 ».\n").arg(zol::RegionName(*region), path);
     return Success;
