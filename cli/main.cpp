@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include <csignal>
+
 namespace {
 
 struct Command {
@@ -69,6 +71,9 @@ int Run(const QStringList &arguments)
 
 int main(int argc, char *argv[])
 {
+    // A write past the file-size limit then fails and is reported with status 1, instead of
+    // ending the program with the signal.
+    std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication app(argc, argv);
     InstallFrenchTranslations();
     const int status = Run(QCoreApplication::arguments());

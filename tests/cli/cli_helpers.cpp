@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QProcess>
 
+#include <csignal>
+
 QString CliPath()
 {
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("zoltownmap-cli"));
@@ -16,6 +18,9 @@ CliRun RunCli(const QStringList &arguments, const QString &program)
         environment.remove(QLatin1String(name));
     QProcess process;
     process.setProcessEnvironment(environment);
+    // The program starts as from a shell, with the signals that the tests ignore back at their
+    // defaults: going over a file-size limit must not end it.
+    process.setChildProcessModifier([] { std::signal(SIGXFSZ, SIG_DFL); });
     process.start(program, arguments);
     process.waitForFinished(-1);
     CliRun run;
