@@ -1,10 +1,8 @@
 // ZOL Town Map Editor: edits the town maps of Pokémon Or, Argent and Cristal cartridge images.
-#include "resources/program_icon.h"
+#include "shell/application.h"
 #include "shell/main_form.h"
-#include "shell/translations.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 
 #include <csignal>
 
@@ -14,10 +12,7 @@ int main(int argc, char *argv[])
     // program and its unsaved edits.
     std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("ZOL Town Map Editor"));
-    QApplication::setWindowIcon(zol::ProgramIcon());
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    InstallFrenchTranslations();
+    SetUpEditorApplication();
 
     TMainForm MainForm;
     MainForm.show();
