@@ -1,0 +1,117 @@
+// A saving process killed at random moments, again and again: whatever the moment, the
+// image on disk is the whole old or the whole new image, and any other file a kill leaves
+// beside it is a complete copy of one of them.
+
+#include "rom/layout.h"
+#include "tests/fixtures.h"
+#include "tests/soak/soak_tiles.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <iostream>
+#include <random>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+constexpr int Kills = 120;
+// Long enough for several saves of a 2 MiB image, so kills land in every step of a save.
+constexpr int LongestWaitMicroseconds = 20000;
+
+QByteArray SoakImage(quint8 tile)
+{
+    QByteArray image = MakeTestRom('G');
+    image.replace(zol::MapOffset(zol::Version::Or, zol::Johto), zol::MapBytes, QByteArray(zol::MapBytes, char(tile)));
+    return image;
+}
+
+// A running zol_soak_saver and the pipe on which it says it has started saving.
+struct Saver {
+    pid_t pid = -1;
+    int announcement = -1;
+};
+
+Saver StartSaver(const QString &image)
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    const QByteArray imagePath = image.toLocal8Bit();
+    char *const argv[] = {const_cast<char *>(ZOL_SOAK_SAVER), const_cast<char *>(imagePath.constData()), nullptr};
+    Saver saver;
+    if (posix_spawn(&saver.pid, ZOL_SOAK_SAVER, &actions, nullptr, argv, environ) != 0)
+        saver.pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    saver.announcement = pipeEnds[0];
+    return saver;
+}
+
+bool HasStartedSaving(const Saver &saver)
+{
+    char byte = 0;
+    return read(saver.announcement, &byte, 1) == 1;
+}
+
+// Kills the saver; true when the kill, not the saver's own exit, ended it.
+bool Kill(const Saver &saver)
+{
+    kill(saver.pid, SIGKILL);
+    int status = 0;
+    waitpid(saver.pid, &status, 0);
+    close(saver.announcement);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+}  // namespace
+
+TEST(SaveSoak, AKillDuringASaveNeverLeavesAPartialImage)
+{
+    const QByteArray images[] = {SoakImage(SoakFirstTile), SoakImage(SoakSecondTile)};
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, QStringLiteral("soak.gbc"), images[0]);
+    const unsigned seed = std::random_device{}();
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> wait(0, LongestWaitMicroseconds);
+    int found[2] = {}, corrupt = 0, leftovers = 0;
+
+    for (int kill = 0; kill < Kills; ++kill) {
+        const Saver saver = StartSaver(path);
+        ASSERT_GT(saver.pid, 0);
+        const bool started = HasStartedSaving(saver);
+        if (started)
+            std::this_thread::sleep_for(std::chrono::microseconds(wait(random)));
+        ASSERT_TRUE(Kill(saver) && started) << "the saver stopped by itself; seed " << seed;
+
+        const QByteArray onDisk = ReadFile(path);
+        const int which = onDisk == images[0] ? 0 : onDisk == images[1] ? 1 : -1;
+        which < 0 ? ++corrupt : ++found[which];
+        EXPECT_GE(which, 0) << "kill " << kill << ": the image holds " << onDisk.size() << " bytes of neither image; seed " << seed;
+        for (const QString &name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden)) {
+            if (name == QLatin1String("soak.gbc"))
+                continue;
+            const QByteArray left = ReadFile(dir.filePath(name));
+            EXPECT_TRUE(left == images[0] || left == images[1])
+                << "kill " << kill << " left " << name.toStdString() << ", " << left.size() << " bytes; seed " << seed;
+            ++leftovers;
+            QFile::remove(dir.filePath(name));
+        }
+    }
+    std::cout << Kills << " kills: " << found[0] << " first images, " << found[1] << " second images, "
+              << corrupt << " corrupt, " << leftovers << " files left beside the image\n";
+    EXPECT_EQ(corrupt, 0);
+    // Both images were seen, so the kills did land between saves and during them.
+    EXPECT_GT(found[0], 0);
+    EXPECT_GT(found[1], 0);
+}

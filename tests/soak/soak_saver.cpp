@@ -1,0 +1,45 @@
+// zol_soak_saver: saves an image again and again, as the editor does, until it is killed.
+// Each round opens the image, paints the whole Johto map with whichever soak tile it does
+// not hold and saves, so the file alternates between two images. Writes one byte to its
+// standard output once the first image is open, so its killer knows saving has begun.
+
+#include "editor/editing.h"
+#include "rom/rom_file.h"
+#include "tests/soak/soak_tiles.h"
+
+#include <csignal>
+#include <cstdio>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+using namespace zol;
+
+int main(int argc, char **argv)
+{
+    prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlive the test that started it
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: zol_soak_saver <image>\n");
+        return 2;
+    }
+    const QString path = QString::fromLocal8Bit(argv[1]);
+    for (bool announced = false;; announced = true) {
+        auto opened = OpenRom(path);
+        auto *rom = std::get_if<RomImage>(&opened);
+        if (!rom) {
+            std::fprintf(stderr, "zol_soak_saver: %s cannot be opened\n", argv[1]);
+            return 1;
+        }
+        EditorState state;
+        state.Game = rom->version();
+        state.Rom.emplace(std::move(*rom));
+        LoadRegionMap(state, Johto);
+        state.Map.fill(state.Map[0] == SoakFirstTile ? SoakSecondTile : SoakFirstTile);
+        state.Modified = true;
+        if (!announced && write(STDOUT_FILENO, "!", 1) != 1)
+            return 1;
+        if (const SaveOutcome outcome = SaveEdits(state); outcome.error) {
+            std::fprintf(stderr, "zol_soak_saver: %s\n", qPrintable(outcome.error->message()));
+            return 1;
+        }
+    }
+}
