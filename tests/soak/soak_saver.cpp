@@ -1,7 +1,7 @@
 // zol_soak_saver: saves an image again and again, as the editor does, until it is killed.
 // Each round opens the image, paints the whole Johto map with whichever soak tile it does
 // not hold and saves, so the file alternates between two images. Writes one byte to its
-// standard output once the first image is open, so its killer knows saving has begun.
+// standard output after each save, so its killer can time its kills.
 
 #include "editor/editing.h"
 #include "rom/rom_file.h"
@@ -22,7 +22,7 @@ int main(int argc, char **argv)
         return 2;
     }
     const QString path = QString::fromLocal8Bit(argv[1]);
-    for (bool announced = false;; announced = true) {
+    for (;;) {
         auto opened = OpenRom(path);
         auto *rom = std::get_if<RomImage>(&opened);
         if (!rom) {
@@ -35,11 +35,11 @@ int main(int argc, char **argv)
         LoadRegionMap(state, Johto);
         state.Map.fill(state.Map[0] == SoakFirstTile ? SoakSecondTile : SoakFirstTile);
         state.Modified = true;
-        if (!announced && write(STDOUT_FILENO, "!", 1) != 1)
-            return 1;
         if (const SaveOutcome outcome = SaveEdits(state); outcome.error) {
             std::fprintf(stderr, "zol_soak_saver: %s\n", qPrintable(outcome.error->message()));
             return 1;
         }
+        if (write(STDOUT_FILENO, ".", 1) != 1)
+            return 1;
     }
 }
