@@ -34,6 +34,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int areas = int(AreaNames(*state.Game).size());
     for (int item = 0; item < areas; ++item)
         ChooseArea(state, item);
-    MoveArea(state, areas - 1, QPoint(100, 100));
+    PlaceArea(state, areas - 1, LocationFromPress(QPoint(100, 100)));
     return 0;
 }
