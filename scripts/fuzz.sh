@@ -31,9 +31,8 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DZOL_FUZZ=ON "${launcher[@]}"
-cmake --build build-fuzz --target "${targets[@]}" zol_fuzz_seeds zol_tileset
+cmake --build build-fuzz --target "${targets[@]}" zol_fuzz_seeds
 
-rm -rf build-fuzz/seeds
 build-fuzz/bin/zol_fuzz_seeds build-fuzz/bin/tileset.bmp build-fuzz/seeds
 mkdir -p build-fuzz/artifacts build-fuzz/logs
 
