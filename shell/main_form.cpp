@@ -10,6 +10,7 @@
 #include "shell/hilight_shape.h"
 #include "shell/map_box.h"
 #include "shell/picture_box.h"
+#include "shell/status_panel.h"
 #include "shell/tile_box.h"
 
 #include <QAbstractButton>
@@ -18,7 +19,6 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QGroupBox>
-#include <QLabel>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QWheelEvent>

@@ -6,12 +6,12 @@
 #include "shell/hilight_shape.h"
 #include "shell/map_box.h"
 #include "shell/picture_box.h"
+#include "shell/status_panel.h"
 #include "shell/tile_box.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -76,22 +76,17 @@ void CreateStatusBar(MainFormControls &c)
     c.StatusBar1->setSizeGripEnabled(false);
     const int widths[2] = {260, 130};
     for (int panel = 0; panel < 2; ++panel) {
-        c.Panels[panel] = new QLabel(c.StatusBar1);
+        c.Panels[panel] = new StatusPanel(c.StatusBar1);
         c.Panels[panel]->setObjectName(QStringLiteral("Panel%1").arg(panel));
         c.Panels[panel]->setMinimumWidth(widths[panel]);
-        c.Panels[panel]->setFrameShape(QFrame::StyledPanel);
-        c.Panels[panel]->setFrameShadow(QFrame::Sunken);
     }
     c.Panels[0]->setFixedWidth(widths[0]);
     c.StatusBar1->addWidget(c.Panels[0]);
     c.StatusBar1->addWidget(c.Panels[1], 1);
-    // Each panel keeps the place the bar gives it and paints its own background, so a new
-    // text repaints that panel alone rather than laying out and repainting the whole bar.
+    // Each panel keeps the place the bar gives it, so a new text never lays out the bar again.
     c.StatusBar1->layout()->activate();
-    for (QLabel *panel : c.Panels) {
+    for (StatusPanel *panel : c.Panels)
         panel->setFixedSize(panel->size());
-        panel->setAutoFillBackground(true);
-    }
     c.Panels[1]->setText(QStringLiteral("Aucune Rom chargée"));
 }
 

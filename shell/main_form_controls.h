@@ -8,11 +8,11 @@ class QAction;
 class QButtonGroup;
 class QComboBox;
 class QGroupBox;
-class QLabel;
 class QMainWindow;
 class QMenu;
 class QStatusBar;
 class QUndoStack;
+class StatusPanel;
 class QWidget;
 class TileBox;
 
@@ -25,7 +25,7 @@ struct MainFormControls {
     QGroupBox *RegionGroup1 = nullptr;
     QComboBox *RegionCombo1 = nullptr;
     QStatusBar *StatusBar1 = nullptr;
-    QLabel *Panels[2] = {};
+    StatusPanel *Panels[2] = {};
     QGroupBox *AreaGroup1 = nullptr;
     QComboBox *AreaCombo1 = nullptr;
     QComboBox *AreaCombo2 = nullptr;
