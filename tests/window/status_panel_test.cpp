@@ -1,4 +1,4 @@
-// The status panels draw their texts word by word; they must look exactly as a framed label.
+// The status panels draw their own texts; they must look exactly as a framed label does.
 #include "editor/status_text.h"
 #include "shell/status_panel.h"
 
