@@ -3,8 +3,6 @@
 #include "rom/rom_file.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <filesystem>
 
 namespace cli {
 
@@ -105,15 +103,6 @@ std::optional<zol::RomImage> OpenImage(const QString &path)
         return std::nullopt;
     }
     return std::get<zol::RomImage>(std::move(opened));
-}
-
-std::optional<zol::FileError> WritingOverImage(const QString &output, const zol::RomImage &rom)
-{
-    const auto native = [](const QString &path) { return std::filesystem::path(QFile::encodeName(path).constData()); };
-    std::error_code unknown;
-    if (!std::filesystem::equivalent(native(output), native(rom.path()), unknown))
-        return std::nullopt;
-    return zol::FileError{zol::FileError::Action::Write, output, QStringLiteral("c'est l'image lue, elle serait écrasée")};
 }
 
 }  // namespace cli

@@ -47,8 +47,5 @@ int Refuse(const QString &message);
 std::optional<zol::Region> RegionNamed(const QString &name);
 // The image at path, or nothing once the reason it cannot be opened has been reported.
 std::optional<zol::RomImage> OpenImage(const QString &path);
-// Why the output cannot be written: it is the image itself (also through a link), which
-// writing would destroy.
-std::optional<zol::FileError> WritingOverImage(const QString &output, const zol::RomImage &rom);
 
 }  // namespace cli

@@ -141,7 +141,7 @@ int Render(const QStringList &arguments)
     if (!rom)
         return Refused;
     const QString path = line.argument(2);
-    if (const auto error = WritingOverImage(path, *rom))
+    if (const auto error = zol::CheckReplaceable(path, rom->path()))
         return Refuse(error->message());
     zol::TileSet tiles;
     if (const auto error = tiles.load(zol::DefaultTilesetPath()))

@@ -250,4 +250,17 @@ std::optional<FileIdentity> IdentifyFile(const QString &path)
     return FileIdentity{status.st_dev, status.st_ino, S_ISREG(status.st_mode)};
 }
 
+std::optional<FileError> CheckReplaceable(const QString &path, const QString &imagePath)
+{
+    const auto target = IdentifyFile(path);
+    if (!target)
+        return std::nullopt;
+    const auto refusal = [&](const QString &reason) { return FileError{FileError::Action::Write, path, reason}; };
+    if (!target->regular)
+        return refusal(NotARegularFileReason());
+    if (const auto image = IdentifyFile(imagePath); image && image->isSameFile(*target))
+        return refusal(QStringLiteral("c'est le fichier de la Rom ouverte"));
+    return std::nullopt;
+}
+
 }  // namespace zol

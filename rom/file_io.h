@@ -42,5 +42,9 @@ struct FileIdentity {
 std::optional<FileIdentity> IdentifyFile(const QString &path);
 // Why a pipe, device or folder is neither read nor written over.
 QString NotARegularFileReason();
+// Why a new file must not replace what path names: the image being edited (also through a
+// link), which it would destroy, or something that is not a regular file. Nothing when the
+// path names no file yet or a regular file that may be replaced.
+std::optional<FileError> CheckReplaceable(const QString &path, const QString &imagePath);
 
 }  // namespace zol

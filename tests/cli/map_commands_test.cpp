@@ -5,6 +5,7 @@
 #include "rom/layout.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -54,13 +55,22 @@ TEST_F(CliMaps, ExportWritesTheRegionsBytesReplacingAnyFile)
         }
 }
 
-TEST_F(CliMaps, ExportRefusesToWriteOverTheImage)
+// Writing a map or a picture over the image itself, also through a link, would destroy it.
+TEST_F(CliMaps, ExportAndRenderRefuseToWriteOverTheImage)
 {
     const QString image = writeImage('G');
-    const CliRun run = RunCli({QStringLiteral("export-map"), image, QStringLiteral("johto"), image});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_TRUE(run.err.startsWith(QStringLiteral("Impossible d'enregistrer le fichier « %1 » : ").arg(image))) << run.err;
-    EXPECT_EQ(ReadFile(image), MakeTestRom('G'));
+    const QString link = dir.filePath(QStringLiteral("lien.gbc"));
+    ASSERT_TRUE(QFile::link(image, link));
+    for (const char *command : {"export-map", "render"})
+        for (const QString &target : {image, link}) {
+            const CliRun run = RunCli({QLatin1String(command), image, QStringLiteral("johto"), target});
+            EXPECT_EQ(run.status, 1) << command;
+            EXPECT_EQ(run.err, QStringLiteral("Impossible d'enregistrer le fichier « %1 » : c'est le fichier de la Rom "
+                                              "ouverte.\n")
+                                   .arg(target))
+                << command;
+            EXPECT_EQ(ReadFile(image), MakeTestRom('G')) << command;
+        }
 }
 
 // ---- import-map ----
