@@ -28,15 +28,5 @@ done
 
 echo "== apt-get purge"
 DEBIAN_FRONTEND=noninteractive $sudo apt-get purge -y zoltownmap
-left=()
-while read -r path; do
-  # Folders the package shares with others (/usr/bin, the icon theme, ...) stay.
-  if [ -L "$path" ] || [ -f "$path" ] || [[ -d $path && $path == */zoltownmap ]]; then
-    left+=("$path")
-  fi
-done < build/zoltownmap.files
-if ((${#left[@]})); then
-  echo "ÉCHEC : left behind: ${left[*]}" >&2
-  exit 1
-fi
+scripts/deb-left-behind.sh build/zoltownmap.files
 echo "== the package installed, ran and left nothing behind"
