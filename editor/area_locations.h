@@ -16,8 +16,7 @@ struct AreaLocation {
     TMapLoc location;
 };
 
-// The areas of the image's version in list order, each with the location its entry holds;
-// bytes beyond the end of a short image read as 0.
+// The areas of the image's version in list order, each with the location its entry holds.
 QList<AreaLocation> ReadAreaLocations(const RomImage &rom);
 
 }  // namespace zol

@@ -34,12 +34,15 @@ std::vector<int> ContinueStroke(EditorState &state, QPoint pixel)
         state.StrokeCell.reset();
         return {};
     }
-    const std::vector<int> cells = CellsBetween(state.StrokeCell.value_or(*cell), *cell);
-    for (int painted : cells)
+    std::vector<int> changed;
+    for (int painted : CellsBetween(state.StrokeCell.value_or(*cell), *cell)) {
+        if (state.Map[painted] != state.CurTile)
+            changed.push_back(painted);
         state.Map[painted] = state.CurTile;
+    }
     state.Modified = true;
     state.StrokeCell = cell;
-    return cells;
+    return changed;
 }
 
 std::vector<CellChange> EndStroke(EditorState &state)

@@ -17,7 +17,7 @@ void LoadRegionMap(EditorState &state, Region region);
 // cell, or nothing off the map, where no stroke starts.
 std::optional<int> StartStroke(EditorState &state, QPoint pixel);
 // Carries the stroke in progress to the pixel, painting every cell on the way from the cell
-// painted last, so a fast pointer leaves no gaps; returns the cells painted.
+// painted last, so a fast pointer leaves no gaps; returns the cells whose tile it changed.
 std::vector<int> ContinueStroke(EditorState &state, QPoint pixel);
 // Ends the stroke in progress; returns the cells it changed, none when there was no stroke.
 std::vector<CellChange> EndStroke(EditorState &state);

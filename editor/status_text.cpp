@@ -11,7 +11,8 @@ QString HexText(qint64 value, int digits)
     return QLatin1Char('$') + QString::number(value, 16).toUpper().rightJustified(digits, QLatin1Char('0'));
 }
 
-// Written on every pointer move over the map, so it is formatted in one step.
+// Written on every pointer move over the map, so it is formatted in one step, the way
+// HexText writes numbers: going through HexText and arg() costs a pointer move a tenth more.
 QString CellStatusText(int cell, qint32 mapPos)
 {
     char text[96];

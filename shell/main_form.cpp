@@ -359,7 +359,6 @@ void TMainForm::MapBox1MouseDown(Qt::MouseButton button, QPoint pixel)
 
 void TMainForm::MapBox1MouseMove(QPoint pixel)
 {
-    const MapCells before = state_.Map;
     const std::vector<int> painted = ContinueStroke(state_, pixel);
     const auto cell = CellAt(pixel);
     if (!cell)
@@ -369,10 +368,8 @@ void TMainForm::MapBox1MouseMove(QPoint pixel)
     const QPoint step = mapEditorMode() ? QPoint(pixel.x() / 16 * 16, pixel.y() / 16 * 16)
                                         : QPoint(pixel.x() / 2 * 2 - 8, pixel.y() / 2 * 2 - 8);
     c_.Hilight->setGeometry(QRect(origin + step, QSize(HilightSize, HilightSize)));
-    // A cell that already held the tile looks the same: redrawing it would only cost time.
     for (int changed : painted)
-        if (state_.Map[changed] != before[changed])
-            DrawCell(changed);
+        DrawCell(changed);
 }
 
 void TMainForm::MapBox1MouseUp()
