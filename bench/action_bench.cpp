@@ -4,8 +4,10 @@
 #include "bench/floors.h"
 #include "bench/paired.h"
 #include "editor/palette.h"
+#include "editor/status_text.h"
 #include "editor/tileset.h"
 #include "shell/main_form.h"
+#include "shell/status_panel.h"
 #include "tests/fixtures.h"
 
 #include <QApplication>
@@ -234,6 +236,23 @@ struct PaintBench {
         }
         PrintRatioLine(name, result.ratio);
     }
+
+    // What status panel 0 costs when it draws a new text, which it does at most once per
+    // screen refresh: each move of a slow pointer, or a frame's last move of a fast one.
+    void measureStatusText()
+    {
+        auto *panel = static_cast<StatusPanel *>(window.widget("Panel0"));
+        int step = 0;
+        const auto drawTexts = [&] {
+            return TimeBatch(MovesPerBatch, [&] {
+                ++step;
+                panel->setText(CellStatusText(step % MapBytes, step));
+                panel->repaint();
+            });
+        };
+        PrintResult("status text drawn", MeasurePaired(Repetitions, [&] { return floorMoves(SnakeCellCentre); }, drawTexts),
+                    MovesPerBatch);
+    }
 };
 
 // ---- Saving ----
@@ -283,6 +302,7 @@ int main(int argc, char **argv)
         PaintBench paint(rom);
         paint.measure("paint-new-cell", SnakeCellCentre);
         paint.measure("paint-same-cell", InsideOneCell);
+        paint.measureStatusText();
     }
     MeasureSave(dir);
     return 0;

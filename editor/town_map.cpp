@@ -1,8 +1,7 @@
 #include "editor/town_map.h"
 
-#include <QPainter>
-
 #include <cmath>
+#include <cstring>
 
 namespace zol {
 
@@ -58,15 +57,20 @@ MapPicture::MapPicture() : image_(MapPixelSize, QImage::Format_RGB32)
 
 void MapPicture::drawAll(const MapCells &cells, const TileSet &tiles)
 {
-    QPainter painter(&image_);
     for (int cell = 0; cell < MapBytes; ++cell)
-        painter.drawImage(CellOrigin(cell), tiles.tile(cells[cell]));
+        drawCell(cells, tiles, cell);
 }
 
+// Tiles and the map share one pixel format, so a tile is copied row by row: a painter would
+// cost a pointer move over the map more than the rest of its drawing.
 void MapPicture::drawCell(const MapCells &cells, const TileSet &tiles, int cell)
 {
-    QPainter painter(&image_);
-    painter.drawImage(CellOrigin(cell), tiles.tile(cells[cell]));
+    const QImage &tile = tiles.tile(cells[cell]);
+    Q_ASSERT(tile.format() == image_.format() && tile.size() == QSize(TileSize, TileSize));
+    const QPoint origin = CellOrigin(cell);
+    for (int row = 0; row < TileSize; ++row)
+        std::memcpy(image_.scanLine(origin.y() + row) + origin.x() * sizeof(QRgb), tile.constScanLine(row),
+                    TileSize * sizeof(QRgb));
 }
 
 }  // namespace zol

@@ -2,7 +2,22 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QStyle>
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// The time between two refreshes of the screen showing the panel.
+int FrameMilliseconds(const QWidget &panel)
+{
+    const QScreen *screen = panel.screen();
+    const qreal rate = screen && screen->refreshRate() > 0 ? screen->refreshRate() : 60;
+    return std::max(1, int(1000 / rate));
+}
+
+}  // namespace
 
 StatusPanel::StatusPanel(QWidget *parent) : QFrame(parent)
 {
@@ -17,7 +32,27 @@ void StatusPanel::setText(const QString &text)
     if (text == text_)
         return;
     text_ = text;
+    if (frame_.isActive())
+        textPending_ = true;
+    else
+        showText();
+}
+
+void StatusPanel::showText()
+{
     update(contentsRect());
+    frame_.start(FrameMilliseconds(*this), this);
+}
+
+void StatusPanel::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != frame_.timerId()) {
+        QFrame::timerEvent(event);
+        return;
+    }
+    frame_.stop();
+    if (std::exchange(textPending_, false))
+        showText();
 }
 
 void StatusPanel::paintEvent(QPaintEvent *event)

@@ -1,11 +1,18 @@
 // What a pointer move over the map puts back on screen: only what changed.
 #include "tests/window/window_helpers.h"
 
+#include "editor/status_text.h"
+#include "shell/status_panel.h"
+
 #include <QApplication>
+#include <QTest>
 
 using namespace zol;
 
 namespace {
+
+// Longer than a refresh of any screen, offscreen ones included.
+constexpr int FrameWait = 50;
 
 // The names of the widgets that paint while it lives.
 class PaintLog : public QObject {
@@ -18,17 +25,27 @@ public:
         QApplication::processEvents();
         return painted_;
     }
+    // The texts status panel 0 had each time it painted.
+    QStringList panelTexts() const
+    {
+        QApplication::processEvents();
+        return panelTexts_;
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint)
-            painted_ << watched->objectName();
+        if (event->type() != QEvent::Paint)
+            return false;
+        painted_ << watched->objectName();
+        if (watched->objectName() == QLatin1String("Panel0"))
+            panelTexts_ << static_cast<StatusPanel *>(watched)->text();
         return false;
     }
 
 private:
     QStringList painted_;
+    QStringList panelTexts_;
 };
 
 class Repaint : public MainWindowTest {
@@ -44,13 +61,32 @@ protected:
 TEST_F(Repaint, ANewStatusTextRepaintsItsPanelAndNotTheBar)
 {
     move("MapBox1", {40, 20});
-    QApplication::processEvents();
+    QTest::qWait(FrameWait);
     const PaintLog log;
     move("MapBox1", {56, 20});
     const QStringList painted = log.painted();
     EXPECT_TRUE(painted.contains(QStringLiteral("Panel0")));
     for (const char *name : {"StatusBar1", "Panel1", "Form", "MainForm"})
         EXPECT_FALSE(painted.contains(QLatin1String(name))) << name;
+}
+
+// The pointer crossing cells faster than the screen refreshes: the panel draws the first
+// text at once, skips those the screen could not have shown, and draws the last within a frame.
+TEST_F(Repaint, StatusTextsFasterThanTheScreenAreDrawnOncePerFrame)
+{
+    move("MapBox1", {40, 20});
+    QTest::qWait(FrameWait);
+    const PaintLog log;
+    for (int x = 56; x < 200; x += 16)  // cells 23 to 31 of row 1
+        move("MapBox1", {x, 20});
+    ASSERT_FALSE(log.panelTexts().isEmpty());
+    EXPECT_EQ(log.panelTexts().first(), CellStatusText(23, OrJohtoMap));
+    QTest::qWait(FrameWait);
+    const QStringList drawn = log.panelTexts();
+    EXPECT_EQ(drawn.last(), CellStatusText(31, OrJohtoMap));
+    EXPECT_LT(drawn.size(), 9);
+    QTest::qWait(FrameWait);
+    EXPECT_EQ(log.panelTexts(), drawn);
 }
 
 TEST_F(Repaint, PaintingWithinACellRepaintsNothing)
