@@ -50,6 +50,8 @@ TEST(StatusText, NamesTheCellAndItsOffsetInTheImage)
         {22, OrJohtoMap, "X : 2, Y : 1, Block : $16, Offset : $91F8F"},
         {0, CristalKantoMap, "X : 0, Y : 0, Block : $00, Offset : $9217F"},
         {359, CristalJohtoMap, "X : 19, Y : 17, Block : $167, Offset : $9217D"},
+        {5, 0x10, "X : 5, Y : 0, Block : $05, Offset : $00015"},
+        {21, 0x7FFFF0, "X : 1, Y : 1, Block : $15, Offset : $800005"},
     };
     for (const auto &[cell, mapPos, text] : cases)
         EXPECT_EQ(CellStatusText(cell, mapPos), QString::fromUtf8(text));
