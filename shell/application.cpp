@@ -10,6 +10,8 @@ void SetUpEditorApplication()
 {
     QApplication::setApplicationName(QStringLiteral("ZOL Town Map Editor"));
     QApplication::setWindowIcon(zol::ProgramIcon());
+    // Desktops that match windows to their desktop entry by name (Wayland) then show its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZOL_APP_ID));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     InstallFrenchTranslations();
 }
