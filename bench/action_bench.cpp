@@ -6,6 +6,7 @@
 #include "editor/palette.h"
 #include "editor/status_text.h"
 #include "editor/tileset.h"
+#include "shell/application.h"
 #include "shell/main_form.h"
 #include "shell/status_panel.h"
 #include "tests/fixtures.h"
@@ -14,7 +15,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QMap>
-#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -290,7 +290,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Set up as the program is, in its own style.
+    SetUpEditorApplication();
     // Files are written in the current folder, so saves are measured on the disk of the user's
     // choice rather than on a memory-backed /tmp.
     const QTemporaryDir dir(QDir::current().filePath(QStringLiteral("zol-bench-XXXXXX")));

@@ -1,10 +1,10 @@
 #include "shell/application.h"
 
 #include "resources/program_icon.h"
+#include "shell/editor_style.h"
 #include "shell/translations.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 
 void SetUpEditorApplication()
 {
@@ -12,6 +12,6 @@ void SetUpEditorApplication()
     QApplication::setWindowIcon(zol::ProgramIcon());
     // Desktops that match windows to their desktop entry by name (Wayland) then show its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZOL_APP_ID));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new EditorStyle);
     InstallFrenchTranslations();
 }

@@ -1,9 +1,8 @@
 // Runs the window tests inside one QApplication set up like the program's, headless
 // unless told otherwise.
-#include "shell/translations.h"
+#include "shell/application.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
@@ -11,8 +10,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    InstallFrenchTranslations();
+    SetUpEditorApplication();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
