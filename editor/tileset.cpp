@@ -19,6 +19,8 @@ constexpr qint64 MaxTilesetFileSize = 16 * 1024 * 1024;
 // a larger one is cut to its top-left corner.
 QImage TileSheet(const QImage &picture)
 {
+    if (picture.size() == QSize(TilesetWidth, TilesetHeight) && picture.format() == QImage::Format_RGB32)
+        return picture;  // the usual tile set already is the sheet
     QImage sheet(TilesetWidth, TilesetHeight, QImage::Format_RGB32);
     sheet.fill(Qt::black);
     QPainter painter(&sheet);
