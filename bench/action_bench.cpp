@@ -95,6 +95,27 @@ private:
 
 // ---- Opening ----
 
+// Runs the event loop until the widget has been painted: the window may schedule its repaint
+// from an event handled in the first pass, and the open is not over until it is on screen.
+void ProcessEventsUntilPainted(QWidget *widget)
+{
+    struct PaintWatch : QObject {
+        bool painted = false;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            painted = painted || event->type() == QEvent::Paint;
+            return false;
+        }
+    } watch;
+    widget->installEventFilter(&watch);
+    for (int pass = 0; !watch.painted; ++pass) {
+        if (pass == 100)
+            qFatal("%s was never painted", qPrintable(widget->objectName()));
+        QApplication::processEvents();
+    }
+    widget->removeEventFilter(&watch);
+}
+
 // Open1Click until the palette is drawn, against reading the image and decoding the tile set.
 // An image is opened once per run of the editor, so each open is timed in a fresh window.
 void MeasureOpen(const QTemporaryDir &dir)
@@ -110,7 +131,7 @@ void MeasureOpen(const QTemporaryDir &dir)
             for (int open = 0; open < OpensPerBatch; ++open) {
                 Window window(rom);
                 seconds += TimeBatch(1, [&] { window.form->Open1Click(); });
-                paintSeconds += TimeBatch(1, [] { QApplication::processEvents(); });
+                paintSeconds += TimeBatch(1, [&] { ProcessEventsUntilPainted(window.widget("TileBox1")); });
             }
             painting.push_back(paintSeconds);
             return seconds + paintSeconds;
