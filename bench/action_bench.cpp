@@ -38,6 +38,28 @@ public:
     void showError(QWidget *, const QString &message) override { qFatal("%s", qPrintable(message)); }
 };
 
+// Runs the event loop until a pass finds nothing to do, as it does before a user can act in a
+// new window: one pass leaves the events that the first posts, such as the status bar's layout.
+void ProcessEventsUntilIdle()
+{
+    struct EventCount : QObject {
+        int handled = 0;
+        bool eventFilter(QObject *, QEvent *) override
+        {
+            ++handled;
+            return false;
+        }
+    } events;
+    qApp->installEventFilter(&events);
+    for (int pass = 0; pass == 0 || events.handled > 0; ++pass) {
+        if (pass == 100)
+            qFatal("the event loop never became idle");
+        events.handled = 0;
+        QApplication::processEvents();
+    }
+    qApp->removeEventFilter(&events);
+}
+
 struct Window {
     std::unique_ptr<TMainForm> form;
 
@@ -47,7 +69,7 @@ struct Window {
         dialogs->rom = rom;
         form = std::make_unique<TMainForm>(std::move(dialogs));
         form->show();
-        QApplication::processEvents();
+        ProcessEventsUntilIdle();
     }
     QWidget *widget(const char *name) const { return form->findChild<QWidget *>(QLatin1String(name)); }
 
