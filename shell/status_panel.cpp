@@ -38,10 +38,12 @@ void StatusPanel::setText(const QString &text)
         showText();
 }
 
+// A hidden panel draws its text when it is shown, so the frame starts only on screen.
 void StatusPanel::showText()
 {
     update(contentsRect());
-    frame_.start(FrameMilliseconds(*this), this);
+    if (isVisible())
+        frame_.start(FrameMilliseconds(*this), this);
 }
 
 void StatusPanel::timerEvent(QTimerEvent *event)

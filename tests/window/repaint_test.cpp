@@ -5,6 +5,7 @@
 #include "shell/status_panel.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QTest>
 
 using namespace zol;
@@ -25,11 +26,11 @@ public:
         QApplication::processEvents();
         return painted_;
     }
-    // The texts status panel 0 had each time it painted.
-    QStringList panelTexts() const
+    // The texts a status panel had each time it painted.
+    QStringList panelTexts(const char *panel = "Panel0") const
     {
         QApplication::processEvents();
-        return panelTexts_;
+        return panelTexts_.value(QLatin1String(panel));
     }
 
 protected:
@@ -38,14 +39,14 @@ protected:
         if (event->type() != QEvent::Paint)
             return false;
         painted_ << watched->objectName();
-        if (watched->objectName() == QLatin1String("Panel0"))
-            panelTexts_ << static_cast<StatusPanel *>(watched)->text();
+        if (watched->objectName().startsWith(QLatin1String("Panel")))
+            panelTexts_[watched->objectName()] << static_cast<StatusPanel *>(watched)->text();
         return false;
     }
 
 private:
     QStringList painted_;
-    QStringList panelTexts_;
+    QHash<QString, QStringList> panelTexts_;
 };
 
 class Repaint : public MainWindowTest {
@@ -87,6 +88,17 @@ TEST_F(Repaint, StatusTextsFasterThanTheScreenAreDrawnOncePerFrame)
     EXPECT_LT(drawn.size(), 9);
     QTest::qWait(FrameWait);
     EXPECT_EQ(log.panelTexts(), drawn);
+}
+
+class OpeningRepaint : public MainWindowTest {};
+
+// Texts set before the window was on screen hold back none that follow.
+TEST_F(OpeningRepaint, TheVersionIsDrawnAtOnceInANewWindow)
+{
+    QApplication::processEvents();
+    const PaintLog log;
+    openRom('G');
+    EXPECT_EQ(log.panelTexts("Panel1"), QStringList{QStringLiteral("Version Or")});
 }
 
 TEST_F(Repaint, PaintingWithinACellRepaintsNothing)
