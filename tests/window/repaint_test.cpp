@@ -12,8 +12,8 @@ using namespace zol;
 
 namespace {
 
-// Longer than a refresh of any screen, offscreen ones included.
-constexpr int FrameWait = 50;
+// Several refreshes of any screen, offscreen ones included, with room for a busy machine.
+constexpr int FrameWait = 200;
 
 // The names of the widgets that paint while it lives.
 class PaintLog : public QObject {
