@@ -8,6 +8,8 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <cstring>
+
 namespace zol {
 
 namespace {
@@ -71,6 +73,15 @@ const QImage &TileSet::tile(quint8 index) const
 QString DefaultTilesetPath()
 {
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tileset.bmp"));
+}
+
+void CopyTile(const QImage &tile, QImage &picture, QPoint origin)
+{
+    Q_ASSERT(tile.format() == QImage::Format_RGB32 && tile.size() == QSize(TileSize, TileSize));
+    Q_ASSERT(picture.depth() == 32 && QRect(QPoint(), picture.size()).contains(QRect(origin, tile.size())));
+    for (int row = 0; row < TileSize; ++row)
+        std::memcpy(picture.scanLine(origin.y() + row) + origin.x() * sizeof(QRgb), tile.constScanLine(row),
+                    TileSize * sizeof(QRgb));
 }
 
 const QImage &UnknownTile()

@@ -35,4 +35,9 @@ QString DefaultTilesetPath();
 // What a map byte of 48 or more looks like: a warning pattern no real tile uses.
 const QImage &UnknownTile();
 
+// Puts a tile into a 32-bit picture with its top-left corner at `origin`. The tile's opaque
+// pixels are the same words in the map's format and the palette's, so it is copied row by row:
+// a painter would cost more to set up than the whole copy, on every pointer move over the map.
+void CopyTile(const QImage &tile, QImage &picture, QPoint origin);
+
 }  // namespace zol

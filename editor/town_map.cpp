@@ -1,7 +1,6 @@
 #include "editor/town_map.h"
 
 #include <cmath>
-#include <cstring>
 
 namespace zol {
 
@@ -61,16 +60,9 @@ void MapPicture::drawAll(const MapCells &cells, const TileSet &tiles)
         drawCell(cells, tiles, cell);
 }
 
-// Tiles and the map share one pixel format, so a tile is copied row by row: a painter would
-// cost a pointer move over the map more than the rest of its drawing.
 void MapPicture::drawCell(const MapCells &cells, const TileSet &tiles, int cell)
 {
-    const QImage &tile = tiles.tile(cells[cell]);
-    Q_ASSERT(tile.format() == image_.format() && tile.size() == QSize(TileSize, TileSize));
-    const QPoint origin = CellOrigin(cell);
-    for (int row = 0; row < TileSize; ++row)
-        std::memcpy(image_.scanLine(origin.y() + row) + origin.x() * sizeof(QRgb), tile.constScanLine(row),
-                    TileSize * sizeof(QRgb));
+    CopyTile(tiles.tile(cells[cell]), image_, CellOrigin(cell));
 }
 
 }  // namespace zol
