@@ -1,0 +1,105 @@
+#include "rom/code_pattern.h"
+
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+
+namespace zol {
+
+namespace {
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    throw std::invalid_argument("not a hexadecimal digit in a code pattern");
+}
+
+}  // namespace
+
+// Patterns are written in the program's own source, so a malformed one is a programming error.
+CodePattern::CodePattern(std::string_view text)
+{
+    for (size_t at = 0; at < text.size();) {
+        if (text[at] == ' ') {
+            ++at;
+            continue;
+        }
+        if (at + 1 >= text.size())
+            throw std::invalid_argument("a code pattern byte needs two characters");
+        if (text[at] == '?' && text[at + 1] == '?')
+            bytes_.emplace_back(std::nullopt);
+        else
+            bytes_.emplace_back(quint8(HexDigit(text[at]) * 16 + HexDigit(text[at + 1])));
+        at += 2;
+    }
+    for (int start = 0; start < size();) {
+        int end = start;
+        while (end < size() && bytes_[end])
+            ++end;
+        if (end - start > runLength_) {
+            runStart_ = start;
+            runLength_ = end - start;
+        }
+        start = end + 1;
+    }
+    if (runLength_ == 0)
+        throw std::invalid_argument("a code pattern needs a fixed byte");
+}
+
+bool CodePattern::matchesAt(std::span<const quint8> image, qint64 start) const
+{
+    if (start < 0 || start + size() > qint64(image.size()))
+        return false;
+    for (int i = 0; i < size(); ++i)
+        if (bytes_[i] && *bytes_[i] != image[start + i])
+            return false;
+    return true;
+}
+
+std::vector<qint64> CodePattern::findIn(std::span<const quint8> image) const
+{
+    std::vector<quint8> run(runLength_);
+    for (int i = 0; i < runLength_; ++i)
+        run[i] = *bytes_[runStart_ + i];
+    const std::boyer_moore_horspool_searcher searcher(run.begin(), run.end());
+    std::vector<qint64> matches;
+    for (auto at = image.begin();;) {
+        const auto found = std::search(at, image.end(), searcher);
+        if (found == image.end())
+            break;
+        const qint64 start = (found - image.begin()) - runStart_;
+        if (matchesAt(image, start))
+            matches.push_back(start);
+        at = found + 1;
+    }
+    return matches;
+}
+
+std::optional<quint16> WordAt(std::span<const quint8> image, qint64 offset)
+{
+    if (offset < 0 || offset + 1 >= qint64(image.size()))
+        return std::nullopt;
+    return quint16(image[offset] | image[offset + 1] << 8);
+}
+
+std::optional<qint64> BankedOffset(quint16 pointer, int bank)
+{
+    if (pointer < BankWindowStart || pointer >= BankWindowEnd)
+        return std::nullopt;
+    return qint64(bank) * BankSize + (pointer - BankWindowStart);
+}
+
+std::optional<qint64> PointerAt(std::span<const quint8> image, qint64 at)
+{
+    const auto pointer = WordAt(image, at);
+    if (!pointer)
+        return std::nullopt;
+    return BankedOffset(*pointer, BankOf(at));
+}
+
+}  // namespace zol

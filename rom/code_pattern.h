@@ -1,0 +1,49 @@
+#pragma once
+// Finding the game's tables through the code that reads them: byte patterns with wildcards,
+// and the banked pointers they hold.
+
+#include <QtGlobal>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace zol {
+
+// One switchable bank of the cartridge: code in bank b sees its own bank at $4000-$7FFF.
+inline constexpr qint64 BankSize = 0x4000;
+inline constexpr int BankWindowStart = 0x4000;
+inline constexpr int BankWindowEnd = 0x8000;
+
+inline int BankOf(qint64 offset)
+{
+    return int(offset / BankSize);
+}
+
+// A run of code bytes where "??" stands for any byte, written as "11 ?? ?? 18 03".
+class CodePattern {
+public:
+    explicit CodePattern(std::string_view text);
+
+    int size() const { return int(bytes_.size()); }
+    // Where the pattern matches in the image, in increasing order. The image is searched once
+    // for the pattern's longest run of fixed bytes; only those places are compared whole.
+    std::vector<qint64> findIn(std::span<const quint8> image) const;
+
+private:
+    bool matchesAt(std::span<const quint8> image, qint64 start) const;
+
+    std::vector<std::optional<quint8>> bytes_;
+    int runStart_ = 0;
+    int runLength_ = 0;
+};
+
+// The little-endian word at offset, if the image holds both of its bytes.
+std::optional<quint16> WordAt(std::span<const quint8> image, qint64 offset);
+// The file offset of a pointer into the bank window, as code in `bank` sees it; nothing when
+// the pointer lies outside $4000-$7FFF.
+std::optional<qint64> BankedOffset(quint16 pointer, int bank);
+// The file offset the pointer stored at `at` refers to, for code in the bank of `at`.
+std::optional<qint64> PointerAt(std::span<const quint8> image, qint64 at);
+
+}  // namespace zol
