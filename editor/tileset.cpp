@@ -31,6 +31,12 @@ QImage TileSheet(const QImage &picture)
     return sheet;
 }
 
+// Where a tile lies on the sheet.
+QPoint SheetOrigin(int index)
+{
+    return {(index % TilesetColumns) * TileSize, (index / TilesetColumns) * TileSize};
+}
+
 QImage MakeUnknownTile()
 {
     QImage tile(TileSize, TileSize, QImage::Format_RGB32);
@@ -42,6 +48,8 @@ QImage MakeUnknownTile()
 }
 
 }  // namespace
+
+TileSet::TileSet(const std::array<QImage, TileCount> &tiles) : tiles_(tiles), loaded_(true) {}
 
 std::optional<FileError> TileSet::load(const QString &path)
 {
@@ -56,7 +64,7 @@ std::optional<FileError> TileSet::load(const QString &path)
         return FileError{FileError::Action::Read, path, QStringLiteral("ce n'est pas une image BMP lisible")};
     const QImage sheet = TileSheet(picture);
     for (int index = 0; index < TileCount; ++index) {
-        const QPoint origin((index % TilesetColumns) * TileSize, (index / TilesetColumns) * TileSize);
+        const QPoint origin = SheetOrigin(index);
         tiles_[index] = sheet.copy(origin.x(), origin.y(), TileSize, TileSize);
     }
     loaded_ = true;
@@ -68,6 +76,14 @@ const QImage &TileSet::tile(quint8 index) const
     if (index >= TileCount || !loaded_)
         return UnknownTile();
     return tiles_[index];
+}
+
+QImage TileSheetOf(const TileSet &tiles)
+{
+    QImage sheet(TilesetWidth, TilesetHeight, QImage::Format_RGB32);
+    for (int index = 0; index < TileCount; ++index)
+        CopyTile(tiles.tile(quint8(index)), sheet, SheetOrigin(index));
+    return sheet;
 }
 
 QString DefaultTilesetPath()

@@ -15,9 +15,13 @@ inline constexpr int TilesetColumns = 16;
 inline constexpr int TilesetWidth = TileSize * TilesetColumns;
 inline constexpr int TilesetHeight = TileSize * TileCount / TilesetColumns;
 
-// The 48 town map tile pictures, cut from "tileset.bmp".
+// The 48 town map tile pictures, cut from "tileset.bmp" or drawn from the image's own.
 class TileSet {
 public:
+    TileSet() = default;
+    // Tiles drawn elsewhere, 16 x 16 RGB32 pictures: loaded from the start.
+    explicit TileSet(const std::array<QImage, TileCount> &tiles);
+
     // Reads the picture and cuts the tiles. Once cut they stay for the whole run: a later
     // load reads nothing.
     std::optional<FileError> load(const QString &path);
@@ -29,6 +33,9 @@ private:
     std::array<QImage, TileCount> tiles_;
     bool loaded_ = false;
 };
+
+// The 256 x 48 sheet of the tiles, laid out as "tileset.bmp" is: 16 a row.
+QImage TileSheetOf(const TileSet &tiles);
 
 // "tileset.bmp" in the directory of the running program.
 QString DefaultTilesetPath();

@@ -1,0 +1,49 @@
+#pragma once
+// The town map tiles as the image itself draws them: its own tiles, palette map and colours,
+// each game pixel a 2 x 2 square as in "tileset.bmp".
+
+#include "editor/tileset.h"
+
+#include <QImage>
+#include <QString>
+#include <array>
+#include <span>
+#include <variant>
+
+namespace zol {
+
+inline constexpr int TileBytes = 16;  // 8 rows of two bit planes
+inline constexpr int TilePixelsAcross = 8;
+inline constexpr int PaletteCount = 6;
+inline constexpr int ColoursPerPalette = 4;
+inline constexpr int PaletteBytes = 2 * ColoursPerPalette;
+inline constexpr int ColourSetBytes = PaletteCount * PaletteBytes;
+
+// A tile's colour numbers (0 to 3), row by row, from its 16 bytes: each row a low bit
+// plane byte then a high one, bit 7 the leftmost pixel.
+using TileShades = std::array<quint8, TilePixelsAcross * TilePixelsAcross>;
+TileShades DecodeTile(std::span<const quint8, TileBytes> bytes);
+
+// The palette number the map gives a tile: two tiles a byte, the even one in the low nibble.
+// Tiles from `threshold` on take palette 0.
+int TilePalette(std::span<const quint8> paletteMap, int tile, int threshold);
+// The palette map bytes tiles 0 to 47 need, below the threshold.
+int PaletteMapBytesNeeded(int threshold);
+
+// A little-endian 15-bit colour word, red in its low bits, each 5-bit channel widened to 8.
+QRgb DecodeColour(quint16 word);
+
+// A tile as a 16 x 16 RGB32 picture, from its shades and its palette's four colours.
+QImage DrawTile(const TileShades &shades, const std::array<QRgb, ColoursPerPalette> &palette);
+
+// The 48 tiles the image draws its town map with.
+struct ImageTiles {
+    std::array<QImage, TileCount> tiles;
+    bool hasGirlColours = false;  // a Cristal image, with a second colour set for the girl
+};
+
+// The image's tiles in its first colour set, or its second when the girl's are wanted and
+// the image has them; or why they cannot be drawn, in French.
+std::variant<ImageTiles, QString> ReadImageTiles(std::span<const quint8> image, bool girlColours);
+
+}  // namespace zol

@@ -1,0 +1,135 @@
+#include "rom/lz.h"
+
+#include <optional>
+
+namespace zol {
+
+namespace {
+
+class LzDecoder {
+public:
+    explicit LzDecoder(std::span<const quint8> input) : input_(input) {}
+
+    std::variant<std::vector<quint8>, LzError> run()
+    {
+        for (;;) {
+            if (at_ >= input_.size())
+                return LzError::InputEnded;
+            const quint8 head = input_[at_++];
+            if (head == LzEnd)
+                return std::move(output_);
+            auto command = LzCommand(head >> 5);
+            int length = (head & 0x1F) + 1;
+            if (command == LzCommand::Long) {
+                command = LzCommand((head >> 2) & 7);
+                if (command == LzCommand::Long)
+                    return LzError::LongInLong;
+                if (at_ >= input_.size())
+                    return LzError::InputEnded;
+                length = ((head & 3) << 8 | input_[at_++]) + 1;
+            }
+            if (output_.size() + length > size_t(LzMaxOutput))
+                return LzError::OutputTooLong;
+            if (const auto error = perform(command, length))
+                return *error;
+        }
+    }
+
+private:
+    std::optional<LzError> perform(LzCommand command, int length)
+    {
+        switch (command) {
+        case LzCommand::Literal:
+            if (input_.size() - at_ < size_t(length))
+                return LzError::InputEnded;
+            output_.insert(output_.end(), input_.begin() + at_, input_.begin() + at_ + length);
+            at_ += length;
+            return std::nullopt;
+        case LzCommand::Repeat:
+        case LzCommand::Alternate: {
+            const int bytes = command == LzCommand::Repeat ? 1 : 2;
+            if (input_.size() - at_ < size_t(bytes))
+                return LzError::InputEnded;
+            for (int i = 0; i < length; ++i)
+                output_.push_back(input_[at_ + i % bytes]);
+            at_ += bytes;
+            return std::nullopt;
+        }
+        case LzCommand::Zeros:
+            output_.insert(output_.end(), length, 0);
+            return std::nullopt;
+        default:
+            return copy(command, length);
+        }
+    }
+
+    // Copies byte by byte, so a forward copy may read what it has just written.
+    std::optional<LzError> copy(LzCommand command, int length)
+    {
+        if (at_ >= input_.size())
+            return LzError::InputEnded;
+        const quint8 first = input_[at_++];
+        qint64 source = 0;
+        if (first & LzRelativeSource) {
+            source = qint64(output_.size()) - (first & 0x7F) - 1;
+        } else {
+            if (at_ >= input_.size())
+                return LzError::InputEnded;
+            source = first << 8 | input_[at_++];
+        }
+        if (source < 0)
+            return LzError::SourceBeforeStart;
+        if (source >= qint64(output_.size()))
+            return LzError::SourceNotWritten;
+        if (command == LzCommand::CopyBackwards && source - (length - 1) < 0)
+            return LzError::SourceBeforeStart;
+        for (int i = 0; i < length; ++i) {
+            if (command == LzCommand::Copy)
+                output_.push_back(output_[source + i]);
+            else if (command == LzCommand::CopyBitsReversed)
+                output_.push_back(ReversedBits(output_[source + i]));
+            else
+                output_.push_back(output_[source - i]);
+        }
+        return std::nullopt;
+    }
+
+    std::span<const quint8> input_;
+    size_t at_ = 0;
+    std::vector<quint8> output_;
+};
+
+}  // namespace
+
+QString LzErrorText(LzError error)
+{
+    switch (error) {
+    case LzError::InputEnded:
+        return QStringLiteral("les données compressées s'arrêtent avant leur fin");
+    case LzError::LongInLong:
+        return QStringLiteral("les données compressées contiennent une commande inconnue");
+    case LzError::SourceBeforeStart:
+        return QStringLiteral("les données compressées copient d'avant leur début");
+    case LzError::SourceNotWritten:
+        return QStringLiteral("les données compressées copient des octets pas encore écrits");
+    case LzError::OutputTooLong:
+        return QStringLiteral("les données décompressées dépassent %1 octets").arg(LzMaxOutput);
+    }
+    return {};
+}
+
+std::variant<std::vector<quint8>, LzError> DecompressLz(std::span<const quint8> input)
+{
+    return LzDecoder(input).run();
+}
+
+quint8 ReversedBits(quint8 byte)
+{
+    quint8 reversed = 0;
+    for (int bit = 0; bit < 8; ++bit)
+        if (byte & (1 << bit))
+            reversed |= quint8(0x80 >> bit);
+    return reversed;
+}
+
+}  // namespace zol
