@@ -1,5 +1,6 @@
 #include "demo/demo_rom.h"
 
+#include "demo/demo_graphics.h"
 #include "demo/demo_locations.h"
 #include "demo/demo_maps.h"
 
@@ -51,6 +52,7 @@ QByteArray MakeDemoRom(Version version)
     PutMap(rom, MapOffset(version, Johto), Johto);
     PutMap(rom, MapOffset(version, Kanto), Kanto);
     PutLocations(rom, version);
+    PutDemoGraphics(rom, version);
     return rom;
 }
 

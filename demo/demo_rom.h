@@ -1,5 +1,5 @@
 #pragma once
-// A demo cartridge image: two invented regions and their area locations, nothing else.
+// A demo cartridge image: two invented regions, their area locations and its own town map graphics.
 
 #include "rom/layout.h"
 

@@ -22,6 +22,7 @@ using Failure = std::optional<TilesetSourceError>;
 // A block of tiles drawn together: their places, then their cells.
 struct Block {
     int headerLine = 0;
+    int paletteNumber = 0;
     QString palette;
     QList<QList<int>> layout;
 };
@@ -44,6 +45,14 @@ public:
         sheet_ = QImage(TilesetWidth, TilesetHeight, QImage::Format_RGB888);
         sheet_.fill(Qt::black);
         drawn_.fill(false);
+    }
+
+    std::variant<SourceTiles, TilesetSourceError> tiles()
+    {
+        const auto drawn = draw();
+        if (const auto *error = std::get_if<TilesetSourceError>(&drawn))
+            return *error;
+        return tiles_;
     }
 
     std::variant<QImage, TilesetSourceError> draw()
@@ -103,6 +112,7 @@ private:
             if (!colours_.contains(key))
                 return TilesetSourceError{lineNumber, QStringLiteral("colour '%1' is not defined").arg(key)};
         palettes_.insert(fields.at(1), fields.at(2));
+        paletteOrder_.append(fields.at(1));
         return std::nullopt;
     }
 
@@ -111,7 +121,7 @@ private:
     {
         if (fields.size() < 2 || !palettes_.contains(fields.at(1)))
             return TilesetSourceError{lineNumber, QStringLiteral("expected tiles <palette> with a defined palette")};
-        Block block{lineNumber, palettes_.value(fields.at(1)), {}};
+        Block block{lineNumber, int(paletteOrder_.indexOf(fields.at(1))), palettes_.value(fields.at(1)), {}};
         if (auto failure = readLayout(block))
             return failure;
         const int width = block.layout.first().size() * CellsPerTileSide;
@@ -163,6 +173,7 @@ private:
                     return TilesetSourceError{block.headerLine, QStringLiteral("tile %1 is drawn twice, differently").arg(TileName(tile))};
                 paste(picture, origin);
                 drawn_[tile] = true;
+                tiles_[tile] = sourceTile(block, art, row, column);
             }
         }
         return std::nullopt;
@@ -179,6 +190,17 @@ private:
         return picture;
     }
 
+    static SourceTile sourceTile(const Block &block, const QStringList &art, int row, int column)
+    {
+        SourceTile tile{block.paletteNumber, {}};
+        for (int y = 0; y < CellsPerTileSide; ++y)
+            for (int x = 0; x < CellsPerTileSide; ++x) {
+                const QChar key = art.at(row * CellsPerTileSide + y).at(column * CellsPerTileSide + x);
+                tile.cells[y * CellsPerTileSide + x] = quint8(block.palette.indexOf(key));
+            }
+        return tile;
+    }
+
     void paste(const QImage &picture, QPoint origin)
     {
         for (int y = 0; y < picture.height(); ++y)
@@ -190,7 +212,9 @@ private:
     int next_ = 0;
     QHash<QChar, QRgb> colours_;
     QHash<QString, QString> palettes_;
+    QStringList paletteOrder_;
     QImage sheet_;
+    SourceTiles tiles_{};
     std::array<bool, TileCount> drawn_{};
 };
 
@@ -199,6 +223,11 @@ private:
 std::variant<QImage, TilesetSourceError> DrawTilesetSource(const QString &text)
 {
     return SourceReader(text).draw();
+}
+
+std::variant<SourceTiles, TilesetSourceError> ReadTilesetSource(const QString &text)
+{
+    return SourceReader(text).tiles();
 }
 
 }  // namespace zol

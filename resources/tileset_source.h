@@ -1,8 +1,11 @@
 #pragma once
 // Reading the town map tiles from their text source, resources/tileset.txt.
 
+#include "editor/tileset.h"
+
 #include <QImage>
 #include <QString>
+#include <array>
 #include <variant>
 
 namespace zol {
@@ -19,5 +22,14 @@ struct TilesetSourceError {
 
 // The 256 x 48 sheet of all 48 tiles, as RGB888, or the first mistake in the source.
 std::variant<QImage, TilesetSourceError> DrawTilesetSource(const QString &text);
+
+// A tile as the game would store it: the number of its block's palette, in the order the
+// source defines palettes, and each cell's place (0 to 3) in that palette, row by row.
+struct SourceTile {
+    int palette = 0;
+    std::array<quint8, CellsPerTileSide * CellsPerTileSide> cells{};
+};
+using SourceTiles = std::array<SourceTile, TileCount>;
+std::variant<SourceTiles, TilesetSourceError> ReadTilesetSource(const QString &text);
 
 }  // namespace zol

@@ -1,0 +1,166 @@
+#include "demo/demo_graphics.h"
+
+#include "demo/lz_compress.h"
+#include "demo/tileset_text.h"
+#include "editor/image_tiles.h"
+#include "resources/tileset_source.h"
+#include "rom/code_pattern.h"
+#include "rom/town_map_graphics.h"
+
+#include <array>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zol {
+
+namespace {
+
+using Colour = std::array<int, 3>;
+using Palette = std::array<Colour, ColoursPerPalette>;
+using ColourSet = std::array<Palette, PaletteCount>;
+
+// The palettes in the order resources/tileset.txt defines them: border, earth, mountain,
+// city, point, point on mountain. Each keeps its four colours distinct.
+constexpr Colour Light{31, 27, 22}, Lilac{22, 18, 24}, Plum{12, 9, 16}, Night{4, 2, 8};
+constexpr Colour Olive{10, 20, 8}, Sea{DemoSea[0], DemoSea[1], DemoSea[2]}, Rust{20, 10, 4};
+constexpr Colour Amber{31, 20, 6}, Cherry{30, 4, 10};
+constexpr ColourSet Dusk{{{Light, Lilac, Plum, Night},
+                          {Light, Olive, Sea, Night},
+                          {Light, Olive, Rust, Night},
+                          {Light, Amber, Rust, Night},
+                          {Light, Olive, Sea, Cherry},
+                          {Light, Olive, Rust, Cherry}}};
+
+constexpr Colour Shell{31, 29, 30}, Heather{26, 20, 26}, Berry{16, 10, 18}, Ink{8, 4, 12};
+constexpr Colour Meadow{14, 24, 16}, Lagoon{DemoGirlSea[0], DemoGirlSea[1], DemoGirlSea[2]}, Clay{24, 12, 10};
+constexpr Colour Rose{31, 14, 18}, Fuchsia{28, 2, 24};
+constexpr ColourSet Dawn{{{Shell, Heather, Berry, Ink},
+                          {Shell, Meadow, Lagoon, Ink},
+                          {Shell, Meadow, Clay, Ink},
+                          {Shell, Rose, Clay, Ink},
+                          {Shell, Meadow, Lagoon, Fuchsia},
+                          {Shell, Meadow, Clay, Fuchsia}}};
+
+// What the code bytes hold in place of the patterns' wildcards that the reader ignores.
+constexpr quint8 CodeFiller = 0x00;
+
+SourceTiles DemoSourceTiles()
+{
+    const auto read = ReadTilesetSource(QString::fromUtf8(TilesetSourceText));
+    if (const auto *error = std::get_if<TilesetSourceError>(&read))
+        throw std::logic_error(error->message.toStdString());  // the build already drew it
+    return std::get<SourceTiles>(read);
+}
+
+std::vector<quint8> TileBytesOf(const SourceTiles &tiles)
+{
+    std::vector<quint8> bytes;
+    for (const SourceTile &tile : tiles)
+        for (int row = 0; row < TilePixelsAcross; ++row) {
+            quint8 low = 0, high = 0;
+            for (int x = 0; x < TilePixelsAcross; ++x) {
+                const quint8 cell = tile.cells[row * TilePixelsAcross + x];
+                low |= quint8((cell & 1) << (7 - x));
+                high |= quint8((cell >> 1) << (7 - x));
+            }
+            bytes.push_back(low);
+            bytes.push_back(high);
+        }
+    return bytes;
+}
+
+QByteArray PaletteMapOf(const SourceTiles &tiles)
+{
+    QByteArray map(TileCount / 2, 0);
+    for (int tile = 0; tile < TileCount; ++tile)
+        map[tile / 2] = char(map[tile / 2] | tiles[tile].palette << (4 * (tile % 2)));
+    return map;
+}
+
+QByteArray ColourBytes(const ColourSet &set)
+{
+    QByteArray bytes;
+    for (const Palette &palette : set)
+        for (const Colour &colour : palette) {
+            const int word = colour[0] | colour[1] << 5 | colour[2] << 10;
+            bytes.append(char(word & 0xFF));
+            bytes.append(char(word >> 8));
+        }
+    return bytes;
+}
+
+// The code bytes of a pattern, its wildcards filled.
+QByteArray Code(std::string_view pattern)
+{
+    QByteArray code;
+    for (size_t at = 0; at + 1 < pattern.size(); at += 3)
+        code.append(pattern[at] == '?' ? char(CodeFiller)
+                                       : char(std::stoi(std::string(pattern.substr(at, 2)), nullptr, 16)));
+    return code;
+}
+
+void PutPointer(QByteArray &code, int at, qint64 target)
+{
+    const int pointer = BankWindowStart + int(target % BankSize);
+    code[at] = char(pointer & 0xFF);
+    code[at + 1] = char(pointer >> 8);
+}
+
+void PutTileLoaders(QByteArray &rom)
+{
+    QByteArray first = Code(TileLoaderCode);
+    PutPointer(first, TileLoaderPointer, DemoTilesOffset);
+    first[TileLoaderCount] = char(TileCount);
+    first[TileLoaderBank] = char(BankOf(DemoTilesOffset));
+    rom.replace(DemoTileLoaderOffset, first.size(), first);
+
+    QByteArray second = Code(SecondTileLoaderCode);
+    PutPointer(second, SecondTileLoaderPointer, DemoTilesOffset);
+    second[SecondTileLoaderBank] = char(BankOf(DemoTilesOffset));
+    rom.replace(DemoSecondTileLoaderOffset, second.size(), second);
+}
+
+void PutPaletteMap(QByteArray &rom, const SourceTiles &tiles)
+{
+    QByteArray code = Code(PaletteMapCode);
+    code[PaletteMapThreshold] = char(DemoPaletteThreshold);
+    PutPointer(code, PaletteMapPointer, DemoPaletteMapOffset);
+    rom.replace(DemoPaletteMapCodeOffset, code.size(), code);
+    const QByteArray map = PaletteMapOf(tiles);
+    rom.replace(DemoPaletteMapOffset, map.size(), map);
+}
+
+void PutColours(QByteArray &rom, Version version)
+{
+    QByteArray code;
+    if (version == Version::Cristal) {
+        code = Code(CristalColoursCode);
+        PutPointer(code, CristalColoursPointer, DemoColoursOffset);
+        PutPointer(code, CristalGirlColoursPointer, DemoGirlColoursOffset);
+        const QByteArray girl = ColourBytes(Dawn);
+        rom.replace(DemoGirlColoursOffset, girl.size(), girl);
+    } else {
+        code = Code(OrArgentColoursCode);
+        PutPointer(code, OrArgentColoursPointer, DemoColoursOffset);
+    }
+    rom.replace(DemoColoursCodeOffset, code.size(), code);
+    const QByteArray colours = ColourBytes(Dusk);
+    rom.replace(DemoColoursOffset, colours.size(), colours);
+}
+
+}  // namespace
+
+void PutDemoGraphics(QByteArray &rom, Version version)
+{
+    const SourceTiles tiles = DemoSourceTiles();
+    const std::vector<quint8> compressed = CompressLz(TileBytesOf(tiles));
+    rom.replace(DemoTilesOffset, qsizetype(compressed.size()),
+                QByteArray(reinterpret_cast<const char *>(compressed.data()), qsizetype(compressed.size())));
+    PutTileLoaders(rom);
+    PutPaletteMap(rom, tiles);
+    PutColours(rom, version);
+}
+
+}  // namespace zol

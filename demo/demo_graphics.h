@@ -1,0 +1,32 @@
+#pragma once
+// The demo image's own town map graphics: the shapes of "tileset.bmp" stored as the games
+// store theirs (2 bits a pixel, LZ-compressed), a palette map, colours of the demo's own,
+// and the code that loads them, so the image's tiles can be read as from a game.
+
+#include "rom/layout.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+namespace zol {
+
+// The tiles in bank $3E; the loaders, the palette map and its code in bank $24; the colours
+// and their code in bank 2.
+inline constexpr qint64 DemoTilesOffset = 0xF8000;
+inline constexpr qint64 DemoTileLoaderOffset = 0x93800;
+inline constexpr qint64 DemoSecondTileLoaderOffset = 0x93820;
+inline constexpr qint64 DemoPaletteMapCodeOffset = 0x93840;
+inline constexpr qint64 DemoPaletteMapOffset = 0x93880;
+inline constexpr qint64 DemoColoursCodeOffset = 0xB600;
+inline constexpr qint64 DemoColoursOffset = 0xB640;
+inline constexpr qint64 DemoGirlColoursOffset = 0xB680;
+inline constexpr quint8 DemoPaletteThreshold = 0x60;
+
+// The demo's sea, on the Game Boy Color's 0-31 scale, in its first colour set and the girl's.
+inline constexpr int DemoSea[3] = {6, 12, 26};
+inline constexpr int DemoGirlSea[3] = {10, 18, 30};
+
+// Writes the graphics and their code; a Cristal image gets the second colour set too.
+void PutDemoGraphics(QByteArray &rom, Version version);
+
+}  // namespace zol

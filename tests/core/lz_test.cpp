@@ -1,0 +1,163 @@
+// The games' LZ format: each command, both kinds of source, the long form, and every way a
+// stream can be malformed; and our compressor's streams read back.
+#include "demo/lz_compress.h"
+#include "rom/lz.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace {
+
+using namespace zol;
+using Bytes = std::vector<quint8>;
+using Decoded = std::variant<Bytes, LzError>;
+
+struct LzCase {
+    const char *name;
+    Bytes stream;
+    Decoded expected;
+};
+
+void PrintTo(const LzCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+Bytes Times(int count, quint8 byte)
+{
+    return Bytes(size_t(count), byte);
+}
+
+Bytes Concat(std::initializer_list<Bytes> parts)
+{
+    Bytes all;
+    for (const Bytes &part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+// Four long zero runs fill the output to its limit.
+const Bytes FullOutput = {0xEF, 0xFF, 0xEF, 0xFF, 0xEF, 0xFF, 0xEF, 0xFF};
+
+class LzDecoding : public testing::TestWithParam<LzCase> {};
+
+TEST_P(LzDecoding, GivesTheBytesOrTheFault)
+{
+    EXPECT_EQ(DecompressLz(GetParam().stream), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Streams, LzDecoding,
+    testing::Values(
+        LzCase{"Empty", {0xFF}, Bytes{}},
+        LzCase{"Literal", {0x02, 'a', 'b', 'c', 0xFF}, Bytes{'a', 'b', 'c'}},
+        LzCase{"Repeat", {0x22, 0x7A, 0xFF}, Bytes{0x7A, 0x7A, 0x7A}},
+        LzCase{"Alternate", {0x44, 1, 2, 0xFF}, Bytes{1, 2, 1, 2, 1}},
+        LzCase{"Zeros", {0x61, 0xFF}, Bytes{0, 0}},
+        LzCase{"CopyRelativeOverlapping", {0x01, 1, 2, 0x82, 0x81, 0xFF}, Bytes{1, 2, 1, 2, 1}},
+        LzCase{"CopyAbsolute", {0x02, 5, 6, 7, 0x81, 0x00, 0x01, 0xFF}, Bytes{5, 6, 7, 6, 7}},
+        LzCase{"CopyBitsReversed", {0x01, 0x01, 0x70, 0xA1, 0x81, 0xFF}, Bytes{0x01, 0x70, 0x80, 0x0E}},
+        LzCase{"CopyBackwardsRelative", {0x02, 1, 2, 3, 0xC2, 0x80, 0xFF}, Bytes{1, 2, 3, 3, 2, 1}},
+        LzCase{"CopyBackwardsAbsolute", {0x02, 1, 2, 3, 0xC1, 0x00, 0x01, 0xFF}, Bytes{1, 2, 3, 2, 1}},
+        LzCase{"LongZeros", {0xEC, 39, 0xFF}, Times(40, 0)},
+        LzCase{"LongRepeatUsesTheHighBits", {0xE5, 0x00, 0x55, 0xFF}, Times(257, 0x55)},
+        LzCase{"LongCopy", {0x20, 9, 0xF0, 33, 0x80, 0xFF}, Times(35, 9)},
+        LzCase{"BytesAfterTheEndAreNotRead", {0x00, 4, 0xFF, 0x02}, Bytes{4}},
+        LzCase{"OutputAtItsLimit", Concat({FullOutput, {0xFF}}), Times(LzMaxOutput, 0)},
+        LzCase{"NoInput", {}, LzError::InputEnded},
+        LzCase{"NoEndByte", {0x61}, LzError::InputEnded},
+        LzCase{"LiteralCut", {0x02, 1}, LzError::InputEnded},
+        LzCase{"RepeatWithoutItsByte", {0x22}, LzError::InputEnded},
+        LzCase{"AlternateWithOneByte", {0x43, 1}, LzError::InputEnded},
+        LzCase{"LongWithoutItsLength", {0xEC}, LzError::InputEnded},
+        LzCase{"CopyWithoutSource", {0x00, 1, 0x80}, LzError::InputEnded},
+        LzCase{"AbsoluteSourceCut", {0x01, 1, 2, 0x81, 0x00}, LzError::InputEnded},
+        LzCase{"LongInLong", {0xFC, 0x00, 0xFF}, LzError::LongInLong},
+        LzCase{"RelativeBeforeStart", {0x00, 1, 0x80, 0x85, 0xFF}, LzError::SourceBeforeStart},
+        LzCase{"CopyFromNothing", {0x80, 0x80, 0xFF}, LzError::SourceBeforeStart},
+        LzCase{"BackwardsPastStart", {0x01, 1, 2, 0xC3, 0x81, 0xFF}, LzError::SourceBeforeStart},
+        LzCase{"AbsoluteNotWritten", {0x00, 1, 0x80, 0x00, 0x01, 0xFF}, LzError::SourceNotWritten},
+        LzCase{"ReversedNotWritten", {0xA0, 0x00, 0x00, 0xFF}, LzError::SourceNotWritten},
+        LzCase{"OutputPastLimit", Concat({FullOutput, {0x60, 0xFF}}), LzError::OutputTooLong},
+        LzCase{"OneLongCommandPastLimit", Concat({{0x00, 0x00}, FullOutput, {0xFF}}), LzError::OutputTooLong}),
+    [](const testing::TestParamInfo<LzCase> &info) { return std::string(info.param.name); });
+
+// The commands a stream uses: its heads walked one by one.
+struct StreamUse {
+    bool command[7] = {};
+    bool longForm = false;
+    bool relativeSource = false;
+    bool absoluteSource = false;
+};
+
+StreamUse UseOf(const Bytes &stream)
+{
+    StreamUse use;
+    for (size_t at = 0; stream.at(at) != LzEnd;) {
+        const quint8 head = stream[at++];
+        int command = head >> 5, length = (head & 0x1F) + 1;
+        if (command == 7) {
+            use.longForm = true;
+            command = (head >> 2) & 7;
+            length = ((head & 3) << 8 | stream.at(at++)) + 1;
+        }
+        use.command[command] = true;
+        if (command == 0)
+            at += length;
+        else if (command == 1 || command == 2)
+            at += command;
+        else if (command >= 4) {
+            const bool relative = stream.at(at) & LzRelativeSource;
+            (relative ? use.relativeSource : use.absoluteSource) = true;
+            at += relative ? 1 : 2;
+        }
+    }
+    return use;
+}
+
+Bytes Decompressed(const Bytes &stream)
+{
+    const auto decoded = DecompressLz(stream);
+    return std::holds_alternative<Bytes>(decoded) ? std::get<Bytes>(decoded) : Bytes{0xDE, 0xAD};
+}
+
+TEST(LzCompression, EveryKindOfDataReadsBack)
+{
+    Bytes noise;
+    for (int i = 0; i < 600; ++i)
+        noise.push_back(quint8((i * 7919 + i / 3 * 31) % 251));
+    Bytes mirrored = {0x12, 0x34, 0x56, 0x78, 0x9A};
+    for (int i = 4; i >= 0; --i)
+        mirrored.push_back(ReversedBits(mirrored[size_t(i)]));
+    const Bytes cases[] = {{},
+                           {0},
+                           {0xFF},
+                           Times(1500, 0xFF),
+                           Times(LzMaxOutput, 0),
+                           Concat({noise, noise, Times(40, 3), noise}),
+                           Concat({mirrored, mirrored, Bytes(mirrored.rbegin(), mirrored.rend())})};
+    for (const Bytes &data : cases)
+        EXPECT_EQ(Decompressed(CompressLz(data)), data) << "of " << data.size() << " bytes";
+}
+
+TEST(LzCompression, UsesEveryCommandAndBothSources)
+{
+    // Runs, zeros past a short command's length, a triple then its mirror and its reverse, and
+    // the start again from further back than a relative source reaches.
+    const Bytes data = Concat({{1, 2, 3, 4, 5}, Times(5, 9), {7, 8, 7, 8, 7, 8}, Times(40, 0), {0x11, 0x22, 0x33},
+                               {0x88, 0x44, 0xCC}, {0xCC, 0x44, 0x88}, Times(200, 0x66), {1, 2, 3, 4, 5}});
+    const Bytes stream = CompressLz(data);
+    ASSERT_EQ(Decompressed(stream), data);
+    const StreamUse use = UseOf(stream);
+    for (int command = 0; command < 7; ++command)
+        EXPECT_TRUE(use.command[command]) << "command " << command;
+    EXPECT_TRUE(use.longForm);
+    EXPECT_TRUE(use.relativeSource);
+    EXPECT_TRUE(use.absoluteSource);
+}
+
+}  // namespace
