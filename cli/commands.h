@@ -11,5 +11,6 @@ int ImportMap(const QStringList &arguments);
 int Render(const QStringList &arguments);
 int Locations(const QStringList &arguments);
 int SetLocation(const QStringList &arguments);
+int Tiles(const QStringList &arguments);
 
 }  // namespace cli

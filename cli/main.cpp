@@ -22,6 +22,7 @@ constexpr Command Commands[] = {
     {"locations", "liste les zones et leurs positions, en CSV ou en JSON", cli::Locations},
     {"set-location", "change la position d'une zone et sauve l'image", cli::SetLocation},
     {"render", "dessine la Worldmap d'une région dans une image PNG", cli::Render},
+    {"tiles", "écrit les tiles de la carte de l'image, dans ses couleurs, en BMP ou PNG", cli::Tiles},
 };
 
 QString ProgramDescription()

@@ -1,5 +1,6 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "cli/tile_sets.h"
 #include "editor/area_locations.h"
 #include "editor/map_file.h"
 #include "editor/status_text.h"
@@ -114,7 +115,7 @@ int Render(const QStringList &arguments)
     CommandLine line(QStringLiteral("render"),
                      QStringLiteral("Dessine la Worldmap de la région dans une image PNG, pixel pour pixel comme la "
                                     "carte de l'éditeur, avec les tiles de « tileset.bmp » placé à côté du "
-                                    "programme."));
+                                    "programme ou ceux de l'image."));
     AddRegionArguments(line);
     line.addArgument(QStringLiteral("FICHIER.png"), QStringLiteral("l'image PNG à écrire"));
     const QCommandLineOption locations(QStringLiteral("locations"),
@@ -125,8 +126,13 @@ int Render(const QStringList &arguments)
                                                   "carré de N × N pixels.")
                                        .arg(MaxScale),
                                    QStringLiteral("N"), QStringLiteral("1"));
+    const QCommandLineOption tileSource(QStringLiteral("tiles"),
+                                        QStringLiteral("Les tiles dessinés : « tileset » ceux de « tileset.bmp », "
+                                                       "« image » ceux que l'image contient, dans ses couleurs."),
+                                        QStringLiteral("image|tileset"), QStringLiteral("tileset"));
     line.addOption(locations);
     line.addOption(scale);
+    line.addOption(tileSource);
     if (const auto end = line.parse(arguments))
         return *end;
     const auto region = RegionNamed(line.argument(1));
@@ -137,16 +143,19 @@ int Render(const QStringList &arguments)
     if (!isNumber || factor < 1 || factor > MaxScale)
         return line.usageError(
             QStringLiteral("échelle non valide « %1 » : un entier de 1 à %2.").arg(line.value(scale)).arg(MaxScale));
+    const auto fromImage = FromImageNamed(line.value(tileSource));
+    if (!fromImage)
+        return line.usageError(QStringLiteral("tiles inconnus « %1 » : image ou tileset.").arg(line.value(tileSource)));
     const auto rom = OpenImage(line.argument(0));
     if (!rom)
         return Refused;
     const QString path = line.argument(2);
     if (const auto error = zol::CheckReplaceable(path, rom->path()))
         return Refuse(error->message());
-    zol::TileSet tiles;
-    if (const auto error = tiles.load(zol::DefaultTilesetPath()))
-        return Refuse(error->message());
-    const QImage image = MapImage(*rom, *region, tiles, line.isSet(locations), factor);
+    const auto tiles = LoadTileSet(*rom, *fromImage);
+    if (!tiles)
+        return Refused;
+    const QImage image = MapImage(*rom, *region, *tiles, line.isSet(locations), factor);
     if (const auto error = zol::WriteFileAtomically(path, PngBytes(image)))
         return Refuse(error->message());
     Out() << QStringLiteral("Worldmap %1 dessinée dans « %2 » (%3 × %4 pixels).\n")

@@ -84,7 +84,7 @@ std::variant<ImageTiles, QString> ReadImageTiles(std::span<const quint8> image, 
     const auto &places = std::get<TownMapGraphicsPlaces>(found);
 
     if (places.tiles >= qint64(image.size()))
-        return NotDecodedText(QStringLiteral("elles sont annoncées après la fin de l'image"));
+        return QStringLiteral("les tiles de la carte sont annoncées après la fin de l'image");
     const auto decoded = DecompressLz(image.subspan(places.tiles));
     if (const auto *error = std::get_if<LzError>(&decoded))
         return NotDecodedText(LzErrorText(*error));

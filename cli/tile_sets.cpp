@@ -1,0 +1,37 @@
+#include "cli/tile_sets.h"
+
+#include "cli/command_line.h"
+#include "editor/image_tiles.h"
+
+namespace cli {
+
+std::optional<bool> FromImageNamed(const QString &name)
+{
+    if (name.compare(QLatin1String("tileset"), Qt::CaseInsensitive) == 0)
+        return false;
+    if (name.compare(QLatin1String("image"), Qt::CaseInsensitive) == 0)
+        return true;
+    return std::nullopt;
+}
+
+std::optional<zol::TileSet> LoadTileSet(const zol::RomImage &rom, bool fromImage)
+{
+    if (fromImage) {
+        const QByteArray &bytes = rom.bytes();
+        const auto read = zol::ReadImageTiles(
+            {reinterpret_cast<const quint8 *>(bytes.constData()), size_t(bytes.size())}, false);
+        if (const auto *reason = std::get_if<QString>(&read)) {
+            Refuse(QStringLiteral("Impossible de dessiner les tiles de l'image « %1 » : %2.").arg(rom.path(), *reason));
+            return std::nullopt;
+        }
+        return zol::TileSet(std::get<zol::ImageTiles>(read).tiles);
+    }
+    zol::TileSet tiles;
+    if (const auto error = tiles.load(zol::DefaultTilesetPath())) {
+        Refuse(error->message());
+        return std::nullopt;
+    }
+    return tiles;
+}
+
+}  // namespace cli
