@@ -1,9 +1,13 @@
 // zol_fuzz_seeds: writes the fuzz targets' first inputs, all made here or by the build:
 // demo and test cartridge images (whole, cut short, unknown version), ".map" files of
-// several lengths, and the built "tileset.bmp" in other formats and with damaged headers.
+// several lengths, the built "tileset.bmp" in other formats and with damaged headers, and
+// town map graphics: LZ streams and a small image holding the code that loads them.
 
 #include "editor/town_map.h"
+#include "demo/demo_graphics.h"
 #include "demo/demo_rom.h"
+#include "rom/code_pattern.h"
+#include "rom/town_map_graphics.h"
 #include "tests/fixtures.h"
 
 #include <QBuffer>
@@ -110,6 +114,46 @@ bool WriteTilesetSeeds(const QDir &dir, const QString &tilesetPath)
     return true;
 }
 
+// The demo Cristal image's graphics and their code moved into one 32 KiB image, bank 1.
+QByteArray SmallGraphicsImage(const QByteArray &demo, qint64 streamSize)
+{
+    constexpr qint64 Loader = 0x4000, PaletteCode = 0x4040, PaletteMap = 0x4080, ColourCode = 0x40C0;
+    constexpr qint64 Colours = 0x4100, GirlColours = 0x4140, Stream = 0x4200;
+    QByteArray image(0x8000, 0);
+    const auto move = [&](qint64 from, qint64 to, qint64 size) { image.replace(to, size, demo.mid(from, size)); };
+    const auto point = [&](qint64 at, qint64 target) {
+        const int pointer = BankWindowStart + int(target % BankSize);
+        image[at] = char(pointer & 0xFF);
+        image[at + 1] = char(pointer >> 8);
+    };
+    move(DemoTileLoaderOffset, Loader, 13);
+    point(Loader + TileLoaderPointer, Stream);
+    image[Loader + TileLoaderBank] = char(BankOf(Stream));
+    move(DemoPaletteMapCodeOffset, PaletteCode, 20);
+    point(PaletteCode + PaletteMapPointer, PaletteMap);
+    move(DemoPaletteMapOffset, PaletteMap, 24);
+    move(DemoColoursCodeOffset, ColourCode, 21);
+    point(ColourCode + CristalColoursPointer, Colours);
+    point(ColourCode + CristalGirlColoursPointer, GirlColours);
+    move(DemoColoursOffset, Colours, 48);
+    move(DemoGirlColoursOffset, GirlColours, 48);
+    move(DemoTilesOffset, Stream, streamSize);
+    return image;
+}
+
+void WriteImageTilesSeeds(const QDir &dir)
+{
+    const QByteArray demo = MakeDemoRom(Version::Cristal);
+    const qint64 streamSize = demo.indexOf(QByteArray(16, 0), DemoTilesOffset) - DemoTilesOffset;
+    const QByteArray stream = demo.mid(DemoTilesOffset, streamSize);
+    Put(dir, QStringLiteral("demo-stream.lz"), stream);
+    Put(dir, QStringLiteral("cut-stream.lz"), stream.left(stream.size() / 2));
+    Put(dir, QStringLiteral("long-in-long.lz"), QByteArray("\x00\x01\xFC\x00\xFF", 5));
+    Put(dir, QStringLiteral("copy-before-start.lz"), QByteArray("\x00\x01\xC3\x80\xFF", 5));
+    Put(dir, QStringLiteral("small-image.gbc"), SmallGraphicsImage(demo, streamSize));
+    Put(dir, QStringLiteral("demo-or.gbc"), MakeDemoRom(Version::Or));
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -123,6 +167,7 @@ int main(int argc, char *argv[])
     const QString root = QString::fromLocal8Bit(argv[2]);
     WriteRomSeeds(SeedDir(root, "fuzz_open_rom"));
     WriteMapSeeds(SeedDir(root, "fuzz_import_map"));
+    WriteImageTilesSeeds(SeedDir(root, "fuzz_image_tiles"));
     if (!WriteTilesetSeeds(SeedDir(root, "fuzz_tileset"), tilesetPath)) {
         std::fprintf(stderr, "%s: not a readable BMP\n", argv[1]);
         return 1;
