@@ -17,9 +17,7 @@ std::optional<bool> FromImageNamed(const QString &name)
 std::optional<zol::TileSet> LoadTileSet(const zol::RomImage &rom, bool fromImage)
 {
     if (fromImage) {
-        const QByteArray &bytes = rom.bytes();
-        const auto read = zol::ReadImageTiles(
-            {reinterpret_cast<const quint8 *>(bytes.constData()), size_t(bytes.size())}, false);
+        const auto read = zol::ReadImageTiles(rom.bytes(), false);
         if (const auto *reason = std::get_if<QString>(&read)) {
             Refuse(QStringLiteral("Impossible de dessiner les tiles de l'image « %1 » : %2.").arg(rom.path(), *reason));
             return std::nullopt;

@@ -3,6 +3,9 @@
 #include "rom/lz.h"
 #include "rom/town_map_graphics.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace zol {
 
 namespace {
@@ -116,6 +119,11 @@ std::variant<ImageTiles, QString> ReadImageTiles(std::span<const quint8> image, 
         result.tiles[tile] = DrawTile(DecodeTile(tileBytes), (*palettes)[palette]);
     }
     return result;
+}
+
+std::variant<ImageTiles, QString> ReadImageTiles(const QByteArray &image, bool girlColours)
+{
+    return ReadImageTiles({reinterpret_cast<const quint8 *>(image.constData()), size_t(image.size())}, girlColours);
 }
 
 }  // namespace zol

@@ -4,6 +4,7 @@
 
 #include "editor/tileset.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <array>
@@ -45,5 +46,6 @@ struct ImageTiles {
 // The image's tiles in its first colour set, or its second when the girl's are wanted and
 // the image has them; or why they cannot be drawn, in French.
 std::variant<ImageTiles, QString> ReadImageTiles(std::span<const quint8> image, bool girlColours);
+std::variant<ImageTiles, QString> ReadImageTiles(const QByteArray &image, bool girlColours);
 
 }  // namespace zol

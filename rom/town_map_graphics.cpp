@@ -2,7 +2,6 @@
 
 #include "rom/code_pattern.h"
 
-#include <algorithm>
 #include <functional>
 #include <vector>
 

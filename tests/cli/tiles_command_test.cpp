@@ -24,7 +24,7 @@ protected:
 
     TileSet imageTiles() const
     {
-        const auto read = ReadImageTiles({reinterpret_cast<const quint8 *>(bytes.constData()), size_t(bytes.size())}, false);
+        const auto read = ReadImageTiles(bytes, false);
         EXPECT_TRUE(std::holds_alternative<ImageTiles>(read));
         return std::holds_alternative<ImageTiles>(read) ? TileSet(std::get<ImageTiles>(read).tiles) : TileSet();
     }

@@ -169,7 +169,7 @@ TEST(GraphicsFinder, LoadersCountWhenTheyAgree)
 
 TEST(GraphicsFinder, AnImageWithoutTheCodeHasNoTiles)
 {
-    const auto read = ReadImageTiles(Span(MakeTestRom('A')), false);
+    const auto read = ReadImageTiles(MakeTestRom('A'), false);
     ASSERT_TRUE(std::holds_alternative<QString>(read));
     EXPECT_EQ(std::get<QString>(read), QStringLiteral("le code qui charge les tiles de la carte est introuvable"));
 }
@@ -204,7 +204,7 @@ bool SameShapes(const QImage &a, const QImage &b)
 
 std::variant<ImageTiles, QString> Read(const QByteArray &rom, bool girl = false)
 {
-    return ReadImageTiles(Span(rom), girl);
+    return ReadImageTiles(rom, girl);
 }
 
 TEST(ImageTiles, DemoImagesDrawTheTilesetShapesInTheirOwnColours)
