@@ -1,5 +1,7 @@
 // The games' LZ format: each command, both kinds of source, the long form, and every way a
 // stream can be malformed; and our compressor's streams read back.
+#include "demo/demo_graphics.h"
+#include "demo/demo_rom.h"
 #include "demo/lz_compress.h"
 #include "rom/lz.h"
 
@@ -158,6 +160,14 @@ TEST(LzCompression, UsesEveryCommandAndBothSources)
     EXPECT_TRUE(use.longForm);
     EXPECT_TRUE(use.relativeSource);
     EXPECT_TRUE(use.absoluteSource);
+}
+
+TEST(LzCompression, TheDemoTilesAreStoredWithEveryCommand)
+{
+    const QByteArray rom = MakeDemoRom(Version::Or);
+    const StreamUse use = UseOf(Bytes(rom.begin() + DemoTilesOffset, rom.end()));
+    for (int command = 0; command < 7; ++command)
+        EXPECT_TRUE(use.command[command]) << "command " << command;
 }
 
 }  // namespace
