@@ -29,7 +29,11 @@ public:
     QString chooseMapToImport(QWidget *) override { return mapToImport; }
     QString chooseMapToExport(QWidget *) override { return mapToExport; }
     SaveAnswer askSaveChanges(QWidget *) override;
-    void warnInvalidRom(QWidget *) override { ++invalidRomWarnings; }
+    void warnInvalidRom(QWidget *, const QString &detail) override
+    {
+        ++invalidRomWarnings;
+        invalidRomDetail = detail;
+    }
     void showError(QWidget *, const QString &message) override { errors << message; }
     void runModal(QDialog &dialog) override;
 };
