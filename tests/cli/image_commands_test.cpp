@@ -2,6 +2,7 @@
 #include "tests/cli/cli_helpers.h"
 #include "tests/fixtures.h"
 
+#include "demo/demo_rom.h"
 #include "rom/layout.h"
 
 #include <QDir>
@@ -28,21 +29,28 @@ protected:
 
 // ---- info ----
 
-TEST_F(CliImage, InfoShowsTheVersionItsOffsetsAndItsAreaCount)
+// The test images hold no town map code: the French games' offsets; the demo images hold it.
+TEST_F(CliImage, InfoShowsTheVersionLanguageOffsetsHowTheyWereFoundAndTheAreaCount)
 {
     const struct {
-        char versionByte;
+        QByteArray image;
         QString shown;
     } cases[] = {
-        {'G', "Version : Version Or\nWorldmap Johto : $91F79\nWorldmap Kanto : $920E2\n"
-              "Table des positions : $9C031\nZones : 95\n"},
-        {'S', "Version : Version Argent\nWorldmap Johto : $91F79\nWorldmap Kanto : $920E2\n"
-              "Table des positions : $9C031\nZones : 95\n"},
-        {'A', "Version : Version Cristal\nWorldmap Johto : $92016\nWorldmap Kanto : $9217F\n"
-              "Table des positions : $1CA983\nZones : 96\n"},
+        {MakeTestRom('G'), "Version : Version Or\nLangue : française\nWorldmap Johto : $91F79 (offset connu)\n"
+                           "Worldmap Kanto : $920E2 (offset connu)\nTable des positions : $9C02D (offset connu)\n"
+                           "Zones : 95\n"},
+        {MakeTestRom('A'), "Version : Version Cristal\nLangue : française\nWorldmap Johto : $92016 (offset connu)\n"
+                           "Worldmap Kanto : $9217F (offset connu)\nTable des positions : $1CA97F (offset connu)\n"
+                           "Zones : 96\n"},
+        {MakeDemoRom(Version::Argent), "Version : Version Argent\nLangue : française\n"
+                                       "Worldmap Johto : $91F79 (code du jeu)\nWorldmap Kanto : $920E2 (code du jeu)\n"
+                                       "Table des positions : $9C02D (code du jeu)\nZones : 95\n"},
+        {MakeDemoRom({Version::Cristal, Language::English, true}),
+         "Version : Version Cristal\nLangue : anglaise\nWorldmap Johto : $92400 (code du jeu)\n"
+         "Worldmap Kanto : $92569 (code du jeu)\nTable des positions : $1C997F (code du jeu)\nZones : 96\n"},
     };
-    for (const auto &[versionByte, shown] : cases) {
-        const CliRun run = RunCli({QStringLiteral("info"), writeImage(versionByte)});
+    for (const auto &[image, shown] : cases) {
+        const CliRun run = RunCli({QStringLiteral("info"), WriteFile(dir, QStringLiteral("rom.gbc"), image)});
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.out, shown);
         EXPECT_TRUE(run.err.isEmpty()) << run.err;

@@ -21,6 +21,7 @@ public:
     std::deque<SaveAnswer> saveAnswers;
     int saveQuestions = 0;
     int invalidRomWarnings = 0;
+    QString invalidRomDetail;
     QStringList errors;
     int modalRuns = 0;
     std::function<void(QDialog &)> onModal;
