@@ -23,6 +23,7 @@ protected:
     {
         return WriteFile(dir, QStringLiteral("rom.gbc"), MakeTestRom(versionByte, size));
     }
+    void expectRefusedEverywhere(const QByteArray &bytes);
 
     QTemporaryDir dir;
 };
@@ -67,12 +68,18 @@ TEST_F(CliImage, InfoRefusesWhatTheEditorRefusesWithItsReasons)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(MaxRomSize + 1));
     file.close();
     const QString missing = dir.filePath(QStringLiteral("absente.gbc"));
+    QByteArray english = MakeTestRom('G');
+    english[LanguageByteOffset] = 'E';
+    const QString noCode = WriteFile(dir, QStringLiteral("anglaise.gbc"), english);
     const struct {
         QString path;
         QString says;
     } cases[] = {
         {invalid, QStringLiteral("Rom non valide. La Rom « %1 » ne peut pas être chargée.\n").arg(invalid)},
         {tooShort, QStringLiteral("Rom non valide. La Rom « %1 » ne peut pas être chargée.\n").arg(tooShort)},
+        {noCode, QStringLiteral("Rom non valide. La Rom « %1 » ne peut pas être chargée.\n"
+                                "Worldmaps : le code du jeu qui la lit est introuvable.\n")
+                     .arg(noCode)},
         {missing, QStringLiteral("Impossible de lire le fichier « %1 » : le fichier n'existe pas.\n").arg(missing)},
         {dir.path(), QStringLiteral("Impossible de lire le fichier « %1 » : ce n'est pas un fichier ordinaire.\n").arg(dir.path())},
         {large, QStringLiteral("Impossible de lire le fichier « %1 » : le fichier est trop volumineux (plus de 8 Mo).\n").arg(large)},
@@ -86,9 +93,17 @@ TEST_F(CliImage, InfoRefusesWhatTheEditorRefusesWithItsReasons)
 }
 
 // Whatever the command, an image the editor would not open is refused and nothing is written.
+// An image whose tables cannot be found is refused as one of no version is.
 TEST_F(CliImage, EveryCommandRefusesAnInvalidImageAndWritesNothing)
 {
-    const QByteArray bytes = MakeTestRom('X');
+    QByteArray english = MakeTestRom('S');
+    english[LanguageByteOffset] = 'E';
+    for (const QByteArray &bytes : {MakeTestRom('X'), english})
+        expectRefusedEverywhere(bytes);
+}
+
+void CliImage::expectRefusedEverywhere(const QByteArray &bytes)
+{
     const QString image = WriteFile(dir, QStringLiteral("rom.gbc"), bytes);
     const QString map = WriteFile(dir, QStringLiteral("johto.map"), QByteArray(MapBytes, '\1'));
     const QString output = dir.filePath(QStringLiteral("sortie"));
@@ -126,6 +141,23 @@ TEST_F(CliImage, LocationsListsEveryAreaInListOrderAsCsv)
     EXPECT_EQ(lines[31], QStringLiteral("30,Route 40,50,70,$1CA9F7"));
     EXPECT_EQ(lines[96], QStringLiteral("95,Aquaria,115,135,$1CAAFB"));
     EXPECT_TRUE(lines[97].isEmpty());
+}
+
+// An image of another language lists the names it stores, at the offsets its code gives.
+TEST_F(CliImage, LocationsAndSetLocationUseTheImagesOwnNamesAndTables)
+{
+    const QString image = WriteFile(dir, QStringLiteral("rom.gbc"), MakeDemoRom({Version::Or, Language::English, true}));
+    const CliRun run = RunCli({QStringLiteral("locations"), image});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const QStringList lines = run.out.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 1 + 95 + 1);
+    EXPECT_TRUE(lines[4].startsWith(QStringLiteral("3,Area 3's Gate,"))) << lines[4];
+    EXPECT_TRUE(lines[4].endsWith(QStringLiteral(",$9D039"))) << lines[4];
+    const QByteArray before = ReadFile(image);
+    const CliRun set = RunCli({QStringLiteral("set-location"), image, QStringLiteral("Area 3's Gate"), QStringLiteral("9"),
+                               QStringLiteral("8")});
+    EXPECT_EQ(set.status, 0) << set.err;
+    EXPECT_EQ(ChangedOffsets(before, ReadFile(image)), OffsetRange(0x9D039, 2));
 }
 
 // The JSON array holds the same areas as the CSV, its offsets as numbers.
