@@ -1,7 +1,7 @@
 #include "rom/code_pattern.h"
 
 #include <algorithm>
-#include <functional>
+#include <string>
 #include <stdexcept>
 
 namespace zol {
@@ -61,21 +61,20 @@ bool CodePattern::matchesAt(std::span<const quint8> image, qint64 start) const
     return true;
 }
 
+// The run is looked for as text: the standard library finds its first byte with memchr, which
+// reads a cartridge image several times faster than a Boyer-Moore-Horspool search whose skips
+// are short in images of code and zeros.
 std::vector<qint64> CodePattern::findIn(std::span<const quint8> image) const
 {
-    std::vector<quint8> run(runLength_);
+    std::string run(runLength_, '\0');
     for (int i = 0; i < runLength_; ++i)
-        run[i] = *bytes_[runStart_ + i];
-    const std::boyer_moore_horspool_searcher searcher(run.begin(), run.end());
+        run[i] = char(*bytes_[runStart_ + i]);
+    const std::string_view text(reinterpret_cast<const char *>(image.data()), image.size());
     std::vector<qint64> matches;
-    for (auto at = image.begin();;) {
-        const auto found = std::search(at, image.end(), searcher);
-        if (found == image.end())
-            break;
-        const qint64 start = (found - image.begin()) - runStart_;
+    for (size_t found = text.find(run); found != std::string_view::npos; found = text.find(run, found + 1)) {
+        const qint64 start = qint64(found) - runStart_;
         if (matchesAt(image, start))
             matches.push_back(start);
-        at = found + 1;
     }
     return matches;
 }
