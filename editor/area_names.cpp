@@ -64,9 +64,14 @@ QString StoredName(const RomImage &rom, int item)
 
 }  // namespace
 
+bool ShowsStoredNames(const RomImage &rom)
+{
+    return rom.language() != Language::French || AreaCount(rom) != AreaCount(rom.version());
+}
+
 QStringList AreaNames(const RomImage &rom)
 {
-    if (rom.language() == Language::French && AreaCount(rom) == AreaCount(rom.version()))
+    if (!ShowsStoredNames(rom))
         return AreaNames(rom.version());
     QStringList names;
     names.reserve(AreaCount(rom));

@@ -13,5 +13,7 @@ QStringList AreaNames(Version version);
 // The names the editor shows for an image: the French games' list for a French image with
 // as many areas, else the names the image itself stores, one per entry of its table.
 QStringList AreaNames(const RomImage &rom);
+// Whether the editor shows the names the image stores rather than the French games' list.
+bool ShowsStoredNames(const RomImage &rom);
 
 }  // namespace zol

@@ -1,6 +1,7 @@
 #include "rom/code_pattern.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <stdexcept>
 
@@ -75,6 +76,54 @@ std::vector<qint64> CodePattern::findIn(std::span<const quint8> image) const
         const qint64 start = qint64(found) - runStart_;
         if (matchesAt(image, start))
             matches.push_back(start);
+    }
+    return matches;
+}
+
+std::optional<int> CodePattern::indexOf(quint8 byte) const
+{
+    for (int i = 0; i < size(); ++i)
+        if (bytes_[i] == byte)
+            return i;
+    return std::nullopt;
+}
+
+namespace {
+
+std::optional<quint8> CommonByte(std::span<const CodePattern *const> patterns)
+{
+    for (int byte = 0; byte < 256; ++byte)
+        if (std::all_of(patterns.begin(), patterns.end(),
+                        [byte](const CodePattern *pattern) { return pattern->indexOf(quint8(byte)).has_value(); }))
+            return quint8(byte);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<std::vector<qint64>> FindEach(std::span<const CodePattern *const> patterns, std::span<const quint8> image)
+{
+    std::vector<std::vector<qint64>> matches(patterns.size());
+    const auto common = CommonByte(patterns);
+    if (!common) {
+        for (size_t i = 0; i < patterns.size(); ++i)
+            matches[i] = patterns[i]->findIn(image);
+        return matches;
+    }
+    std::vector<int> anchors;
+    for (const CodePattern *pattern : patterns)
+        anchors.push_back(*pattern->indexOf(*common));
+    const quint8 *const begin = image.data();
+    const quint8 *const end = begin + image.size();
+    for (const quint8 *at = begin; at < end; ++at) {
+        at = static_cast<const quint8 *>(std::memchr(at, *common, size_t(end - at)));
+        if (!at)
+            break;
+        for (size_t i = 0; i < patterns.size(); ++i) {
+            const qint64 start = (at - begin) - anchors[i];
+            if (patterns[i]->matchesAt(image, start))
+                matches[i].push_back(start);
+        }
     }
     return matches;
 }

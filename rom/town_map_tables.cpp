@@ -52,11 +52,10 @@ TablesNotFound Missing(const QString &table)
 template <typename Found>
 using Reading = std::variant<Found, TablesNotFound>;
 
-// Reads every match of the pattern; they must all give the same offsets.
+// Reads every match of a pattern; they must all give the same offsets.
 template <typename Found, typename Read>
-Reading<Found> ReadMatches(std::span<const quint8> image, const CodePattern &pattern, const QString &table, Read read)
+Reading<Found> ReadMatches(const std::vector<qint64> &matches, const QString &table, Read read)
 {
-    const std::vector<qint64> matches = pattern.findIn(image);
     if (matches.empty())
         return Missing(table);
     std::optional<Found> agreed;
@@ -158,16 +157,18 @@ bool HoldsMapAt(std::span<const quint8> image, qint64 offset)
 
 std::variant<TownMapTables, TablesNotFound> FindTownMapTables(std::span<const quint8> image)
 {
-    const Reading<MapPair> maps = ReadMatches<MapPair>(image, MapCode(), MapsTable,
-                                                       [&](qint64 match) { return ReadMaps(image, match); });
+    const CodePattern *const patterns[] = {&MapCode(), &LocationCode(), &NameCode()};
+    const std::vector<std::vector<qint64>> matches = FindEach(patterns, image);
+    const Reading<MapPair> maps =
+        ReadMatches<MapPair>(matches[0], MapsTable, [&](qint64 match) { return ReadMaps(image, match); });
     if (const auto *failure = std::get_if<TablesNotFound>(&maps))
         return *failure;
-    const Reading<qint64> entry0 = ReadMatches<qint64>(image, LocationCode(), LocationsTable,
-                                                       [&](qint64 match) { return ReadEntry0(image, match); });
+    const Reading<qint64> entry0 =
+        ReadMatches<qint64>(matches[1], LocationsTable, [&](qint64 match) { return ReadEntry0(image, match); });
     if (const auto *failure = std::get_if<TablesNotFound>(&entry0))
         return *failure;
-    const Reading<NamesCode> names = ReadMatches<NamesCode>(image, NameCode(), NamesTable,
-                                                            [&](qint64 match) { return ReadNamesCode(image, match); });
+    const Reading<NamesCode> names =
+        ReadMatches<NamesCode>(matches[2], NamesTable, [&](qint64 match) { return ReadNamesCode(image, match); });
     if (const auto *failure = std::get_if<TablesNotFound>(&names))
         return *failure;
     const qint64 table = std::get<qint64>(entry0);

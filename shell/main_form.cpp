@@ -31,14 +31,9 @@ constexpr int HilightSize = 17;
 // The layout is measured for a small dialog font; larger text would be cut in the status bar.
 constexpr int FontPixelSize = 11;
 
-// Shows the image's own area names; a list already holding them is left alone.
+// Shows the area names an image stores in place of the French games' list.
 void FillAreaList(QComboBox *list, const QStringList &names)
 {
-    bool same = list->count() == names.size();
-    for (int item = 0; same && item < names.size(); ++item)
-        same = list->itemText(item) == names[item];
-    if (same)
-        return;
     const QSignalBlocker blocker(list);
     list->clear();
     list->addItems(names);
@@ -130,7 +125,8 @@ void TMainForm::OpenRomFile(const QString &path)
     state_.Rom = std::get<RomImage>(std::move(opened));
     state_.Game = state_.Rom->version();
     setPanelText(1, GameText(*state_.Rom));
-    FillAreaList(state_.Game == Version::Cristal ? c_.AreaCombo2 : c_.AreaCombo1, AreaNames(*state_.Rom));
+    if (ShowsStoredNames(*state_.Rom))
+        FillAreaList(state_.Game == Version::Cristal ? c_.AreaCombo2 : c_.AreaCombo1, AreaNames(*state_.Rom));
     if (!LoadTileset())
         return;
     EnableEditing();
