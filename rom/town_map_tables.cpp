@@ -45,7 +45,7 @@ const QString NamesTable = QStringLiteral("Noms des zones");
 
 TablesNotFound Missing(const QString &table)
 {
-    return {table, QStringLiteral("le code du jeu qui la lit est introuvable"), true};
+    return {table, QStringLiteral("code du jeu introuvable"), true};
 }
 
 // What one match of a pattern gives: offsets read from it, or why not.
@@ -70,6 +70,12 @@ Reading<Found> ReadMatches(const std::vector<qint64> &matches, const QString &ta
     return *agreed;
 }
 
+// An offset as the program shows it after "$": at least 5 upper-case digits.
+QString HexDigits(qint64 offset)
+{
+    return QStringLiteral("%1").arg(offset, 5, 16, QLatin1Char('0')).toUpper();
+}
+
 qint64 BankEnd(qint64 offset)
 {
     return (BankOf(offset) + 1) * BankSize;
@@ -87,10 +93,13 @@ Reading<MapPair> ReadMaps(std::span<const quint8> image, qint64 match)
     const auto kanto = PointerAt(image, match + KantoPointerAt);
     if (!johto || !kanto)
         return TablesNotFound{MapsTable, QStringLiteral("un pointeur du code sort de sa banque")};
-    for (const auto &[offset, name] : {std::pair{*johto, QStringLiteral("Johto")}, std::pair{*kanto, QStringLiteral("Kanto")}})
+    for (const Region region : {Johto, Kanto}) {
+        const qint64 offset = region == Kanto ? *kanto : *johto;
         if (offset + MapBytes >= BankEnd(offset) || !HoldsMapAt(image, offset))
-            return TablesNotFound{MapsTable, QStringLiteral("la Worldmap %1 (%2) n'est pas suivie de l'octet $FF")
-                                                 .arg(name, QStringLiteral("$%1").arg(offset, 5, 16, QLatin1Char('0')).toUpper())};
+            return TablesNotFound{MapsTable, QStringLiteral("la Worldmap %1 ($%2) n'est pas faite de 360 octets suivis "
+                                                            "de l'octet $FF")
+                                                 .arg(RegionName(region), HexDigits(offset))};
+    }
     return MapPair{*johto, *kanto};
 }
 

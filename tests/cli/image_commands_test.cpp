@@ -78,7 +78,7 @@ TEST_F(CliImage, InfoRefusesWhatTheEditorRefusesWithItsReasons)
         {invalid, QStringLiteral("Rom non valide. La Rom « %1 » ne peut pas être chargée.\n").arg(invalid)},
         {tooShort, QStringLiteral("Rom non valide. La Rom « %1 » ne peut pas être chargée.\n").arg(tooShort)},
         {noCode, QStringLiteral("Rom non valide. La Rom « %1 » ne peut pas être chargée.\n"
-                                "Worldmaps : le code du jeu qui la lit est introuvable.\n")
+                                "Worldmaps : code du jeu introuvable.\n")
                      .arg(noCode)},
         {missing, QStringLiteral("Impossible de lire le fichier « %1 » : le fichier n'existe pas.\n").arg(missing)},
         {dir.path(), QStringLiteral("Impossible de lire le fichier « %1 » : ce n'est pas un fichier ordinaire.\n").arg(dir.path())},

@@ -157,9 +157,9 @@ TEST(LayoutOf, RefusesWhatItCannotFindWithTheTableInItsDetail)
         QByteArray image;
         const char *detail;
     } cases[] = {
-        {"English, no code", WithLanguage(MakeTestRom('G'), 'E'), "Worldmaps : le code du jeu qui la lit est introuvable."},
+        {"English, no code", WithLanguage(MakeTestRom('G'), 'E'), "Worldmaps : code du jeu introuvable."},
         {"hack letter, no code", WithLanguage(MakeTestRom('S'), 'B'), "Worldmaps : "},
-        {"French, no $FF after Kanto", withoutEnd, "Worldmaps : le code du jeu qui la lit est introuvable."},
+        {"French, no $FF after Kanto", withoutEnd, "Worldmaps : code du jeu introuvable."},
         {"French, found map failing", frenchDamaged, "$FF"},
         {"unknown version", MakeDemoRom(Version::Or).replace(VersionByteOffset, 1, "X"), ""},
     };

@@ -53,7 +53,7 @@ TEST_F(ImageLanguage, AnImageWhoseTablesAreNotFoundIsRefusedNamingTheTable)
     image[LanguageByteOffset] = 'E';
     const QString path = open(image);
     EXPECT_EQ(dialogs->invalidRomWarnings, 1);
-    EXPECT_EQ(dialogs->invalidRomDetail, QStringLiteral("Worldmaps : le code du jeu qui la lit est introuvable."));
+    EXPECT_EQ(dialogs->invalidRomDetail, QStringLiteral("Worldmaps : code du jeu introuvable."));
     EXPECT_EQ(window->panelText(1), QStringLiteral("Rom non valide"));
     EXPECT_FALSE(state().Rom);
     EXPECT_EQ(ReadFile(path), image);
