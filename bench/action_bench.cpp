@@ -3,9 +3,11 @@
 // memory an open image holds.
 #include "bench/floors.h"
 #include "bench/paired.h"
+#include "demo/demo_rom.h"
 #include "editor/palette.h"
 #include "editor/status_text.h"
 #include "editor/tileset.h"
+#include "rom/rom_file.h"
 #include "shell/application.h"
 #include "shell/main_form.h"
 #include "shell/status_panel.h"
@@ -138,15 +140,36 @@ void ProcessEventsUntilPainted(QWidget *widget)
     widget->removeEventFilter(&watch);
 }
 
-// Open1Click until the palette is drawn, against reading the image and decoding the tile set.
-// An image is opened once per run of the editor, so each open is timed in a fresh window.
+// A demo image, whose tables are found through its code, cut or padded to the size.
+QByteArray DemoImage(qint64 size)
+{
+    QByteArray image = MakeDemoRom(Version::Or);
+    image.resize(size, '\0');
+    return image;
+}
+
+// Open1Click until the palette is drawn, against reading the image, decoding the tile set and
+// showing the same Qt controls for the first time in a bare window, until its tile pictures
+// are drawn. An image is opened once per run of the editor, so each open is timed in a fresh
+// window, and the floor's controls are shown in a fresh bare window.
 void MeasureOpen(const QTemporaryDir &dir)
 {
     constexpr int OpensPerBatch = 10;
     Spread worst;
     for (const qint64 size : {1 * MiB, 2 * MiB, 4 * MiB, 8 * MiB}) {
-        const QString rom = WriteFile(dir, QStringLiteral("open-%1.gbc").arg(size), MakeTestRom('G', size));
+        const QString rom = WriteFile(dir, QStringLiteral("open-%1.gbc").arg(size), DemoImage(size));
         const QString tileset = DefaultTilesetPath();
+        const auto floorInFreshWindows = [&] {
+            double seconds = 0;
+            for (int open = 0; open < OpensPerBatch; ++open) {
+                BareControlsWindow bare;
+                bare.show();
+                ProcessEventsUntilIdle();
+                seconds += TimeBatch(1, [&] { bare.showControls(ReadAndDecode(rom, tileset)); });
+                seconds += TimeBatch(1, [&] { ProcessEventsUntilPainted(bare.tilePicture()); });
+            }
+            return seconds;
+        };
         std::vector<double> painting;
         const auto openInFreshWindows = [&] {
             double seconds = 0, paintSeconds = 0;
@@ -158,15 +181,37 @@ void MeasureOpen(const QTemporaryDir &dir)
             painting.push_back(paintSeconds);
             return seconds + paintSeconds;
         };
-        const PairedResult result = MeasurePaired(
-            Repetitions, [&] { return TimeBatch(OpensPerBatch, [&] { ReadAndDecode(rom, tileset); }); },
-            openInFreshWindows);
+        const PairedResult result = MeasurePaired(Repetitions, floorInFreshWindows, openInFreshWindows);
         PrintResult(qPrintable(QStringLiteral("open %1 MiB").arg(size / MiB)), result, OpensPerBatch);
         std::printf("  of which drawing the editing controls %.1f us\n", SpreadOf(painting).median * 1e6 / OpensPerBatch);
         if (result.ratio.median > worst.median)
             worst = result.ratio;
     }
     PrintRatioLine("open", worst);
+}
+
+// Finding and checking the town map's tables of an image in memory, against reading it.
+void MeasureLocate(const QTemporaryDir &dir)
+{
+    constexpr int LocatesPerBatch = 20;
+    Spread worst;
+    for (const qint64 size : {1 * MiB, 2 * MiB, 4 * MiB, 8 * MiB}) {
+        const QByteArray image = DemoImage(size);
+        const QString rom = WriteFile(dir, QStringLiteral("locate-%1.gbc").arg(size), image);
+        const std::span<const quint8> bytes(reinterpret_cast<const quint8 *>(image.constData()), size_t(image.size()));
+        const PairedResult result = MeasurePaired(
+            Repetitions, [&] { return TimeBatch(LocatesPerBatch, [&] { ReadImage(rom); }); },
+            [&] {
+                return TimeBatch(LocatesPerBatch, [&] {
+                    if (!std::holds_alternative<ImageLayout>(LayoutOf(bytes)))
+                        qFatal("the demo image's tables were not found");
+                });
+            });
+        PrintResult(qPrintable(QStringLiteral("locate %1 MiB").arg(size / MiB)), result, LocatesPerBatch);
+        if (result.ratio.median > worst.median)
+            worst = result.ratio;
+    }
+    PrintRatioLine("locate", worst);
 }
 
 // What the window holds once an image is open, beyond what it held before: every block still
@@ -340,6 +385,7 @@ int main(int argc, char **argv)
     const QTemporaryDir dir(QDir::current().filePath(QStringLiteral("zol-bench-XXXXXX")));
     const QString rom = WriteFile(dir, QStringLiteral("paint.gbc"), MakeTestRom('G'));
 
+    MeasureLocate(dir);
     MeasureOpen(dir);
     MeasureOpenImageMemory(dir);
     {

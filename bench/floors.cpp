@@ -1,21 +1,60 @@
 #include "bench/floors.h"
 
 #include <QFile>
+#include <QComboBox>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <fcntl.h>
 #include <unistd.h>
 
-void ReadAndDecode(const QString &romPath, const QString &tilesetPath)
+QByteArray ReadImage(const QString &romPath)
 {
     QFile rom(romPath);
     rom.open(QIODevice::ReadOnly);
-    const QByteArray bytes = rom.readAll();
-    const QImage tiles(tilesetPath, "BMP");
-    if (bytes.isEmpty() || tiles.isNull())
-        qFatal("the open floor could not read its files");
+    QByteArray bytes = rom.readAll();
+    if (bytes.isEmpty())
+        qFatal("the floor could not read its image");
+    return bytes;
+}
+
+QImage ReadAndDecode(const QString &romPath, const QString &tilesetPath)
+{
+    ReadImage(romPath);
+    QImage tiles(tilesetPath, "BMP");
+    if (tiles.isNull())
+        qFatal("the open floor could not read its tile set");
+    return tiles;
+}
+
+BareControlsWindow::BareControlsWindow()
+{
+    resize(392, 392);
+    auto *region = new QGroupBox(QStringLiteral("Région"), this);
+    region->setGeometry(8, 8, 121, 48);
+    (new QComboBox(region))->addItems({QStringLiteral("Johto"), QStringLiteral("Kanto")});
+    auto *tile = new QGroupBox(QStringLiteral("Tile"), this);
+    tile->setGeometry(136, 8, 41, 48);
+    (new QLabel(tile))->setGeometry(11, 4, 16, 16);
+    auto *mode = new QGroupBox(QStringLiteral("Mode"), this);
+    mode->setGeometry(320, 8, 67, 48);
+    (new QRadioButton(QStringLiteral("1"), mode))->setGeometry(4, 16, 28, 20);
+    (new QRadioButton(QStringLiteral("2"), mode))->setGeometry(34, 16, 28, 20);
+    tiles_ = new QLabel(this);
+    tiles_->setGeometry(336, 72, 51, 272);
+    controls_ = {region, tile, mode, tiles_};
+    for (QWidget *control : controls_)
+        control->hide();
+}
+
+void BareControlsWindow::showControls(const QImage &tiles)
+{
+    tiles_->setPixmap(QPixmap::fromImage(tiles));
+    for (QWidget *control : controls_)
+        control->show();
 }
 
 void WriteSyncRename(const QString &path, const QByteArray &bytes, bool flushFolder)

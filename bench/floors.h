@@ -4,11 +4,30 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QLabel>
+#include <QList>
 #include <QString>
 #include <QWidget>
 
 // Opening: the whole image file read, and the tile set's BMP decoded.
-void ReadAndDecode(const QString &romPath, const QString &tilesetPath);
+QImage ReadAndDecode(const QString &romPath, const QString &tilesetPath);
+// Finding the tables: the whole image file read.
+QByteArray ReadImage(const QString &romPath);
+
+// Opening, on screen: a bare window holding the Qt controls an open shows for the first time,
+// hidden until then: group boxes with a drop-down list, two radio buttons and a picture, and
+// the tile pictures.
+class BareControlsWindow : public QWidget {
+public:
+    BareControlsWindow();
+    // Shows the controls, the tile pictures in the last one.
+    void showControls(const QImage &tiles);
+    QWidget *tilePicture() const { return tiles_; }
+
+private:
+    QList<QWidget *> controls_;
+    QLabel *tiles_;
+};
 
 // Saving: the bytes written to a new file beside the target, flushed to the disk and renamed
 // over the target; with flushFolder, the folder is flushed too so the rename itself lasts.

@@ -98,8 +98,11 @@ std::optional<zol::RomImage> OpenImage(const QString &path)
         Refuse(error->message());
         return std::nullopt;
     }
-    if (std::holds_alternative<zol::InvalidRom>(opened)) {
-        Refuse(QStringLiteral("Rom non valide. La Rom « %1 » ne peut pas être chargée.").arg(path));
+    if (const auto *invalid = std::get_if<zol::InvalidRom>(&opened)) {
+        QString message = QStringLiteral("Rom non valide. La Rom « %1 » ne peut pas être chargée.").arg(path);
+        if (!invalid->detail.isEmpty())
+            message += QLatin1Char('\n') + invalid->detail;
+        Refuse(message);
         return std::nullopt;
     }
     return std::get<zol::RomImage>(std::move(opened));

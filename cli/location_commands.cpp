@@ -116,14 +116,14 @@ int SetLocation(const QStringList &arguments)
     auto rom = OpenImage(line.argument(0));
     if (!rom)
         return Refused;
-    const QStringList names = zol::AreaNames(rom->version());
+    const QStringList names = zol::AreaNames(*rom);
     const auto item = FindArea(names, line.argument(1));
     if (!item)
         return line.usageError(QStringLiteral("zone inconnue « %1 » dans la %2 : un numéro de 0 à %3 ou un nom exact "
                                               "de la liste (voir la commande locations).")
-                                   .arg(line.argument(1), zol::GameText(rom->version()))
+                                   .arg(line.argument(1), zol::GameText(*rom))
                                    .arg(names.size() - 1));
-    const qint32 offset = zol::LocationEntryOffset(rom->version(), *item);
+    const qint32 offset = zol::LocationEntryOffset(*rom, *item);
     zol::WriteLocation(*rom, offset, {*x, *y});
     if (const auto error = zol::SaveRom(*rom))
         return Refuse(error->message());

@@ -29,7 +29,7 @@ QString UnknownRegionText(const QString &name)
 zol::MapCells RegionMap(const zol::RomImage &rom, zol::Region region)
 {
     zol::MapCells cells{};
-    zol::ReadMap(rom, zol::MapOffset(rom.version(), region), cells);
+    zol::ReadMap(rom, zol::MapOffset(rom, region), cells);
     return cells;
 }
 
@@ -102,7 +102,7 @@ int ImportMap(const QStringList &arguments)
     zol::MapCells cells = RegionMap(*rom, *region);
     if (const auto error = zol::ImportMap(line.argument(2), cells))
         return Refuse(error->message());
-    const qint32 mapPos = zol::MapOffset(rom->version(), *region);
+    const qint32 mapPos = zol::MapOffset(*rom, *region);
     zol::WriteMap(*rom, mapPos, cells);
     if (const auto error = zol::SaveRom(*rom))
         return Refuse(error->message());

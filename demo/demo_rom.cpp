@@ -1,8 +1,12 @@
 #include "demo/demo_rom.h"
 
+#include "demo/demo_code.h"
 #include "demo/demo_graphics.h"
 #include "demo/demo_locations.h"
 #include "demo/demo_maps.h"
+#include "editor/area_names.h"
+#include "rom/area_text.h"
+#include "rom/code_pattern.h"
 
 namespace zol {
 
@@ -10,49 +14,96 @@ namespace {
 
 constexpr qint64 TitleOffset = 0x134;
 constexpr char Title[] = "ZOL DEMO";
-constexpr char MapEnd = char(0xFF);
+// The game code's first three letters; its last is the language's.
+constexpr qint64 GameCodeOffset = 0x13F;
+constexpr char GameCode[] = "ZOL";
 constexpr char Filler = 0x00;
 
-// The area-name pointers are never followed by the editor; they only need to look like
-// addresses in a switchable bank.
-constexpr int NamePointerBase = 0x4000;
-constexpr int NamePointerStep = 8;
+// Moved tables stay in their banks, away from the French games' offsets.
+constexpr qint64 MovedJohtoMap = 0x92400;
+constexpr qint64 MovedKantoMap = MovedJohtoMap + MapBytes + 1;
+// Or's table starts its bank and Cristal's lies near the end of its own, so they move apart.
+constexpr qint64 MovedTableShift = 0x1000;
 
 // A location counts in sprite coordinates: 8 across and 16 down from the screen pixel,
 // and the map is drawn at twice that scale; these put the location at the cell's centre.
 quint8 LocationX(int column) { return quint8(8 * column + 12); }
 quint8 LocationY(int row) { return quint8(8 * row + 20); }
 
-void PutMap(QByteArray &rom, qint32 offset, Region region)
+DemoTableOffsets TableOffsets(const DemoOptions &options)
 {
-    rom.replace(offset, MapBytes, DemoMap(region));
-    rom[offset + MapBytes] = MapEnd;
+    const qint64 table = LocationEntryOffset(options.version, 0);
+    if (!options.movedTables)
+        return {MapOffset(options.version, Johto), MapOffset(options.version, Kanto), table};
+    return {MovedJohtoMap, MovedKantoMap,
+            options.version == Version::Cristal ? table - MovedTableShift : table + MovedTableShift};
 }
 
-void PutLocations(QByteArray &rom, Version version)
+void PutMap(QByteArray &rom, qint64 offset, Region region)
 {
-    const QList<QPoint> cells = DemoLocationCells(version);
+    rom.replace(offset, MapBytes, DemoMap(region));
+    rom[offset + MapBytes] = char(MapEndByte);
+}
+
+// The French names are the program's own list, cut to what the game copies.
+QString StoredName(const DemoOptions &options, int item)
+{
+    if (options.language == Language::French)
+        return AreaNames(options.version)[item].left(DemoNameLength - 1);
+    return DemoAreaName(options.language, item);
+}
+
+// Each entry: x, y and a pointer to the area's name; the names follow the table.
+void PutLocations(QByteArray &rom, const DemoOptions &options, qint64 table)
+{
+    const QList<QPoint> cells = DemoLocationCells(options.version);
+    qint64 name = table + qint64(cells.size()) * LocationEntryBytes;
     for (int item = 0; item < cells.size(); ++item) {
-        const qint32 offset = LocationEntryOffset(version, item);
-        const int pointer = NamePointerBase + item * NamePointerStep;
-        rom[offset] = char(LocationX(cells[item].x()));
-        rom[offset + 1] = char(LocationY(cells[item].y()));
-        rom[offset + 2] = char(pointer & 0xFF);
-        rom[offset + 3] = char(pointer >> 8);
+        const qint64 entry = table + qint64(item) * LocationEntryBytes;
+        const int pointer = int(name % BankSize) + BankWindowStart;
+        rom[entry] = char(LocationX(cells[item].x()));
+        rom[entry + 1] = char(LocationY(cells[item].y()));
+        rom[entry + 2] = char(pointer & 0xFF);
+        rom[entry + 3] = char(pointer >> 8);
+        const QByteArray bytes = EncodeAreaName(StoredName(options, item), options.language);
+        rom.replace(name, bytes.size(), bytes);
+        name += bytes.size();
     }
 }
 
 }  // namespace
 
+QString DemoAreaName(Language language, int item)
+{
+    switch (language) {
+    case Language::German: return QStringLiteral("Straße %1").arg(item);
+    case Language::Italian: return QStringLiteral("Città %1").arg(item);
+    case Language::Spanish: return QStringLiteral("Área %1").arg(item);
+    case Language::French:
+    case Language::English:
+    case Language::Other: break;
+    }
+    return QStringLiteral("Area %1's Gate").arg(item);
+}
+
 QByteArray MakeDemoRom(Version version)
+{
+    return MakeDemoRom(DemoOptions{version});
+}
+
+QByteArray MakeDemoRom(const DemoOptions &options)
 {
     QByteArray rom(DemoRomSize, Filler);
     rom.replace(TitleOffset, qsizetype(sizeof Title) - 1, Title);
-    rom[VersionByteOffset] = VersionByte(version);
-    PutMap(rom, MapOffset(version, Johto), Johto);
-    PutMap(rom, MapOffset(version, Kanto), Kanto);
-    PutLocations(rom, version);
-    PutDemoGraphics(rom, version);
+    rom[VersionByteOffset] = VersionByte(options.version);
+    rom.replace(GameCodeOffset, qsizetype(sizeof GameCode) - 1, GameCode);
+    rom[LanguageByteOffset] = LanguageByte(options.language);
+    const DemoTableOffsets tables = TableOffsets(options);
+    PutMap(rom, tables.johtoMap, Johto);
+    PutMap(rom, tables.kantoMap, Kanto);
+    PutLocations(rom, options, tables.locationTable);
+    PutTownMapCode(rom, tables);
+    PutDemoGraphics(rom, options.version);
     return rom;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// A demo cartridge image: two invented regions, their area locations and its own town map graphics.
+// A demo cartridge image: two invented regions, their area locations, its own town map
+// graphics and the code that finds them.
 
+#include "rom/game_language.h"
 #include "rom/layout.h"
 
 #include <QByteArray>
@@ -9,6 +11,17 @@ namespace zol {
 
 inline constexpr qsizetype DemoRomSize = 2 * 1024 * 1024;
 
+struct DemoOptions {
+    Version version = Version::Or;
+    Language language = Language::French;
+    // The maps and the location table elsewhere in their banks than the French games hold them.
+    bool movedTables = false;
+};
+
 QByteArray MakeDemoRom(Version version);
+QByteArray MakeDemoRom(const DemoOptions &options);
+
+// The area names a demo image of another language than French stores: "Area 1"...
+QString DemoAreaName(Language language, int item);
 
 }  // namespace zol

@@ -20,6 +20,22 @@ std::optional<zol::Version> VersionNamed(const QString &name)
     return std::nullopt;
 }
 
+// The options after the version: a language's game-code letter (F, E, D, I, S) and
+// "deplacee" for tables moved within their banks.
+std::optional<zol::DemoOptions> OptionsNamed(zol::Version version, const QStringList &names)
+{
+    zol::DemoOptions options{version};
+    for (const QString &name : names) {
+        if (name == QLatin1String("deplacee"))
+            options.movedTables = true;
+        else if (name.size() == 1 && name[0].isUpper())
+            options.language = zol::LanguageFromByte(quint8(name[0].toLatin1()));
+        else
+            return std::nullopt;
+    }
+    return options;
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -29,11 +45,12 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     QTextStream err(stderr);
     const auto version = VersionNamed(arguments.value(1, QStringLiteral("or")));
-    if (arguments.isEmpty() || arguments.size() > 2 || !version) {
-        err << "Usage : ZOLDemoRom <image.gbc> [or|argent|cristal]\n";
+    const auto options = version ? OptionsNamed(*version, arguments.mid(2)) : std::nullopt;
+    if (arguments.isEmpty() || !options) {
+        err << "Usage : ZOLDemoRom <image.gbc> [or|argent|cristal] [F|E|D|I|S] [deplacee]\n";
         return 2;
     }
-    if (const auto error = zol::WriteFileAtomically(arguments[0], zol::MakeDemoRom(*version))) {
+    if (const auto error = zol::WriteFileAtomically(arguments[0], zol::MakeDemoRom(*options))) {
         err << error->message() << '\n';
         return 1;
     }

@@ -16,7 +16,7 @@ struct AreaLocation {
     TMapLoc location;
 };
 
-// The areas of the image's version in list order, each with the location its entry holds.
+// The areas of the image in list order, each with the location its entry holds.
 QList<AreaLocation> ReadAreaLocations(const RomImage &rom);
 
 }  // namespace zol

@@ -1,5 +1,8 @@
 #include "editor/area_names.h"
 
+#include "rom/area_text.h"
+#include "rom/code_pattern.h"
+
 #include <array>
 
 namespace zol {
@@ -43,6 +46,37 @@ QStringList AreaNames(Version version)
         if (version == Version::Cristal && qstrcmp(name, AreaBeforeCristalOnly) == 0)
             names.append(QString::fromUtf8(CristalOnlyArea));
     }
+    return names;
+}
+
+namespace {
+
+QString StoredName(const RomImage &rom, int item)
+{
+    const std::span<const quint8> image(reinterpret_cast<const quint8 *>(rom.bytes().constData()),
+                                        size_t(rom.bytes().size()));
+    const auto name = PointerAt(image, LocationEntryOffset(rom, item) + 2);
+    if (!name || *name >= qint64(image.size()))
+        return {};
+    return DecodeAreaName(image.subspan(*name).first(std::min<size_t>(rom.tables().nameLength, image.size() - *name)),
+                          rom.language());
+}
+
+}  // namespace
+
+bool ShowsStoredNames(const RomImage &rom)
+{
+    return rom.language() != Language::French || AreaCount(rom) != AreaCount(rom.version());
+}
+
+QStringList AreaNames(const RomImage &rom)
+{
+    if (!ShowsStoredNames(rom))
+        return AreaNames(rom.version());
+    QStringList names;
+    names.reserve(AreaCount(rom));
+    for (int item = 0; item < AreaCount(rom); ++item)
+        names.append(StoredName(rom, item));
     return names;
 }
 

@@ -1,13 +1,19 @@
 #pragma once
 // The names of the areas a town-map location can point at, in the game's order.
 
-#include "rom/layout.h"
+#include "rom/rom_image.h"
 
 #include <QStringList>
 
 namespace zol {
 
-// Item k names the area of location-table entry k; Cristal has one more area than Or and Argent.
+// The French games' names: item k names the area of location-table entry k; Cristal has one
+// more area than Or and Argent.
 QStringList AreaNames(Version version);
+// The names the editor shows for an image: the French games' list for a French image with
+// as many areas, else the names the image itself stores, one per entry of its table.
+QStringList AreaNames(const RomImage &rom);
+// Whether the editor shows the names the image stores rather than the French games' list.
+bool ShowsStoredNames(const RomImage &rom);
 
 }  // namespace zol

@@ -36,7 +36,7 @@ private:
 class AreaMove : public QUndoCommand {
 public:
     AreaMove(EditorState &state, EditView &view, int item, TMapLoc location)
-        : QUndoCommand(QStringLiteral("Déplacer %1").arg(AreaNames(*state.Game).value(item))),
+        : QUndoCommand(QStringLiteral("Déplacer %1").arg(AreaNames(*state.Rom).value(item))),
           state_(state), view_(view), item_(item), after_(location)
     {
         ReadLocation(*state.Rom, LocationEntryOffset(*state.Game, item), before_);

@@ -7,7 +7,7 @@ namespace zol {
 
 void LoadRegionMap(EditorState &state, Region region)
 {
-    state.MapPos = MapOffset(*state.Game, region);
+    state.MapPos = MapOffset(*state.Rom, region);
     ReadMap(*state.Rom, state.MapPos, state.Map);
     EndStroke(state);
 }
@@ -68,13 +68,13 @@ void SaveLoc(EditorState &state)
 
 void ChooseArea(EditorState &state, int item)
 {
-    state.LocPos = LocationEntryOffset(*state.Game, item);
+    state.LocPos = LocationEntryOffset(*state.Rom, item);
     ReadLocation(*state.Rom, state.LocPos, state.MapLoc);
 }
 
 void PlaceArea(EditorState &state, int item, TMapLoc location)
 {
-    state.LocPos = LocationEntryOffset(*state.Game, item);
+    state.LocPos = LocationEntryOffset(*state.Rom, item);
     state.MapLoc = location;
     SaveLoc(state);
 }

@@ -17,6 +17,13 @@ std::optional<FileError> ImportMap(const QString &path, MapCells &cells)
     if (auto *error = std::get_if<FileError>(&read))
         return *error;
     const QByteArray &bytes = std::get<QByteArray>(read);
+    // The game copies a map until $FF: a map holding one would end there in the game.
+    if (const qsizetype end = bytes.indexOf(char(MapEndByte)); end >= 0)
+        return FileError{FileError::Action::Read, path,
+                         QStringLiteral("l'octet %1 (case %2) vaut $FF, qui marque la fin d'une Worldmap dans le jeu : "
+                                        "une Worldmap ne peut pas le contenir")
+                             .arg(end)
+                             .arg(end)};
     std::copy(bytes.begin(), bytes.end(), cells.begin());
     return std::nullopt;
 }

@@ -30,7 +30,8 @@ quint8 PreviousTile(quint8 tile)
 
 quint8 NextTile(quint8 tile)
 {
-    return tile == TileCount - 1 ? 0 : quint8(tile + 1);
+    // A tile picked from the map can lie past the palette, but never reaches $FF, which ends a map.
+    return tile == TileCount - 1 || tile + 1 == MapEndByte ? 0 : quint8(tile + 1);
 }
 
 }  // namespace zol

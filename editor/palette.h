@@ -2,6 +2,7 @@
 // The tile palette: 16 rows of 3 tiles at a 17-pixel pitch, and the current tile.
 
 #include "editor/tileset.h"
+#include "rom/layout.h"
 
 #include <QImage>
 #include <QPoint>
@@ -22,7 +23,8 @@ QPoint PaletteTileOrigin(int index);
 // The palette on a transparent background, so the gaps show what lies beneath.
 QImage RenderPalette(const TileSet &tiles);
 
-// One wheel step, wrapping around the 48 tiles.
+// One wheel step, wrapping around the 48 tiles; a step up from $FE wraps too, as no map
+// holds $FF.
 quint8 PreviousTile(quint8 tile);
 quint8 NextTile(quint8 tile);
 

@@ -1,5 +1,6 @@
 // Imports each input as a ".map" file and checks the promise of ImportMap: the file's first
-// bytes replace the first cells, the others keep their values.
+// bytes replace the first cells, the others keep their values; a file whose first bytes hold
+// $FF is refused and changes nothing.
 
 #include "editor/map_file.h"
 #include "fuzz/fuzz_input.h"
@@ -23,11 +24,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (int cell = 0; cell < MapBytes; ++cell)
         before[cell] = quint8(cell * 7 + 3);
     MapCells cells = before;
-    if (const auto error = ImportMap(input.hold(data, size), cells)) {
-        std::fprintf(stderr, "a readable file was refused: %s\n", qPrintable(error->message()));
+    const size_t copied = std::min(size, size_t(MapBytes));
+    const bool holdsEnd = std::find(data, data + copied, MapEndByte) != data + copied;
+    const auto error = ImportMap(input.hold(data, size), cells);
+    if (bool(error) != holdsEnd) {
+        std::fprintf(stderr, "a file was refused or taken wrongly: %s\n", error ? qPrintable(error->message()) : "");
         std::abort();
     }
-    const size_t copied = std::min(size, size_t(MapBytes));
+    if (error) {
+        if (cells != before) {
+            std::fprintf(stderr, "a refused file changed the map\n");
+            std::abort();
+        }
+        return 0;
+    }
     if (!std::equal(data, data + copied, cells.begin())
         || !std::equal(cells.begin() + copied, cells.end(), before.begin() + copied)) {
         std::fprintf(stderr, "the imported cells are not the file's first bytes\n");

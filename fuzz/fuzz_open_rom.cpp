@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         EndStroke(state);
         WriteMap(*state.Rom, state.MapPos, state.Map);
     }
-    const int areas = int(AreaNames(*state.Game).size());
+    const int areas = int(AreaNames(*state.Rom).size());
     for (int item = 0; item < areas; ++item)
         ChooseArea(state, item);
     PlaceArea(state, areas - 1, LocationFromPress(QPoint(100, 100)));

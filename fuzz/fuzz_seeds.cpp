@@ -8,6 +8,7 @@
 #include "demo/demo_rom.h"
 #include "rom/code_pattern.h"
 #include "rom/town_map_graphics.h"
+#include "rom/area_text.h"
 #include "tests/fixtures.h"
 
 #include <QBuffer>
@@ -50,6 +51,18 @@ void WriteRomSeeds(const QDir &dir)
     Put(dir, QStringLiteral("inside-kanto.gbc"), MakeTestRom('S', OrKantoMap + MapBytes / 2));
     Put(dir, QStringLiteral("inside-locations.gbc"), MakeTestRom('G', OrLocationTable + 40));
     Put(dir, QStringLiteral("cristal-before-table.gbc"), MakeTestRom('A', CristalLocationTable - 2));
+    Put(dir, QStringLiteral("demo-argent-english-moved.gbc"), MakeDemoRom({Version::Argent, Language::English, true}));
+}
+
+// Images whose tables the code finds, in several languages and places, and names alone.
+void WriteTableSeeds(const QDir &dir)
+{
+    Put(dir, QStringLiteral("demo-or.gbc"), MakeDemoRom(Version::Or));
+    Put(dir, QStringLiteral("demo-cristal-spanish-moved.gbc"), MakeDemoRom({Version::Cristal, Language::Spanish, true}));
+    Put(dir, QStringLiteral("demo-or-german.gbc"), MakeDemoRom({Version::Or, Language::German}));
+    Put(dir, QStringLiteral("test-or.gbc"), MakeTestRom('G'));
+    Put(dir, QStringLiteral("name-english.bin"), EncodeAreaName(DemoAreaName(Language::English, 7), Language::English));
+    Put(dir, QStringLiteral("name-italian.bin"), EncodeAreaName(DemoAreaName(Language::Italian, 7), Language::Italian));
 }
 
 void WriteMapSeeds(const QDir &dir)
@@ -61,6 +74,7 @@ void WriteMapSeeds(const QDir &dir)
     Put(dir, QStringLiteral("short.map"), map.left(MapBytes - 1));
     Put(dir, QStringLiteral("johto.map"), map);
     Put(dir, QStringLiteral("long.map"), map + map);
+    Put(dir, QStringLiteral("end-byte.map"), map.left(100) + char(MapEndByte) + map.mid(101));
 }
 
 // Little-endian header fields of a BMP with a 40-byte information header.
@@ -168,6 +182,7 @@ int main(int argc, char *argv[])
     WriteRomSeeds(SeedDir(root, "fuzz_open_rom"));
     WriteMapSeeds(SeedDir(root, "fuzz_import_map"));
     WriteImageTilesSeeds(SeedDir(root, "fuzz_image_tiles"));
+    WriteTableSeeds(SeedDir(root, "fuzz_find_tables"));
     if (!WriteTilesetSeeds(SeedDir(root, "fuzz_tileset"), tilesetPath)) {
         std::fprintf(stderr, "%s: not a readable BMP\n", argv[1]);
         return 1;

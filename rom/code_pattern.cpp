@@ -1,7 +1,8 @@
 #include "rom/code_pattern.h"
 
 #include <algorithm>
-#include <functional>
+#include <cstring>
+#include <string>
 #include <stdexcept>
 
 namespace zol {
@@ -61,21 +62,68 @@ bool CodePattern::matchesAt(std::span<const quint8> image, qint64 start) const
     return true;
 }
 
+// The run is looked for as text: the standard library finds its first byte with memchr, which
+// reads a cartridge image several times faster than a Boyer-Moore-Horspool search whose skips
+// are short in images of code and zeros.
 std::vector<qint64> CodePattern::findIn(std::span<const quint8> image) const
 {
-    std::vector<quint8> run(runLength_);
+    std::string run(runLength_, '\0');
     for (int i = 0; i < runLength_; ++i)
-        run[i] = *bytes_[runStart_ + i];
-    const std::boyer_moore_horspool_searcher searcher(run.begin(), run.end());
+        run[i] = char(*bytes_[runStart_ + i]);
+    const std::string_view text(reinterpret_cast<const char *>(image.data()), image.size());
     std::vector<qint64> matches;
-    for (auto at = image.begin();;) {
-        const auto found = std::search(at, image.end(), searcher);
-        if (found == image.end())
-            break;
-        const qint64 start = (found - image.begin()) - runStart_;
+    for (size_t found = text.find(run); found != std::string_view::npos; found = text.find(run, found + 1)) {
+        const qint64 start = qint64(found) - runStart_;
         if (matchesAt(image, start))
             matches.push_back(start);
-        at = found + 1;
+    }
+    return matches;
+}
+
+std::optional<int> CodePattern::indexOf(quint8 byte) const
+{
+    for (int i = 0; i < size(); ++i)
+        if (bytes_[i] == byte)
+            return i;
+    return std::nullopt;
+}
+
+namespace {
+
+std::optional<quint8> CommonByte(std::span<const CodePattern *const> patterns)
+{
+    for (int byte = 0; byte < 256; ++byte)
+        if (std::all_of(patterns.begin(), patterns.end(),
+                        [byte](const CodePattern *pattern) { return pattern->indexOf(quint8(byte)).has_value(); }))
+            return quint8(byte);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<std::vector<qint64>> FindEach(std::span<const CodePattern *const> patterns, std::span<const quint8> image)
+{
+    std::vector<std::vector<qint64>> matches(patterns.size());
+    const auto common = CommonByte(patterns);
+    if (!common) {
+        for (size_t i = 0; i < patterns.size(); ++i)
+            matches[i] = patterns[i]->findIn(image);
+        return matches;
+    }
+    std::vector<int> anchors;
+    for (const CodePattern *pattern : patterns)
+        anchors.push_back(*pattern->indexOf(*common));
+    const quint8 *const begin = image.data();
+    const quint8 *const end = begin + image.size();
+    for (const quint8 *at = begin; at < end; ++at) {
+        at = static_cast<const quint8 *>(std::memchr(at, *common, size_t(end - at)));
+        if (!at)
+            break;
+        for (size_t i = 0; i < patterns.size(); ++i) {
+            const qint64 start = (at - begin) - anchors[i];
+            if (patterns[i]->matchesAt(image, start))
+                matches[i].push_back(start);
+        }
     }
     return matches;
 }

@@ -30,13 +30,20 @@ public:
     // for the pattern's longest run of fixed bytes; only those places are compared whole.
     std::vector<qint64> findIn(std::span<const quint8> image) const;
 
-private:
     bool matchesAt(std::span<const quint8> image, qint64 start) const;
+    // Where the fixed byte first stands in the pattern, if it does.
+    std::optional<int> indexOf(quint8 byte) const;
 
+private:
     std::vector<std::optional<quint8>> bytes_;
     int runStart_ = 0;
     int runLength_ = 0;
 };
+
+// Where each pattern matches, in one pass over the image: places holding a fixed byte that
+// every pattern has are found with memchr, and each pattern is compared around them. Patterns
+// without a byte in common are searched one by one.
+std::vector<std::vector<qint64>> FindEach(std::span<const CodePattern *const> patterns, std::span<const quint8> image);
 
 // The little-endian word at offset, if the image holds both of its bytes.
 std::optional<quint16> WordAt(std::span<const quint8> image, qint64 offset);

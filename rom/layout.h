@@ -18,7 +18,10 @@ inline constexpr qint64 MaxRomSize = 8 * 1024 * 1024;
 inline constexpr int MapColumns = 20;
 inline constexpr int MapRows = 18;
 inline constexpr int MapBytes = MapColumns * MapRows;
+// The game copies a map until this byte, so it follows each map and no map cell holds it.
+inline constexpr quint8 MapEndByte = 0xFF;
 
+// Where the French images hold the tables, for a French image whose code is not found.
 inline constexpr qint32 OrJohtoMap = 0x91F79;
 inline constexpr qint32 OrKantoMap = 0x920E2;
 inline constexpr qint32 OrLocationTable = 0x9C031;
@@ -39,6 +42,7 @@ QString GameText(Version version);
 // "Johto" or "Kanto", as the region list names them.
 QString RegionName(Region region);
 
+// The French images' offsets; an open image's own are in its RomImage.
 qint32 MapOffset(Version version, Region region);
 qint32 LocationTableBase(Version version);
 // Area-list item k owns the entry at base + (k - 1) * 4: item 0 sits just before the table.

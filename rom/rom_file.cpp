@@ -2,17 +2,55 @@
 
 namespace zol {
 
+namespace {
+
+quint8 ByteAt(std::span<const quint8> image, qint64 offset)
+{
+    return qint64(image.size()) > offset ? image[offset] : 0;
+}
+
+// The French games' own offsets, for an image long enough to hold every table there.
+std::optional<TownMapTables> KnownTables(std::span<const quint8> image, Version version)
+{
+    if (qint64(image.size()) < RequiredRomSize(version) || !HoldsMapAt(image, MapOffset(version, Johto)) ||
+        !HoldsMapAt(image, MapOffset(version, Kanto)))
+        return std::nullopt;
+    constexpr int NameLength = 18;
+    return TownMapTables{{MapOffset(version, Johto), FoundBy::KnownOffset},
+                         {MapOffset(version, Kanto), FoundBy::KnownOffset},
+                         {LocationEntryOffset(version, 0), FoundBy::KnownOffset},
+                         AreaCount(version),
+                         NameLength};
+}
+
+}  // namespace
+
+std::variant<ImageLayout, InvalidRom> LayoutOf(std::span<const quint8> image)
+{
+    const auto version = VersionFromByte(ByteAt(image, VersionByteOffset));
+    if (!version)
+        return InvalidRom{};
+    const Language language = LanguageFromByte(ByteAt(image, LanguageByteOffset));
+    auto found = FindTownMapTables(image);
+    if (auto *tables = std::get_if<TownMapTables>(&found))
+        return ImageLayout{*version, language, *tables};
+    const TablesNotFound &failure = std::get<TablesNotFound>(found);
+    if (language == Language::French && failure.codeMissing)
+        if (const auto known = KnownTables(image, *version))
+            return ImageLayout{*version, language, *known};
+    return InvalidRom{failure.message()};
+}
+
 std::variant<RomImage, InvalidRom, FileError> OpenRom(const QString &path)
 {
     auto read = ReadWholeFile(path, MaxRomSize);
     if (auto *error = std::get_if<FileError>(&read))
         return *error;
     QByteArray bytes = std::get<QByteArray>(std::move(read));
-    const quint8 versionByte = bytes.size() > VersionByteOffset ? quint8(bytes[VersionByteOffset]) : 0;
-    const auto version = VersionFromByte(versionByte);
-    if (!version || bytes.size() < RequiredRomSize(*version))
-        return InvalidRom{};
-    return RomImage(path, std::move(bytes), *version);
+    auto layout = LayoutOf(std::span(reinterpret_cast<const quint8 *>(bytes.constData()), size_t(bytes.size())));
+    if (auto *invalid = std::get_if<InvalidRom>(&layout))
+        return *invalid;
+    return RomImage(path, std::move(bytes), std::get<ImageLayout>(layout));
 }
 
 std::optional<FileError> SaveRom(const RomImage &rom)

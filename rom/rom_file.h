@@ -9,9 +9,16 @@
 
 namespace zol {
 
-// The file was read but is no image of the three versions: its version byte names none of
-// them, or it is too short to hold what the editor reads and writes.
-struct InvalidRom {};
+// The file was read but is no image the editor can change safely: its version byte names
+// none of the three versions, or its town map tables cannot be found and checked.
+struct InvalidRom {
+    // Which table was not found and why; empty when the version byte decided.
+    QString detail;
+};
+
+// The tables of an image, found through its code. A French image whose code is missing
+// falls back on the French games' offsets when both maps lie there, each ending with $FF.
+std::variant<ImageLayout, InvalidRom> LayoutOf(std::span<const quint8> image);
 
 std::variant<RomImage, InvalidRom, FileError> OpenRom(const QString &path);
 std::optional<FileError> SaveRom(const RomImage &rom);

@@ -5,8 +5,8 @@
 
 namespace zol {
 
-RomImage::RomImage(QString path, QByteArray bytes, Version version)
-    : path_(std::move(path)), bytes_(std::move(bytes)), version_(version)
+RomImage::RomImage(QString path, QByteArray bytes, ImageLayout layout)
+    : path_(std::move(path)), bytes_(std::move(bytes)), layout_(layout)
 {
 }
 
@@ -25,6 +25,28 @@ void RomImage::write(qint64 offset, std::span<const quint8> data)
         return;
     const qsizetype count = std::min<qsizetype>(data.size(), bytes_.size() - offset);
     std::memcpy(bytes_.data() + offset, data.data(), count);
+}
+
+qint32 MapOffset(const RomImage &rom, Region region)
+{
+    return qint32(region == Kanto ? rom.tables().kantoMap.offset : rom.tables().johtoMap.offset);
+}
+
+qint32 LocationEntryOffset(const RomImage &rom, int item)
+{
+    return qint32(rom.tables().locationTable.offset + qint64(item) * LocationEntryBytes);
+}
+
+int AreaCount(const RomImage &rom)
+{
+    return rom.tables().areaCount;
+}
+
+QString GameText(const RomImage &rom)
+{
+    if (rom.language() == Language::French)
+        return GameText(rom.version());
+    return QStringLiteral("%1 (%2)").arg(GameText(rom.version()), LanguageText(rom.language()));
 }
 
 }  // namespace zol

@@ -86,10 +86,12 @@ Dialogs::SaveAnswer QtDialogs::askSaveChanges(QWidget *parent)
     }
 }
 
-void QtDialogs::warnInvalidRom(QWidget *parent)
+void QtDialogs::warnInvalidRom(QWidget *parent, const QString &detail)
 {
-    QMessageBox::warning(parent, QStringLiteral("Avertissement"),
-                         QStringLiteral("Rom non valide. La Rom ne peut pas être chargée."));
+    QString text = QStringLiteral("Rom non valide. La Rom ne peut pas être chargée.");
+    if (!detail.isEmpty())
+        text += QLatin1Char('\n') + detail;
+    QMessageBox::warning(parent, QStringLiteral("Avertissement"), text);
 }
 
 void QtDialogs::showError(QWidget *parent, const QString &message)

@@ -18,7 +18,8 @@ public:
     virtual QString chooseMapToExport(QWidget *parent) = 0;
 
     virtual SaveAnswer askSaveChanges(QWidget *parent) = 0;
-    virtual void warnInvalidRom(QWidget *parent) = 0;
+    // detail: which table of the image was not found, on a line of its own; empty when none.
+    virtual void warnInvalidRom(QWidget *parent, const QString &detail) = 0;
     virtual void showError(QWidget *parent, const QString &message) = 0;
     // Shows a window of the program's own until the user closes it.
     virtual void runModal(QDialog &dialog) = 0;
@@ -31,7 +32,7 @@ public:
     QString chooseMapToImport(QWidget *parent) override;
     QString chooseMapToExport(QWidget *parent) override;
     SaveAnswer askSaveChanges(QWidget *parent) override;
-    void warnInvalidRom(QWidget *parent) override;
+    void warnInvalidRom(QWidget *parent, const QString &detail) override;
     void showError(QWidget *parent, const QString &message) override;
     void runModal(QDialog &dialog) override;
 

@@ -1,5 +1,6 @@
 #include "shell/main_form.h"
 
+#include "editor/area_names.h"
 #include "editor/editing.h"
 #include "editor/map_file.h"
 #include "editor/palette.h"
@@ -29,6 +30,15 @@ namespace {
 constexpr int HilightSize = 17;
 // The layout is measured for a small dialog font; larger text would be cut in the status bar.
 constexpr int FontPixelSize = 11;
+
+// Shows the area names an image stores in place of the French games' list.
+void FillAreaList(QComboBox *list, const QStringList &names)
+{
+    const QSignalBlocker blocker(list);
+    list->clear();
+    list->addItems(names);
+    list->setCurrentIndex(-1);
+}
 }
 
 TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs, QString tilesetPath)
@@ -106,15 +116,17 @@ void TMainForm::OpenRomFile(const QString &path)
         dialogs_->showError(this, error->message());
         return;
     }
-    if (std::holds_alternative<InvalidRom>(opened)) {
+    if (const auto *invalid = std::get_if<InvalidRom>(&opened)) {
         state_.Game.reset();
-        dialogs_->warnInvalidRom(this);
+        dialogs_->warnInvalidRom(this, invalid->detail);
         setPanelText(1, QStringLiteral("Rom non valide"));
         return;
     }
     state_.Rom = std::get<RomImage>(std::move(opened));
     state_.Game = state_.Rom->version();
-    setPanelText(1, GameText(*state_.Game));
+    setPanelText(1, GameText(*state_.Rom));
+    if (ShowsStoredNames(*state_.Rom))
+        FillAreaList(state_.Game == Version::Cristal ? c_.AreaCombo2 : c_.AreaCombo1, AreaNames(*state_.Rom));
     if (!LoadTileset())
         return;
     EnableEditing();

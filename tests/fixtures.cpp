@@ -12,13 +12,19 @@ QByteArray MakeTestRom(char versionByte, qint64 size)
         rom[i] = char((i * 31 + 7) & 0xFF);
     if (size > zol::VersionByteOffset)
         rom[zol::VersionByteOffset] = versionByte;
+    if (size > zol::LanguageByteOffset)
+        rom[zol::LanguageByteOffset] = zol::LanguageByte(zol::Language::French);
     const auto version = zol::VersionFromByte(quint8(versionByte));
     if (!version)
         return rom;
-    for (zol::Region region : {zol::Johto, zol::Kanto})
+    for (zol::Region region : {zol::Johto, zol::Kanto}) {
+        const qint64 map = zol::MapOffset(*version, region);
         for (int cell = 0; cell < zol::MapBytes; ++cell)
-            if (zol::MapOffset(*version, region) + cell < size)
-                rom[zol::MapOffset(*version, region) + cell] = char(TestMapByte(region, cell));
+            if (map + cell < size)
+                rom[map + cell] = char(TestMapByte(region, cell));
+        if (map + zol::MapBytes < size)
+            rom[map + zol::MapBytes] = char(zol::MapEndByte);
+    }
     const int items = *version == zol::Version::Cristal ? 96 : 95;
     for (int item = 0; item < items; ++item) {
         const qint64 entry = zol::LocationEntryOffset(*version, item);

@@ -1,6 +1,7 @@
 #pragma once
 // Cartridge images and files made by the tests themselves.
 
+#include "rom/game_language.h"
 #include "rom/layout.h"
 
 #include <QByteArray>
@@ -10,7 +11,8 @@
 
 inline constexpr qint64 TestRomSize = 2 * 1024 * 1024;
 
-// A 2 MiB image with the given version byte, recognisable map bytes (cell i of the Johto
+// A 2 MiB French image (no town map code: it opens at the French games' offsets) with the
+// given version byte, recognisable map bytes each map followed by $FF (cell i of the Johto
 // map holds i % 48, of the Kanto map (i + 7) % 48) and location entries (item k holds
 // XPos = k + 20, YPos = k + 40 in the first two bytes).
 QByteArray MakeTestRom(char versionByte, qint64 size = TestRomSize);

@@ -2,6 +2,7 @@
 #include "tests/cli/cli_helpers.h"
 #include "tests/fixtures.h"
 
+#include "demo/demo_rom.h"
 #include "rom/layout.h"
 
 #include <QDir>
@@ -22,27 +23,35 @@ protected:
     {
         return WriteFile(dir, QStringLiteral("rom.gbc"), MakeTestRom(versionByte, size));
     }
+    void expectRefusedEverywhere(const QByteArray &bytes);
 
     QTemporaryDir dir;
 };
 
 // ---- info ----
 
-TEST_F(CliImage, InfoShowsTheVersionItsOffsetsAndItsAreaCount)
+// The test images hold no town map code: the French games' offsets; the demo images hold it.
+TEST_F(CliImage, InfoShowsTheVersionLanguageOffsetsHowTheyWereFoundAndTheAreaCount)
 {
     const struct {
-        char versionByte;
+        QByteArray image;
         QString shown;
     } cases[] = {
-        {'G', "Version : Version Or\nWorldmap Johto : $91F79\nWorldmap Kanto : $920E2\n"
-              "Table des positions : $9C031\nZones : 95\n"},
-        {'S', "Version : Version Argent\nWorldmap Johto : $91F79\nWorldmap Kanto : $920E2\n"
-              "Table des positions : $9C031\nZones : 95\n"},
-        {'A', "Version : Version Cristal\nWorldmap Johto : $92016\nWorldmap Kanto : $9217F\n"
-              "Table des positions : $1CA983\nZones : 96\n"},
+        {MakeTestRom('G'), "Version : Version Or\nLangue : française\nWorldmap Johto : $91F79 (offset connu)\n"
+                           "Worldmap Kanto : $920E2 (offset connu)\nTable des positions : $9C02D (offset connu)\n"
+                           "Zones : 95\n"},
+        {MakeTestRom('A'), "Version : Version Cristal\nLangue : française\nWorldmap Johto : $92016 (offset connu)\n"
+                           "Worldmap Kanto : $9217F (offset connu)\nTable des positions : $1CA97F (offset connu)\n"
+                           "Zones : 96\n"},
+        {MakeDemoRom(Version::Argent), "Version : Version Argent\nLangue : française\n"
+                                       "Worldmap Johto : $91F79 (code du jeu)\nWorldmap Kanto : $920E2 (code du jeu)\n"
+                                       "Table des positions : $9C02D (code du jeu)\nZones : 95\n"},
+        {MakeDemoRom({Version::Cristal, Language::English, true}),
+         "Version : Version Cristal\nLangue : anglaise\nWorldmap Johto : $92400 (code du jeu)\n"
+         "Worldmap Kanto : $92569 (code du jeu)\nTable des positions : $1C997F (code du jeu)\nZones : 96\n"},
     };
-    for (const auto &[versionByte, shown] : cases) {
-        const CliRun run = RunCli({QStringLiteral("info"), writeImage(versionByte)});
+    for (const auto &[image, shown] : cases) {
+        const CliRun run = RunCli({QStringLiteral("info"), WriteFile(dir, QStringLiteral("rom.gbc"), image)});
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.out, shown);
         EXPECT_TRUE(run.err.isEmpty()) << run.err;
@@ -59,12 +68,18 @@ TEST_F(CliImage, InfoRefusesWhatTheEditorRefusesWithItsReasons)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(MaxRomSize + 1));
     file.close();
     const QString missing = dir.filePath(QStringLiteral("absente.gbc"));
+    QByteArray english = MakeTestRom('G');
+    english[LanguageByteOffset] = 'E';
+    const QString noCode = WriteFile(dir, QStringLiteral("anglaise.gbc"), english);
     const struct {
         QString path;
         QString says;
     } cases[] = {
         {invalid, QStringLiteral("Rom non valide. La Rom « %1 » ne peut pas être chargée.\n").arg(invalid)},
         {tooShort, QStringLiteral("Rom non valide. La Rom « %1 » ne peut pas être chargée.\n").arg(tooShort)},
+        {noCode, QStringLiteral("Rom non valide. La Rom « %1 » ne peut pas être chargée.\n"
+                                "Worldmaps : code du jeu introuvable.\n")
+                     .arg(noCode)},
         {missing, QStringLiteral("Impossible de lire le fichier « %1 » : le fichier n'existe pas.\n").arg(missing)},
         {dir.path(), QStringLiteral("Impossible de lire le fichier « %1 » : ce n'est pas un fichier ordinaire.\n").arg(dir.path())},
         {large, QStringLiteral("Impossible de lire le fichier « %1 » : le fichier est trop volumineux (plus de 8 Mo).\n").arg(large)},
@@ -78,9 +93,17 @@ TEST_F(CliImage, InfoRefusesWhatTheEditorRefusesWithItsReasons)
 }
 
 // Whatever the command, an image the editor would not open is refused and nothing is written.
+// An image whose tables cannot be found is refused as one of no version is.
 TEST_F(CliImage, EveryCommandRefusesAnInvalidImageAndWritesNothing)
 {
-    const QByteArray bytes = MakeTestRom('X');
+    QByteArray english = MakeTestRom('S');
+    english[LanguageByteOffset] = 'E';
+    for (const QByteArray &bytes : {MakeTestRom('X'), english})
+        expectRefusedEverywhere(bytes);
+}
+
+void CliImage::expectRefusedEverywhere(const QByteArray &bytes)
+{
     const QString image = WriteFile(dir, QStringLiteral("rom.gbc"), bytes);
     const QString map = WriteFile(dir, QStringLiteral("johto.map"), QByteArray(MapBytes, '\1'));
     const QString output = dir.filePath(QStringLiteral("sortie"));
@@ -118,6 +141,23 @@ TEST_F(CliImage, LocationsListsEveryAreaInListOrderAsCsv)
     EXPECT_EQ(lines[31], QStringLiteral("30,Route 40,50,70,$1CA9F7"));
     EXPECT_EQ(lines[96], QStringLiteral("95,Aquaria,115,135,$1CAAFB"));
     EXPECT_TRUE(lines[97].isEmpty());
+}
+
+// An image of another language lists the names it stores, at the offsets its code gives.
+TEST_F(CliImage, LocationsAndSetLocationUseTheImagesOwnNamesAndTables)
+{
+    const QString image = WriteFile(dir, QStringLiteral("rom.gbc"), MakeDemoRom({Version::Or, Language::English, true}));
+    const CliRun run = RunCli({QStringLiteral("locations"), image});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const QStringList lines = run.out.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 1 + 95 + 1);
+    EXPECT_TRUE(lines[4].startsWith(QStringLiteral("3,Area 3's Gate,"))) << lines[4];
+    EXPECT_TRUE(lines[4].endsWith(QStringLiteral(",$9D039"))) << lines[4];
+    const QByteArray before = ReadFile(image);
+    const CliRun set = RunCli({QStringLiteral("set-location"), image, QStringLiteral("Area 3's Gate"), QStringLiteral("9"),
+                               QStringLiteral("8")});
+    EXPECT_EQ(set.status, 0) << set.err;
+    EXPECT_EQ(ChangedOffsets(before, ReadFile(image)), OffsetRange(0x9D039, 2));
 }
 
 // The JSON array holds the same areas as the CSV, its offsets as numbers.

@@ -5,6 +5,7 @@
 #include "demo/demo_rom.h"
 #include "editor/image_tiles.h"
 #include "editor/town_map.h"
+#include "rom/rom_file.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -54,7 +55,9 @@ TEST_F(CliImageTiles, RendersTheMapWithTheImagesTilesWhenAsked)
 {
     const QString image = writeDemo(Version::Or);
     MapCells cells{};
-    ReadMap(RomImage(image, bytes, Version::Or), MapOffset(Version::Or, Kanto), cells);
+    const auto opened = OpenRom(image);
+    const RomImage &rom = std::get<RomImage>(opened);
+    ReadMap(rom, MapOffset(rom, Kanto), cells);
     MapPicture picture;
     picture.drawAll(cells, imageTiles());
     const QString png = dir.filePath(QStringLiteral("kanto.png"));

@@ -46,3 +46,16 @@ TEST(CodePattern, PointersReferToTheBankOfTheCodeThatHoldsThem)
     EXPECT_EQ(BankedOffset(0x7FFF, 1), 0x7FFF);
     EXPECT_EQ(BankedOffset(0x3FFF, 1), std::nullopt);
 }
+
+TEST(FindEach, FindsEveryPatternInOnePassAsEachAloneWould)
+{
+    const CodePattern first("11 ?? ?? 18 03");
+    const CodePattern second("E5 ?? 11 29");
+    const CodePattern apart("C9 C9");  // no byte in common with the others: searched alone
+    const auto image = Bytes({0x11, 0x01, 0x02, 0x18, 0x03, 0xE5, 0x00, 0x11, 0x29, 0x11, 0xC9, 0xC9,
+                              0xE5, 0x11, 0x11, 0x29, 0x11, 0x11, 0x11, 0x18, 0x03, 0x11});
+    const CodePattern *const shared[] = {&first, &second};
+    EXPECT_EQ(FindEach(shared, image), (std::vector<std::vector<qint64>>{{0, 16}, {5, 12}}));
+    const CodePattern *const all[] = {&first, &second, &apart};
+    EXPECT_EQ(FindEach(all, image), (std::vector<std::vector<qint64>>{{0, 16}, {5, 12}, {10}}));
+}

@@ -100,3 +100,29 @@ TEST(ExportMap, RefusesTheImageItselfAndAnythingThatIsNotAFile)
 }
 
 }  // namespace
+
+namespace {
+
+// The game stops copying a map at $FF: a map file holding one is refused whole.
+TEST(ImportMap, RefusesAFileHoldingTheMapEndByteAndNamesItsFirstOne)
+{
+    QTemporaryDir dir;
+    QByteArray bytes = BytesOf(TestCells());
+    bytes[42] = char(0xFF);
+    bytes[100] = char(0xFF);
+    const QString path = WriteFile(dir, QStringLiteral("fin.map"), bytes);
+    MapCells cells{};
+    const auto error = ImportMap(path, cells);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->message(), QStringLiteral("Impossible de lire le fichier « %1 » : l'octet 42 (case 42) vaut $FF, qui "
+                                               "marque la fin d'une Worldmap dans le jeu : une Worldmap ne peut pas le "
+                                               "contenir.")
+                                    .arg(path));
+    EXPECT_EQ(cells, MapCells{});
+    // Past the 360 bytes used, a $FF is not part of the map.
+    const QString longer = WriteFile(dir, QStringLiteral("long.map"), BytesOf(TestCells()) + char(0xFF));
+    EXPECT_FALSE(ImportMap(longer, cells));
+    EXPECT_EQ(cells, TestCells());
+}
+
+}  // namespace

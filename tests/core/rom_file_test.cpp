@@ -15,24 +15,24 @@ struct VersionCase {
     std::optional<Version> expected;
 };
 
-QByteArray WithVersionByte(qint64 size, char byte)
+QByteArray WithVersionByte(QByteArray bytes, char byte)
 {
-    QByteArray bytes(size, 'x');
     bytes[VersionByteOffset] = byte;
     return bytes;
 }
 
 TEST(OpenRom, TheVersionByteDecidesTheVersion)
 {
-    const qint64 size = RequiredRomSize(Version::Cristal);
+    const QByteArray image = MakeTestRom('G');
     const VersionCase cases[] = {
-        {WithVersionByte(size, 'A'), Version::Cristal},
-        {WithVersionByte(size, 'G'), Version::Or},
-        {WithVersionByte(size, 'S'), Version::Argent},
-        {MakeTestRom('G'), Version::Or},
-        {WithVersionByte(size, 'g'), std::nullopt},
-        {WithVersionByte(size, 'B'), std::nullopt},
-        {WithVersionByte(size, '\0'), std::nullopt},
+        {MakeTestRom('A'), Version::Cristal},
+        {image, Version::Or},
+        {MakeTestRom('S'), Version::Argent},
+        {WithVersionByte(image, 'g'), std::nullopt},
+        {WithVersionByte(image, 'B'), std::nullopt},
+        {WithVersionByte(image, '\0'), std::nullopt},
+        // The version byte alone no longer opens an image: its maps must be found.
+        {WithVersionByte(QByteArray(RequiredRomSize(Version::Cristal), 'x'), 'A'), std::nullopt},
         {QByteArray(316, 'G'), std::nullopt},  // too short to hold the version byte
         {QByteArray(), std::nullopt},
     };
@@ -151,7 +151,7 @@ TEST(SaveRom, AFailedSaveLeavesThePreviousFileWhole)
 
 TEST(RomImage, ReadsAndWritesStopAtTheEnd)
 {
-    RomImage rom(QString(), QByteArray("abcd"), Version::Or);
+    RomImage rom(QString(), QByteArray("abcd"), ImageLayout{});
     std::array<quint8, 4> out = {9, 9, 9, 9};
     EXPECT_EQ(rom.read(2, out), 2);
     EXPECT_EQ(out, (std::array<quint8, 4>{'c', 'd', 9, 9}));

@@ -21,6 +21,7 @@ public:
     std::deque<SaveAnswer> saveAnswers;
     int saveQuestions = 0;
     int invalidRomWarnings = 0;
+    QString invalidRomDetail;
     QStringList errors;
     int modalRuns = 0;
     std::function<void(QDialog &)> onModal;
@@ -29,7 +30,11 @@ public:
     QString chooseMapToImport(QWidget *) override { return mapToImport; }
     QString chooseMapToExport(QWidget *) override { return mapToExport; }
     SaveAnswer askSaveChanges(QWidget *) override;
-    void warnInvalidRom(QWidget *) override { ++invalidRomWarnings; }
+    void warnInvalidRom(QWidget *, const QString &detail) override
+    {
+        ++invalidRomWarnings;
+        invalidRomDetail = detail;
+    }
     void showError(QWidget *, const QString &message) override { errors << message; }
     void runModal(QDialog &dialog) override;
 };

@@ -1,0 +1,26 @@
+#pragma once
+// The demo image's own code bytes: routines written the way the game reads its town map
+// tables, so the editor finds the demo's tables as it finds a game's.
+
+#include <QByteArray>
+#include <QtGlobal>
+
+namespace zol {
+
+struct DemoTableOffsets {
+    qint64 johtoMap;
+    qint64 kantoMap;
+    qint64 locationTable;  // entry 0
+};
+
+// Where the demo keeps its map code: in the maps' bank, away from the maps.
+inline constexpr qint64 DemoMapCodeOffset = 0x93000;
+// The location code lies this far before the table, as in the games.
+inline constexpr qint64 LocationCodeBeforeTable = 0x2D;
+inline constexpr int DemoNameLength = 18;
+
+// Writes the routine that copies both maps and the routines that read a location entry's
+// coordinates and name; each refers to its table by a pointer of its own bank.
+void PutTownMapCode(QByteArray &rom, const DemoTableOffsets &tables);
+
+}  // namespace zol

@@ -1,0 +1,135 @@
+#include "rom/area_text.h"
+
+#include <algorithm>
+#include <array>
+
+namespace zol {
+
+namespace {
+
+constexpr quint8 SoftLineBreak = 0x1F;
+constexpr quint8 HyphenationPoints[] = {0x1E, 0x25};
+
+using CharTable = std::array<QString, 256>;
+
+void PutRun(CharTable &table, int first, const char *characters)
+{
+    const QString text = QString::fromUtf8(characters);
+    for (int i = 0; i < text.size(); ++i)
+        table[first + i] = text[i];
+}
+
+void PutEach(CharTable &table, int first, std::initializer_list<const char *> texts)
+{
+    for (const char *text : texts)
+        table[first++] = QString::fromUtf8(text);
+}
+
+// What every language shares.
+CharTable CommonTable()
+{
+    CharTable table;
+    table[0x7F] = QStringLiteral(" ");
+    PutRun(table, 0x80, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    PutRun(table, 0xA0, "abcdefghijklmnopqrstuvwxyz");
+    PutRun(table, 0xF6, "0123456789");
+    PutRun(table, 0x9A, "():;[]");
+    PutRun(table, 0xC0, "ÄÖÜäöü");
+    PutEach(table, 0xE0, {"'"});
+    PutEach(table, 0xE3, {"-"});
+    PutRun(table, 0xE6, "?!.&é");
+    PutEach(table, 0xEF, {"♂"});
+    PutEach(table, 0xF1, {"×"});
+    PutRun(table, 0xF3, "/,♀");
+    return table;
+}
+
+CharTable EnglishTable()
+{
+    CharTable table = CommonTable();
+    PutEach(table, 0xD0, {"'d", "'l", "'m", "'r", "'s", "'t", "'v"});
+    return table;
+}
+
+CharTable FrenchGermanTable()
+{
+    CharTable table = CommonTable();
+    PutRun(table, 0xBA, "àè");
+    PutRun(table, 0xBD, "ùßç");
+    PutRun(table, 0xC6, "ëïâôûêî");
+    PutEach(table, 0xD4, {"c'", "d'", "j'", "l'", "m'", "n'", "p'", "s'", "'s", "t'", "u'", "y'"});
+    return table;
+}
+
+CharTable SpanishItalianTable()
+{
+    CharTable table = CommonTable();
+    PutRun(table, 0xBA, "àèéùÀÁ");
+    PutRun(table, 0xC6, "ÈÉÌÍÑÒÓÙÚáìíñòóúº&");
+    PutEach(table, 0xD8, {"'d", "'l", "'m", "'r", "'s", "'t", "'v"});
+    PutRun(table, 0xE4, "¿¡");
+    return table;
+}
+
+const CharTable &TableOf(Language language)
+{
+    static const CharTable english = EnglishTable();
+    static const CharTable frenchGerman = FrenchGermanTable();
+    static const CharTable spanishItalian = SpanishItalianTable();
+    switch (language) {
+    case Language::French:
+    case Language::German: return frenchGerman;
+    case Language::Italian:
+    case Language::Spanish: return spanishItalian;
+    case Language::English:
+    case Language::Other: break;
+    }
+    return english;
+}
+
+bool IsHyphenationPoint(quint8 byte)
+{
+    return std::find(std::begin(HyphenationPoints), std::end(HyphenationPoints), byte) != std::end(HyphenationPoints);
+}
+
+}  // namespace
+
+QString DecodeAreaName(std::span<const quint8> bytes, Language language)
+{
+    const CharTable &table = TableOf(language);
+    QString name;
+    for (const quint8 byte : bytes) {
+        if (byte == NameEnd)
+            break;
+        if (byte == SoftLineBreak)
+            name += QLatin1Char(' ');
+        else if (!IsHyphenationPoint(byte))
+            name += table[byte].isEmpty() ? QStringLiteral("?") : table[byte];
+    }
+    return name;
+}
+
+// Longest match first, so "'s" is written as one byte where the table has it.
+QByteArray EncodeAreaName(const QString &name, Language language)
+{
+    const CharTable &table = TableOf(language);
+    QByteArray bytes;
+    for (int at = 0; at < name.size();) {
+        int best = -1;
+        for (int byte = 0; byte < 256; ++byte)
+            if (!table[byte].isEmpty() && name.mid(at).startsWith(table[byte]) &&
+                (best < 0 || table[byte].size() > table[best].size()))
+                best = byte;
+        if (best < 0) {
+            bytes += char(0xE6);
+            ++at;
+        } else {
+            bytes += char(best);
+            at += table[best].size();
+        }
+    }
+    bytes += char(NameEnd);
+    return bytes;
+}
+
+}  // namespace zol

@@ -1,0 +1,190 @@
+// Finding the town map's tables through the game's code, the French fallback and refusals.
+#include "demo/demo_code.h"
+#include "demo/demo_rom.h"
+#include "rom/area_text.h"
+#include "rom/rom_file.h"
+#include "rom/town_map_tables.h"
+#include "tests/fixtures.h"
+
+#include <gtest/gtest.h>
+
+using namespace zol;
+
+namespace {
+
+std::span<const quint8> Span(const QByteArray &bytes)
+{
+    return {reinterpret_cast<const quint8 *>(bytes.constData()), size_t(bytes.size())};
+}
+
+void PutWord(QByteArray &bytes, qint64 at, int word)
+{
+    bytes[at] = char(word & 0xFF);
+    bytes[at + 1] = char(word >> 8);
+}
+
+struct FoundCase {
+    const char *name;
+    DemoOptions options;
+    qint64 johto, kanto, table;
+    int areas;
+};
+
+TEST(FindTownMapTables, FindsEachTableThroughItsCodeWhereverItLies)
+{
+    const FoundCase cases[] = {
+        {"Or", {Version::Or}, 0x91F79, 0x920E2, 0x9C02D, 95},
+        {"Cristal", {Version::Cristal}, 0x92016, 0x9217F, 0x1CA97F, 96},
+        {"Argent anglais déplacé", {Version::Argent, Language::English, true}, 0x92400, 0x92569, 0x9D02D, 95},
+        {"Cristal espagnol déplacé", {Version::Cristal, Language::Spanish, true}, 0x92400, 0x92569, 0x1C997F, 96},
+    };
+    for (const auto &c : cases) {
+        const QByteArray image = MakeDemoRom(c.options);
+        const auto found = FindTownMapTables(Span(image));
+        ASSERT_TRUE(std::holds_alternative<TownMapTables>(found))
+            << c.name << ": " << std::get<TablesNotFound>(found).message().toStdString();
+        const TownMapTables &tables = std::get<TownMapTables>(found);
+        EXPECT_EQ(tables.johtoMap.offset, c.johto) << c.name;
+        EXPECT_EQ(tables.kantoMap.offset, c.kanto) << c.name;
+        EXPECT_EQ(tables.locationTable.offset, c.table) << c.name;
+        EXPECT_EQ(tables.areaCount, c.areas) << c.name;
+        EXPECT_EQ(tables.nameLength, DemoNameLength) << c.name;
+        for (const FoundOffset &offset : {tables.johtoMap, tables.kantoMap, tables.locationTable})
+            EXPECT_EQ(offset.how, FoundBy::GameCode) << c.name;
+    }
+}
+
+// Each case damages an Or demo image, whose code lies at $93000 (maps) and $9C000 (locations).
+struct DamageCase {
+    const char *name;
+    void (*damage)(QByteArray &);
+    const char *table;
+    const char *reason;
+    bool codeMissing;
+};
+
+constexpr qint64 LocationCode = 0x9C000;
+constexpr qint64 NameCode = LocationCode + 15;
+constexpr qint64 Table = 0x9C02D;
+
+TEST(FindTownMapTables, RefusesTablesItCannotFindOrCheckAndSaysWhich)
+{
+    const DamageCase cases[] = {
+        {"map code missing", [](QByteArray &i) { i[DemoMapCodeOffset + 3] = 0; }, "Worldmaps", "introuvable", true},
+        {"location code missing", [](QByteArray &i) { i[LocationCode + 1] = 0; }, "Table des positions", "introuvable", true},
+        {"name code missing", [](QByteArray &i) { i[NameCode + 12] = 0; }, "Noms des zones", "introuvable", true},
+        {"map code twice, disagreeing",
+         [](QByteArray &i) {
+             i.replace(0x90100, 20, i.mid(DemoMapCodeOffset, 20));
+             PutWord(i, 0x90101, 0x4000 + 0x20E2);  // Kanto's map as Johto's
+         },
+         "Worldmaps", "plusieurs fois", false},
+        {"map pointer out of its bank", [](QByteArray &i) { PutWord(i, DemoMapCodeOffset + 6, 0x8123); },
+         "Worldmaps", "sort de sa banque", false},
+        {"Kanto without its $FF", [](QByteArray &i) { i[0x920E2 + MapBytes] = 0; }, "Worldmaps", "$FF", false},
+        {"Johto holding $FF", [](QByteArray &i) { i[0x91F79 + 100] = char(0xFF); }, "Worldmaps", "$FF", false},
+        {"table pointer out of its bank", [](QByteArray &i) { PutWord(i, LocationCode + 7, 0x3FFF); },
+         "Table des positions", "sort de sa banque", false},
+        {"name code pointing elsewhere", [](QByteArray &i) { PutWord(i, NameCode + 9, 0x4031); },
+         "Noms des zones", "ne désigne pas", false},
+        {"a name longer than the code copies", [](QByteArray &i) { i[NameCode + 19] = 3; },
+         "Noms des zones", "zone 0", false},
+        {"a name pointer out of its bank", [](QByteArray &i) { PutWord(i, Table + 4 * 7 + 2, 0x8000); },
+         "Noms des zones", "zone 7", false},
+    };
+    for (const auto &c : cases) {
+        QByteArray image = MakeDemoRom(Version::Or);
+        c.damage(image);
+        const auto found = FindTownMapTables(Span(image));
+        ASSERT_TRUE(std::holds_alternative<TablesNotFound>(found)) << c.name;
+        const TablesNotFound &failure = std::get<TablesNotFound>(found);
+        EXPECT_EQ(failure.table, QString::fromUtf8(c.table)) << c.name;
+        EXPECT_TRUE(failure.reason.contains(QString::fromUtf8(c.reason))) << c.name << ": " << failure.reason.toStdString();
+        EXPECT_EQ(failure.codeMissing, c.codeMissing) << c.name;
+        EXPECT_TRUE(failure.message().startsWith(failure.table + QStringLiteral(" : "))) << c.name;
+    }
+}
+
+TEST(FindTownMapTables, CodeFoundSeveralTimesIsTrustedWhenEveryCopyAgrees)
+{
+    QByteArray image = MakeDemoRom(Version::Or);
+    image.replace(0x90100, 20, image.mid(DemoMapCodeOffset, 20));
+    const auto found = FindTownMapTables(Span(image));
+    ASSERT_TRUE(std::holds_alternative<TownMapTables>(found));
+    EXPECT_EQ(std::get<TownMapTables>(found).kantoMap.offset, 0x920E2);
+}
+
+// Entries run up to the lowest name pointer: an extra area grows the table by one entry.
+TEST(FindTownMapTables, CountsTheEntriesUpToTheFirstName)
+{
+    QByteArray image = MakeDemoRom(Version::Or);
+    PutWord(image, Table + 2, 0x4000 + 0x2D + 4 * 90);  // entry 0's name: an empty one where entry 90 was
+    image[Table + 4 * 90] = char(NameEnd);
+    const auto found = FindTownMapTables(Span(image));
+    ASSERT_TRUE(std::holds_alternative<TownMapTables>(found));
+    EXPECT_EQ(std::get<TownMapTables>(found).areaCount, 90);
+}
+
+// ---- Opening: the version byte, the language, the French fallback ----
+
+QByteArray WithLanguage(QByteArray image, char letter)
+{
+    image[LanguageByteOffset] = letter;
+    return image;
+}
+
+TEST(LayoutOf, AFrenchImageWithoutTheCodeFallsBackOnTheFrenchOffsetsWhenItsMapsEndThere)
+{
+    const auto layout = LayoutOf(Span(MakeTestRom('A')));
+    ASSERT_TRUE(std::holds_alternative<ImageLayout>(layout));
+    const ImageLayout &found = std::get<ImageLayout>(layout);
+    EXPECT_EQ(found.language, Language::French);
+    EXPECT_EQ(found.tables.johtoMap.offset, CristalJohtoMap);
+    EXPECT_EQ(found.tables.kantoMap.offset, CristalKantoMap);
+    EXPECT_EQ(found.tables.locationTable.offset, CristalLocationTable - 4);
+    EXPECT_EQ(found.tables.areaCount, 96);
+    EXPECT_EQ(found.tables.locationTable.how, FoundBy::KnownOffset);
+}
+
+TEST(LayoutOf, RefusesWhatItCannotFindWithTheTableInItsDetail)
+{
+    QByteArray withoutEnd = MakeTestRom('G');
+    withoutEnd[OrKantoMap + MapBytes] = 0;
+    QByteArray frenchDamaged = MakeDemoRom(DemoOptions{Version::Or, Language::French, true});
+    frenchDamaged[0x92400 + MapBytes] = 0;  // code found, its map unchecked: no fallback
+    const struct {
+        const char *name;
+        QByteArray image;
+        const char *detail;
+    } cases[] = {
+        {"English, no code", WithLanguage(MakeTestRom('G'), 'E'), "Worldmaps : code du jeu introuvable."},
+        {"hack letter, no code", WithLanguage(MakeTestRom('S'), 'B'), "Worldmaps : "},
+        {"French, no $FF after Kanto", withoutEnd, "Worldmaps : code du jeu introuvable."},
+        {"French, found map failing", frenchDamaged, "$FF"},
+        {"unknown version", MakeDemoRom(Version::Or).replace(VersionByteOffset, 1, "X"), ""},
+    };
+    for (const auto &c : cases) {
+        const auto layout = LayoutOf(Span(c.image));
+        ASSERT_TRUE(std::holds_alternative<InvalidRom>(layout)) << c.name;
+        const QString detail = std::get<InvalidRom>(layout).detail;
+        EXPECT_TRUE(QString::fromUtf8(c.detail).isEmpty() ? detail.isEmpty() : detail.contains(QString::fromUtf8(c.detail)))
+            << c.name << ": " << detail.toStdString();
+    }
+}
+
+TEST(LayoutOf, TheLanguageIsTheGameCodesLastLetterAndUnlistedLettersReadAsOther)
+{
+    const struct {
+        char letter;
+        Language language;
+    } cases[] = {{'F', Language::French}, {'E', Language::English}, {'D', Language::German},
+                 {'I', Language::Italian}, {'S', Language::Spanish}, {'B', Language::Other}, {'R', Language::Other}};
+    for (const auto &[letter, language] : cases) {
+        const auto layout = LayoutOf(Span(WithLanguage(MakeDemoRom(Version::Cristal), letter)));
+        ASSERT_TRUE(std::holds_alternative<ImageLayout>(layout)) << letter;
+        EXPECT_EQ(std::get<ImageLayout>(layout).language, language) << letter;
+        EXPECT_EQ(std::get<ImageLayout>(layout).version, Version::Cristal) << letter;
+    }
+}
+
+}  // namespace
