@@ -4,7 +4,12 @@
 #include <QString>
 
 class QDialog;
+class QFileInfo;
 class QWidget;
+
+// The image is saved back to the file it came from, so both the file and its folder must be
+// writable for it to be opened.
+bool CanBeSavedInPlace(const QFileInfo &file);
 
 class Dialogs {
 public:
@@ -19,6 +24,7 @@ public:
 
     virtual SaveAnswer askSaveChanges(QWidget *parent) = 0;
     virtual void warnInvalidRom(QWidget *parent) = 0;
+    virtual void warnReadOnlyRom(QWidget *parent, const QString &fileName) = 0;
     virtual void showError(QWidget *parent, const QString &message) = 0;
     // Shows a window of the program's own until the user closes it.
     virtual void runModal(QDialog &dialog) = 0;
@@ -32,6 +38,7 @@ public:
     QString chooseMapToExport(QWidget *parent) override;
     SaveAnswer askSaveChanges(QWidget *parent) override;
     void warnInvalidRom(QWidget *parent) override;
+    void warnReadOnlyRom(QWidget *parent, const QString &fileName) override;
     void showError(QWidget *parent, const QString &message) override;
     void runModal(QDialog &dialog) override;
 

@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDragEnterEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -96,6 +97,15 @@ void TMainForm::Open1Click()
     const QString path = dialogs_->chooseRomToOpen(this);
     if (!path.isEmpty())
         OpenRomFile(path);
+}
+
+void TMainForm::OpenFileAtStart(const QString &path)
+{
+    if (const QFileInfo info(path); info.exists() && !CanBeSavedInPlace(info)) {
+        dialogs_->warnReadOnlyRom(this, info.fileName());
+        return;
+    }
+    OpenRomFile(path);
 }
 
 void TMainForm::OpenRomFile(const QString &path)
@@ -419,7 +429,7 @@ void TMainForm::MapExport1Click()
     const QString path = dialogs_->chooseMapToExport(this);
     if (path.isEmpty())
         return;
-    if (auto error = ExportMap(path, state_.Map, state_.Rom->path()))
+    if (auto error = ExportMap(path, state_.Map, state_.Rom->path(), MapFileKindFor(path)))
         dialogs_->showError(this, error->message());
 }
 

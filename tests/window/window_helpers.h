@@ -22,6 +22,7 @@ public:
     int saveQuestions = 0;
     int invalidRomWarnings = 0;
     QStringList errors;
+    QStringList readOnlyWarnings;
     int modalRuns = 0;
     std::function<void(QDialog &)> onModal;
 
@@ -30,6 +31,7 @@ public:
     QString chooseMapToExport(QWidget *) override { return mapToExport; }
     SaveAnswer askSaveChanges(QWidget *) override;
     void warnInvalidRom(QWidget *) override { ++invalidRomWarnings; }
+    void warnReadOnlyRom(QWidget *, const QString &fileName) override { readOnlyWarnings << fileName; }
     void showError(QWidget *, const QString &message) override { errors << message; }
     void runModal(QDialog &dialog) override;
 };
