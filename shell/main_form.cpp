@@ -28,8 +28,6 @@ using namespace zol;
 
 namespace {
 constexpr int HilightSize = 17;
-// The layout is measured for a small dialog font; larger text would be cut in the status bar.
-constexpr int FontPixelSize = 11;
 }
 
 TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs, QString tilesetPath)
@@ -38,9 +36,6 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs, QString tilesetPath)
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("ZOL Town Map Editor"));
     setWindowIcon(zol::ProgramIcon());
-    QFont small = font();
-    small.setPixelSize(FontPixelSize);
-    setFont(small);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     c_ = CreateControls(*this);
