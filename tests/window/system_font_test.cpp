@@ -54,7 +54,9 @@ void ExpectCaptionsFit(const TMainForm &window)
         EXPECT_LE(item->fontMetrics().horizontalAdvance(item->text()), label.width()) << item->objectName().toStdString();
         EXPECT_LE(item->fontMetrics().height(), item->height()) << item->objectName().toStdString();
     }
-    for (const StatusPanel *panel : window.findChildren<StatusPanel *>()) {
+    // StatusPanel has no meta-object of its own: the panels are found by name.
+    for (const char *name : {"Panel0", "Panel1"}) {
+        const auto *panel = static_cast<const StatusPanel *>(window.findChild<QFrame *>(QLatin1String(name)));
         EXPECT_LE(panel->fontMetrics().horizontalAdvance(panel->text()), panel->contentsRect().width())
             << panel->objectName().toStdString();
         EXPECT_LE(panel->fontMetrics().height(), panel->contentsRect().height()) << panel->objectName().toStdString();
