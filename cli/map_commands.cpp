@@ -160,17 +160,17 @@ int Render(const QStringList &arguments)
     if (!isNumber || factor < 1 || factor > MaxScale)
         return line.usageError(
             QStringLiteral("échelle non valide « %1 » : un entier de 1 à %2.").arg(line.value(scale)).arg(MaxScale));
+    const auto rom = OpenImage(line.argument(0));
+    if (!rom)
+        return Refused;
     const QString path = line.argument(2);
+    if (const auto error = zol::CheckReplaceable(path, rom->path()))
+        return Refuse(error->message());
     const auto format = PictureFormatFor(path);
     if (!format)
         return line.usageError(QStringLiteral("format d'image inconnu pour « %1 » : l'extension doit être .png, "
                                               ".bmp, .jpg ou .jpeg.")
                                    .arg(path));
-    const auto rom = OpenImage(line.argument(0));
-    if (!rom)
-        return Refused;
-    if (const auto error = zol::CheckReplaceable(path, rom->path()))
-        return Refuse(error->message());
     zol::TileSet tiles;
     if (const auto error = tiles.load(zol::DefaultTilesetPath()))
         return Refuse(error->message());

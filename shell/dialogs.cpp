@@ -69,9 +69,10 @@ QString QtDialogs::chooseMapToExport(QWidget *parent)
     dialog.setNameFilters(MapFilters);
     Prepare(dialog, QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("map"));
-    // A name typed without its extension takes the chosen filter's.
+    // A name typed without its extension takes the chosen filter's. The filter comes as shown,
+    // without its pattern.
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {
-        dialog.setDefaultSuffix(filter == MapFilters[1] ? QStringLiteral("bin") : QStringLiteral("map"));
+        dialog.setDefaultSuffix(MapFilters[1].startsWith(filter) ? QStringLiteral("bin") : QStringLiteral("map"));
     });
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     return Chosen(dialog, lastDirectory_);
