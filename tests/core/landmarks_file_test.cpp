@@ -61,7 +61,7 @@ protected:
 
 TEST_F(Landmarks, ExportChangesExactlyTheNumbersThatDifferWhateverTheLineEndings)
 {
-    for (const QByteArray newline : {QByteArray("\n"), QByteArray("\r\n")}) {
+    for (const QByteArray &newline : {QByteArray("\n"), QByteArray("\r\n")}) {
         QList<Numbers> inFile = ImageNumbers(entries());
         inFile[0].x = "0";
         inFile[4].y = "-16";
@@ -126,7 +126,7 @@ TEST_F(Landmarks, FilesThatDoNotMatchTheImageAreRefusedNamingTheLineAndLeftAlone
 
 TEST_F(Landmarks, ImportRefusesALocationOutsideAByteNamingTheLine)
 {
-    for (const Numbers outside : {Numbers{"248", "0"}, Numbers{"0", "-17"}}) {
+    for (const Numbers &outside : {Numbers{"248", "0"}, Numbers{"0", "-17"}}) {
         QList<Numbers> numbers = ImageNumbers(entries());
         numbers[2] = outside;
         RomImage rom = openImage();
