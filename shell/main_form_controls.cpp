@@ -124,14 +124,19 @@ void CreateMenu(QMainWindow &window, MainFormControls &c)
     c.About1->setObjectName(QStringLiteral("About1"));
 }
 
-void SetLayoutFont(QMainWindow &window)
+QFont LayoutFont()
 {
     QFont font = QApplication::font();
     font.setPixelSize(LayoutFontPixelSize);
-    window.setFont(font);
+    return font;
+}
+
+// Every control but the pop-ups (menus, list drops), which follow the desktop's font.
+void SetLayoutFont(QMainWindow &window)
+{
     for (QWidget *control : window.findChildren<QWidget *>())
         if (!control->isWindow())
-            control->setFont(font);
+            control->setFont(LayoutFont());
 }
 
 void SetFocusOrder(MainFormControls &c)
@@ -159,6 +164,8 @@ void CreateEditItems(MainFormControls &c, QUndoStack &history)
 MainFormControls CreateControls(QMainWindow &window)
 {
     MainFormControls c;
+    // The status bar lays out its panels as it is made: with the layout's font already.
+    window.setFont(LayoutFont());
     c.Form = new QWidget(&window);
     c.Form->setObjectName(QStringLiteral("Form"));
     c.Form->setFixedSize(ClientSize);
