@@ -12,5 +12,7 @@ int Render(const QStringList &arguments);
 int Locations(const QStringList &arguments);
 int SetLocation(const QStringList &arguments);
 int Tiles(const QStringList &arguments);
+int ExportLocations(const QStringList &arguments);
+int ImportLocations(const QStringList &arguments);
 
 }  // namespace cli

@@ -21,8 +21,11 @@ constexpr Command Commands[] = {
     {"import-map", "copie un fichier .map dans la Worldmap d'une région et sauve l'image", cli::ImportMap},
     {"locations", "liste les zones et leurs positions, en CSV ou en JSON", cli::Locations},
     {"set-location", "change la position d'une zone et sauve l'image", cli::SetLocation},
-    {"render", "dessine la Worldmap d'une région dans une image PNG", cli::Render},
+    {"render", "dessine la Worldmap d'une région dans une image PNG, BMP ou JPEG", cli::Render},
     {"tiles", "écrit les tiles de la carte de l'image, dans ses couleurs, en BMP ou PNG", cli::Tiles},
+    {"export-locations", "réécrit les positions d'un fichier landmarks.asm de désassemblage", cli::ExportLocations},
+    {"import-locations", "copie les positions d'un fichier landmarks.asm dans l'image et la sauve",
+     cli::ImportLocations},
 };
 
 QString ProgramDescription()
@@ -31,7 +34,7 @@ QString ProgramDescription()
                                   "Pokémon Or, Argent ou Cristal, sans fenêtre. Une commande par appel.\n\n"
                                   "Commandes :\n");
     for (const Command &command : Commands)
-        text += QStringLiteral("  %1%2\n").arg(QString::fromLatin1(command.name).leftJustified(14), QString::fromUtf8(command.summary));
+        text += QStringLiteral("  %1%2\n").arg(QString::fromLatin1(command.name).leftJustified(18), QString::fromUtf8(command.summary));
     return text + QStringLiteral("\nÉtat de sortie : 0 réussite, 1 fichier refusé ou écriture impossible, "
                                  "2 appel mal formé.");
 }
@@ -49,6 +52,9 @@ int Run(const QStringList &arguments)
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Affiche cette aide ; « COMMANDE --help » décrit une commande."));
     parser.addOption(help);
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Affiche la version du programme."));
+    parser.addOption(version);
     parser.addPositionalArgument(QStringLiteral("COMMANDE"), QStringLiteral("la commande, suivie de ses arguments"),
                                  QStringLiteral("COMMANDE [arguments]"));
     // What follows the command is the command's own to parse.
@@ -57,6 +63,10 @@ int Run(const QStringList &arguments)
         return UsageError(parser.errorText());
     if (parser.isSet(help)) {
         cli::Out() << parser.helpText();
+        return cli::Success;
+    }
+    if (parser.isSet(version)) {
+        cli::Out() << QCoreApplication::applicationName() << ' ' << ZOL_VERSION << '\n';
         return cli::Success;
     }
     const QString name = parser.positionalArguments().value(0);

@@ -8,6 +8,9 @@
 #include "rom/rom_file.h"
 
 #include <QBuffer>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <optional>
 
 namespace cli {
 
@@ -49,12 +52,25 @@ QImage MapImage(const zol::RomImage &rom, zol::Region region, const zol::TileSet
     return image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
-QByteArray PngBytes(const QImage &image)
+// The picture formats render writes, named by the file's extension.
+const QList<QByteArray> PictureFormats = {"png", "bmp", "jpg", "jpeg"};
+
+// The format the path's extension names, when render can write it.
+std::optional<QByteArray> PictureFormatFor(const QString &path)
+{
+    const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
+    if (!PictureFormats.contains(suffix) || !QImageWriter::supportedImageFormats().contains(suffix))
+        return std::nullopt;
+    return suffix;
+}
+
+QByteArray EncodedPicture(const QImage &image, const QByteArray &format)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    QImageWriter writer(&buffer, format);
+    writer.write(image);
     return bytes;
 }
 
@@ -68,6 +84,11 @@ int ExportMap(const QStringList &arguments)
                                     "qu'une fois le nouveau entièrement écrit."));
     AddRegionArguments(line);
     line.addArgument(QStringLiteral("FICHIER.map"), QStringLiteral("le fichier à écrire"));
+    const QCommandLineOption tilemap(QStringLiteral("bin"),
+                                     QStringLiteral("Écrit une tilemap de désassemblage (gfx/pokegear/johto.bin ou "
+                                                    "kanto.bin) : les 360 octets suivis du $FF où le jeu s'arrête, "
+                                                    "361 octets."));
+    line.addOption(tilemap);
     if (const auto end = line.parse(arguments))
         return *end;
     const auto region = RegionNamed(line.argument(1));
@@ -77,7 +98,8 @@ int ExportMap(const QStringList &arguments)
     if (!rom)
         return Refused;
     const QString path = line.argument(2);
-    if (const auto error = zol::ExportMap(path, RegionMap(*rom, *region), rom->path()))
+    const auto kind = line.isSet(tilemap) ? zol::MapFileKind::Tilemap : zol::MapFileKind::Raw;
+    if (const auto error = zol::ExportMap(path, RegionMap(*rom, *region), rom->path(), kind))
         return Refuse(error->message());
     Out() << QStringLiteral("Worldmap %1 exportée vers « %2 ».\n").arg(zol::RegionName(*region), path);
     return Success;
@@ -115,9 +137,10 @@ int Render(const QStringList &arguments)
     CommandLine line(QStringLiteral("render"),
                      QStringLiteral("Dessine la Worldmap de la région dans une image PNG, pixel pour pixel comme la "
                                     "carte de l'éditeur, avec les tiles de « tileset.bmp » placé à côté du "
-                                    "programme ou ceux de l'image."));
+                                    "programme ou ceux de l'image. L'extension du fichier choisit le format : .png, "
+                                    ".bmp, .jpg ou .jpeg (JPEG, qui perd des détails)."));
     AddRegionArguments(line);
-    line.addArgument(QStringLiteral("FICHIER.png"), QStringLiteral("l'image PNG à écrire"));
+    line.addArgument(QStringLiteral("FICHIER.png"), QStringLiteral("l'image à écrire"));
     const QCommandLineOption locations(QStringLiteral("locations"),
                                        QStringLiteral("Dessine aussi la position de chaque zone avec le repère de "
                                                       "l'éditeur, la carte restant visible dans son disque."));
@@ -152,11 +175,16 @@ int Render(const QStringList &arguments)
     const QString path = line.argument(2);
     if (const auto error = zol::CheckReplaceable(path, rom->path()))
         return Refuse(error->message());
+    const auto format = PictureFormatFor(path);
+    if (!format)
+        return line.usageError(QStringLiteral("format d'image inconnu pour « %1 » : l'extension doit être .png, "
+                                              ".bmp, .jpg ou .jpeg.")
+                                   .arg(path));
     const auto tiles = LoadTileSet(*rom, *fromImage);
     if (!tiles)
         return Refused;
     const QImage image = MapImage(*rom, *region, *tiles, line.isSet(locations), factor);
-    if (const auto error = zol::WriteFileAtomically(path, PngBytes(image)))
+    if (const auto error = zol::WriteFileAtomically(path, EncodedPicture(image, *format)))
         return Refuse(error->message());
     Out() << QStringLiteral("Worldmap %1 dessinée dans « %2 » (%3 × %4 pixels).\n")
                  .arg(zol::RegionName(*region), path)

@@ -2,12 +2,16 @@
 
 #include "demo/demo_rom.h"
 #include "rom/file_io.h"
+#include "shell/translations.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>
 #include <optional>
 
 namespace {
+
+constexpr int UsageError = 2;
 
 std::optional<zol::Version> VersionNamed(const QString &name)
 {
@@ -36,24 +40,66 @@ std::optional<zol::DemoOptions> OptionsNamed(zol::Version version, const QString
     return options;
 }
 
+int Refuse(const QString &reason)
+{
+    QTextStream(stderr) << QStringLiteral("%1 : %2\nEssayez « %1 --help ».\n").arg(QCoreApplication::applicationName(), reason);
+    return UsageError;
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const QStringList arguments = app.arguments().mid(1);
+    QCoreApplication::setApplicationName(QStringLiteral("zoltownmap-demo"));
+    InstallFrenchTranslations();
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Écrit une image de démonstration, avec deux régions inventées, pour essayer l'éditeur sans "
+                       "cartouche. Le fichier n'est remplacé qu'une fois la nouvelle image entièrement écrite."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Affiche cette aide."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Affiche la version du programme."));
+    parser.addOption(help);
+    parser.addOption(version);
+    parser.addPositionalArgument(QStringLiteral("IMAGE"), QStringLiteral("le fichier à écrire, .gbc par exemple"));
+    parser.addPositionalArgument(QStringLiteral("VERSION"), QStringLiteral("or (par défaut), argent ou cristal"),
+                                 QStringLiteral("[or|argent|cristal]"));
+    parser.addPositionalArgument(QStringLiteral("LANGUE"),
+                                 QStringLiteral("la lettre de langue du code du jeu : F (par défaut), E, D, I, S..."),
+                                 QStringLiteral("[F|E|D|I|S]"));
+    parser.addPositionalArgument(QStringLiteral("deplacee"),
+                                 QStringLiteral("déplace les tables dans leurs banques"), QStringLiteral("[deplacee]"));
+    if (!parser.parse(QCoreApplication::arguments()))
+        return Refuse(parser.errorText());
     QTextStream out(stdout);
-    QTextStream err(stderr);
-    const auto version = VersionNamed(arguments.value(1, QStringLiteral("or")));
-    const auto options = version ? OptionsNamed(*version, arguments.mid(2)) : std::nullopt;
-    if (arguments.isEmpty() || !options) {
-        err << "Usage : ZOLDemoRom <image.gbc> [or|argent|cristal] [F|E|D|I|S] [deplacee]\n";
-        return 2;
+    if (parser.isSet(help)) {
+        out << parser.helpText();
+        return 0;
     }
+    if (parser.isSet(version)) {
+        out << QCoreApplication::applicationName() << ' ' << ZOL_VERSION << '\n';
+        return 0;
+    }
+    const QStringList arguments = parser.positionalArguments();
+    if (arguments.isEmpty())
+        return Refuse(QStringLiteral("il manque le fichier à écrire."));
+    if (arguments.size() > 4)
+        return Refuse(QStringLiteral("trop d'arguments."));
+    // Such a name is most likely an option mistyped; "./-nom" still writes it.
+    if (arguments[0].startsWith(QLatin1Char('-')))
+        return Refuse(QStringLiteral("« %1 » ressemble à une option, pas à un nom de fichier.").arg(arguments[0]));
+    const auto gameVersion = VersionNamed(arguments.value(1, QStringLiteral("or")));
+    if (!gameVersion)
+        return Refuse(QStringLiteral("version inconnue « %1 » : or, argent ou cristal.").arg(arguments[1]));
+    const auto options = OptionsNamed(*gameVersion, arguments.mid(2));
+    if (!options)
+        return Refuse(QStringLiteral("option inconnue parmi « %1 » : une lettre de langue ou deplacee.")
+                          .arg(arguments.mid(2).join(QLatin1Char(' '))));
     if (const auto error = zol::WriteFileAtomically(arguments[0], zol::MakeDemoRom(*options))) {
-        err << error->message() << '\n';
+        QTextStream(stderr) << error->message() << '\n';
         return 1;
     }
-    out << QStringLiteral("Image de démonstration %1 écrite dans « %2 ».\n").arg(zol::GameText(*version), arguments[0]);
+    out << QStringLiteral("Image de démonstration %1 écrite dans « %2 ».\n").arg(zol::GameText(*gameVersion), arguments[0]);
     return 0;
 }

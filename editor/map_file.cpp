@@ -4,11 +4,20 @@
 
 namespace zol {
 
-std::optional<FileError> ExportMap(const QString &path, const MapCells &cells, const QString &imagePath)
+MapFileKind MapFileKindFor(const QString &path)
+{
+    return path.endsWith(QLatin1String(".bin"), Qt::CaseInsensitive) ? MapFileKind::Tilemap : MapFileKind::Raw;
+}
+
+std::optional<FileError> ExportMap(const QString &path, const MapCells &cells, const QString &imagePath,
+                                   MapFileKind kind)
 {
     if (auto refusal = CheckReplaceable(path, imagePath))
         return refusal;
-    return WriteFileAtomically(path, QByteArray(reinterpret_cast<const char *>(cells.data()), cells.size()));
+    QByteArray bytes(reinterpret_cast<const char *>(cells.data()), cells.size());
+    if (kind == MapFileKind::Tilemap)
+        bytes.append(TilemapEnd);
+    return WriteFileAtomically(path, bytes);
 }
 
 std::optional<FileError> ImportMap(const QString &path, MapCells &cells)

@@ -1,5 +1,6 @@
 #pragma once
-// Worldmap files: a region's map as exactly 360 raw bytes in cell order.
+// Worldmap files: a region's map as its 360 raw bytes in cell order (".map"), or as a
+// disassembly's tilemap (".bin"): the same bytes and the $FF the game stops reading at.
 
 #include "editor/town_map.h"
 #include "rom/file_io.h"
@@ -8,11 +9,19 @@
 
 namespace zol {
 
+enum class MapFileKind { Raw, Tilemap };
+inline constexpr char TilemapEnd = char(0xFF);
+
+// A ".bin" file is a tilemap; any other is raw.
+MapFileKind MapFileKindFor(const QString &path);
+
 // Writes the map to a new file or over an existing regular file, without asking; refuses a
 // target that is the image being edited (also through a link) or not a regular file.
-std::optional<FileError> ExportMap(const QString &path, const MapCells &cells, const QString &imagePath);
-// Copies the file's first bytes into the map (a shorter file fills fewer cells); refuses a
-// file whose first 360 bytes hold $FF. On failure the map is left as it was.
+std::optional<FileError> ExportMap(const QString &path, const MapCells &cells, const QString &imagePath,
+                                   MapFileKind kind = MapFileKind::Raw);
+// Copies the file's first bytes into the map (a shorter file fills fewer cells), so a
+// tilemap's $FF is left out; refuses a file whose first 360 bytes hold $FF. On failure the
+// map is left as it was.
 std::optional<FileError> ImportMap(const QString &path, MapCells &cells);
 
 }  // namespace zol

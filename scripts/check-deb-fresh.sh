@@ -32,6 +32,8 @@ chroot "$root" bash -euo pipefail -c '
   dpkg-query -L zoltownmap > files
   echo "== StartsThroughTheLauncherOnThePath"
   ./install_test.sh StartsThroughTheLauncherOnThePath /usr /root/check/plugins /root/check/tileset.bmp
+  echo "== OpensTheImageItIsGiven"
+  ./install_test.sh OpensTheImageItIsGiven /usr /root/check/plugins /root/check/tileset.bmp
   echo "== apt-get purge"
   DEBIAN_FRONTEND=noninteractive apt-get purge -y zoltownmap
   ./deb-left-behind.sh files

@@ -9,11 +9,24 @@ sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 
 scripts/setup.sh
+scripts/install-packages.sh lintian
 rm -f build/zoltownmap_*.deb
 (cd build && cpack -G DEB)
 deb=$(echo "$PWD"/build/zoltownmap_*.deb)
 echo "== $deb"
-dpkg-deb --field "$deb" Package Version Depends Suggests
+dpkg-deb --field "$deb" Package Version Maintainer Depends Recommends Suggests Description
+
+echo "== contents"
+contents=$(dpkg-deb --contents "$deb")
+for file in share/doc/zoltownmap/copyright share/doc/zoltownmap/changelog.gz \
+            share/man/man1/zoltownmap.1.gz share/man/man1/zoltownmap-demo.1.gz share/man/man1/zoltownmap-cli.1.gz; do
+  grep -q "/usr/$file\$" <<<"$contents" || { echo "ÉCHEC : no /usr/$file in the package" >&2; exit 1; }
+done
+echo "copyright, changelog and the three manual pages are there"
+
+# Any error fails the check; the warnings left are listed in the README.
+echo "== lintian"
+lintian --fail-on error "$deb"
 
 echo "== apt-get install"
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "$deb"
@@ -21,9 +34,15 @@ dpkg-query -L zoltownmap > build/zoltownmap.files
 echo "$(wc -l < build/zoltownmap.files) entries installed"
 
 check() { tests/install/install_test.sh "$1" /usr "$PWD/build/tests/install/plugins" "$PWD/build/bin/tileset.bmp"; }
-for test in DesktopEntryValidates MetainfoValidates StartsThroughTheLauncherOnThePath; do
+for test in DesktopEntryValidates MetainfoValidates StartsThroughTheLauncherOnThePath OpensTheImageItIsGiven; do
   echo "== $test"
   check "$test"
+done
+
+echo "== the file manager's \"Open with\" lists the editor for both image types"
+for type in application/x-gameboy-color-rom application/x-gameboy-rom; do
+  grep "^$type=" /usr/share/applications/mimeinfo.cache | grep -q zoltownmap \
+    || { echo "ÉCHEC : the desktop database does not offer the editor for $type" >&2; exit 1; }
 done
 
 echo "== apt-get purge"

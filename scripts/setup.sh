@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-translations-l10n
-          libgl-dev libgtest-dev libbenchmark-dev fonts-dejavu-core desktop-file-utils appstream file)
+          libgl-dev libgtest-dev libbenchmark-dev fonts-dejavu-core desktop-file-utils appstream file
+          help2man)
 scripts/install-packages.sh "${packages[@]}"
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo

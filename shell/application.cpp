@@ -8,7 +8,8 @@
 
 void SetUpEditorApplication()
 {
-    QApplication::setApplicationName(QStringLiteral("ZOL Town Map Editor"));
+    // X11 gives this name to the window as its class, which the desktop entry names.
+    QApplication::setApplicationName(QStringLiteral(ZOL_APP_NAME));
     QApplication::setWindowIcon(zol::ProgramIcon());
     // Desktops that match windows to their desktop entry by name (Wayland) then show its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZOL_APP_ID));

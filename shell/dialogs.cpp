@@ -7,8 +7,10 @@
 
 namespace {
 
-// The filters show only their names, as "Worldmap (.map)", not their patterns.
-const QString MapFilter = QStringLiteral("Worldmap (.map) (*.map)");
+// The filters show only their names, as "Worldmap (.map)", not their patterns. The raw
+// ".map" comes first, as the default; a ".bin" is written as a disassembly's tilemap.
+const QStringList MapFilters = {QStringLiteral("Worldmap (.map) (*.map)"),
+                                QStringLiteral("Tilemap de désassemblage (*.bin)")};
 
 // Common settings of the program's file dialogs: resizable, detailed view, and no
 // test that a typed name exists (opening such a name reports the error instead).
@@ -19,12 +21,6 @@ void Prepare(QFileDialog &dialog, QFileDialog::AcceptMode mode)
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setSizeGripEnabled(true);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
-}
-
-// Saving replaces the file through a new file in the same folder, so both must be writable.
-bool CanBeSavedInPlace(const QFileInfo &file)
-{
-    return file.isWritable() && QFileInfo(file.absolutePath()).isWritable();
 }
 
 QString Chosen(QFileDialog &dialog, QString &lastDirectory)
@@ -38,6 +34,12 @@ QString Chosen(QFileDialog &dialog, QString &lastDirectory)
 
 }  // namespace
 
+// Saving replaces the file through a new file in the same folder, so both must be writable.
+bool CanBeSavedInPlace(const QFileInfo &file)
+{
+    return file.isWritable() && QFileInfo(file.absolutePath()).isWritable();
+}
+
 QString QtDialogs::chooseRomToOpen(QWidget *parent)
 {
     // The image is saved back to the file it came from, so a file that cannot be is refused here.
@@ -49,26 +51,29 @@ QString QtDialogs::chooseRomToOpen(QWidget *parent)
         const QFileInfo info(path);
         if (path.isEmpty() || !info.exists() || CanBeSavedInPlace(info))
             return path;
-        QMessageBox::warning(parent, QStringLiteral("Ouvrir une Rom Pokémon GBC..."),
-                             QStringLiteral("Le fichier « %1 » ou son dossier est en lecture seule : "
-                                            "les changements ne pourraient pas y être sauvés.\n"
-                                            "Choisissez un autre fichier.")
-                                 .arg(info.fileName()));
+        warnReadOnlyRom(parent, info.fileName());
     }
 }
 
 QString QtDialogs::chooseMapToImport(QWidget *parent)
 {
-    QFileDialog dialog(parent, QStringLiteral("Importer Worldmap"), lastDirectory_, MapFilter);
+    QFileDialog dialog(parent, QStringLiteral("Importer Worldmap"), lastDirectory_);
+    dialog.setNameFilters(MapFilters);
     Prepare(dialog, QFileDialog::AcceptOpen);
     return Chosen(dialog, lastDirectory_);
 }
 
 QString QtDialogs::chooseMapToExport(QWidget *parent)
 {
-    QFileDialog dialog(parent, QStringLiteral("Exporter Worldmap vers..."), lastDirectory_, MapFilter);
+    QFileDialog dialog(parent, QStringLiteral("Exporter Worldmap vers..."), lastDirectory_);
+    dialog.setNameFilters(MapFilters);
     Prepare(dialog, QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("map"));
+    // A name typed without its extension takes the chosen filter's. The filter comes as shown,
+    // without its pattern.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {
+        dialog.setDefaultSuffix(MapFilters[1].startsWith(filter) ? QStringLiteral("bin") : QStringLiteral("map"));
+    });
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     return Chosen(dialog, lastDirectory_);
 }
@@ -92,6 +97,15 @@ void QtDialogs::warnInvalidRom(QWidget *parent, const QString &detail)
     if (!detail.isEmpty())
         text += QLatin1Char('\n') + detail;
     QMessageBox::warning(parent, QStringLiteral("Avertissement"), text);
+}
+
+void QtDialogs::warnReadOnlyRom(QWidget *parent, const QString &fileName)
+{
+    QMessageBox::warning(parent, QStringLiteral("Ouvrir une Rom Pokémon GBC..."),
+                         QStringLiteral("Le fichier « %1 » ou son dossier est en lecture seule : "
+                                        "les changements ne pourraient pas y être sauvés.\n"
+                                        "Choisissez un autre fichier.")
+                             .arg(fileName));
 }
 
 void QtDialogs::showError(QWidget *parent, const QString &message)

@@ -1,6 +1,7 @@
 // ZOL Town Map Editor: edits the town maps of Pokémon Or, Argent and Cristal cartridge images.
 #include "shell/application.h"
 #include "shell/main_form.h"
+#include "shell/start_arguments.h"
 
 #include <QApplication>
 
@@ -11,10 +12,17 @@ int main(int argc, char *argv[])
     // A save past the file-size limit then fails and is reported, instead of ending the
     // program and its unsaved edits.
     std::signal(SIGXFSZ, SIG_IGN);
+    if (const auto status = AnswerInformationOptions(argc, argv))
+        return *status;
     QApplication app(argc, argv);
     SetUpEditorApplication();
+    const StartArguments start = ReadStartArguments();
+    if (start.exitStatus)
+        return *start.exitStatus;
 
     TMainForm MainForm;
     MainForm.show();
+    if (!start.image.isEmpty())
+        MainForm.OpenFileAtStart(start.image);
     return QApplication::exec();
 }

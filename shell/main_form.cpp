@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDragEnterEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -28,8 +29,6 @@ using namespace zol;
 
 namespace {
 constexpr int HilightSize = 17;
-// The layout is measured for a small dialog font; larger text would be cut in the status bar.
-constexpr int FontPixelSize = 11;
 
 // Shows the area names an image stores in place of the French games' list.
 void FillAreaList(QComboBox *list, const QStringList &names)
@@ -47,9 +46,6 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs, QString tilesetPath)
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("ZOL Town Map Editor"));
     setWindowIcon(zol::ProgramIcon());
-    QFont small = font();
-    small.setPixelSize(FontPixelSize);
-    setFont(small);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     c_ = CreateControls(*this);
@@ -106,6 +102,15 @@ void TMainForm::Open1Click()
     const QString path = dialogs_->chooseRomToOpen(this);
     if (!path.isEmpty())
         OpenRomFile(path);
+}
+
+void TMainForm::OpenFileAtStart(const QString &path)
+{
+    if (const QFileInfo info(path); info.exists() && !CanBeSavedInPlace(info)) {
+        dialogs_->warnReadOnlyRom(this, info.fileName());
+        return;
+    }
+    OpenRomFile(path);
 }
 
 void TMainForm::OpenRomFile(const QString &path)
@@ -431,7 +436,7 @@ void TMainForm::MapExport1Click()
     const QString path = dialogs_->chooseMapToExport(this);
     if (path.isEmpty())
         return;
-    if (auto error = ExportMap(path, state_.Map, state_.Rom->path()))
+    if (auto error = ExportMap(path, state_.Map, state_.Rom->path(), MapFileKindFor(path)))
         dialogs_->showError(this, error->message());
 }
 

@@ -22,6 +22,8 @@ public:
     QString panelText(int panel) const;
 
     void Open1Click();
+    // Opens the image the program was started with, as "Ouvrir" opens a chosen file.
+    void OpenFileAtStart(const QString &path);
     void Save1Click();
     void MapImport1Click();
     void MapExport1Click();

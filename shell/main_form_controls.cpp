@@ -9,6 +9,7 @@
 #include "shell/status_panel.h"
 #include "shell/tile_box.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
@@ -22,6 +23,9 @@
 namespace {
 
 constexpr QSize ClientSize(392, 392);
+// The layout is measured for a small dialog font. Each control is given it itself, so neither
+// the desktop's font nor a font its theme gives a class of control moves or cuts anything.
+constexpr int LayoutFontPixelSize = 11;
 // Controls inside a group box are placed relative to the area below its caption.
 constexpr QPoint GroupClientOrigin(2, 16);
 
@@ -120,6 +124,21 @@ void CreateMenu(QMainWindow &window, MainFormControls &c)
     c.About1->setObjectName(QStringLiteral("About1"));
 }
 
+QFont LayoutFont()
+{
+    QFont font = QApplication::font();
+    font.setPixelSize(LayoutFontPixelSize);
+    return font;
+}
+
+// Every control but the pop-ups (menus, list drops), which follow the desktop's font.
+void SetLayoutFont(QMainWindow &window)
+{
+    for (QWidget *control : window.findChildren<QWidget *>())
+        if (!control->isWindow())
+            control->setFont(LayoutFont());
+}
+
 void SetFocusOrder(MainFormControls &c)
 {
     QWidget::setTabOrder(c.RegionCombo1, c.AreaCombo1);
@@ -145,6 +164,8 @@ void CreateEditItems(MainFormControls &c, QUndoStack &history)
 MainFormControls CreateControls(QMainWindow &window)
 {
     MainFormControls c;
+    // The status bar lays out its panels as it is made: with the layout's font already.
+    window.setFont(LayoutFont());
     c.Form = new QWidget(&window);
     c.Form->setObjectName(QStringLiteral("Form"));
     c.Form->setFixedSize(ClientSize);
@@ -175,6 +196,7 @@ MainFormControls CreateControls(QMainWindow &window)
     c.TileGroup1 = Group(c.Form, "TileGroup1", QStringLiteral("Tile"), {136, 8, 41, 48});
     c.CurrentPaint1 = PlaceInGroup(new PictureBox(c.TileGroup1), "CurrentPaint1", {11, 4}, {16, 16});
 
+    SetLayoutFont(window);
     SetFocusOrder(c);
     return c;
 }

@@ -55,6 +55,21 @@ TEST_F(CliMaps, ExportWritesTheRegionsBytesReplacingAnyFile)
         }
 }
 
+// --bin writes a disassembly's tilemap, which import-map reads back as the same map.
+TEST_F(CliMaps, ExportAsATilemapEndsWithFFAndImportsBack)
+{
+    const QString image = writeImage('G');
+    const QString tilemap = dir.filePath(QStringLiteral("johto.bin"));
+    const CliRun exported = RunCli({QStringLiteral("export-map"), image, QStringLiteral("johto"), tilemap, QStringLiteral("--bin")});
+    EXPECT_EQ(exported.status, 0) << exported.err;
+    EXPECT_EQ(ReadFile(tilemap), TestMap(Johto) + char(0xFF));
+    const CliRun imported = RunCli({QStringLiteral("import-map"), image, QStringLiteral("kanto"), tilemap});
+    EXPECT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(ReadFile(image).mid(MapOffset(Version::Or, Kanto), MapBytes), TestMap(Johto));
+    EXPECT_EQ(ChangedOffsets(MakeTestRom('G'), ReadFile(image)).size(),
+              ChangedOffsets(TestMap(Kanto), TestMap(Johto)).size());
+}
+
 // Writing a map or a picture over the image itself, also through a link, would destroy it.
 TEST_F(CliMaps, ExportAndRenderRefuseToWriteOverTheImage)
 {

@@ -9,7 +9,8 @@ namespace {
 
 const QStringList CommandNames = {QStringLiteral("info"),      QStringLiteral("export-map"),
                                   QStringLiteral("import-map"), QStringLiteral("locations"),
-                                  QStringLiteral("set-location"), QStringLiteral("render")};
+                                  QStringLiteral("set-location"), QStringLiteral("render"),
+                                  QStringLiteral("export-locations"), QStringLiteral("import-locations")};
 
 TEST(CliHelp, TheProgramsHelpNamesEveryCommandAndTheExitStatuses)
 {
@@ -30,11 +31,13 @@ TEST(CliHelp, EachCommandDescribesItsArguments)
         QStringList mentions;
     } cases[] = {
         {"info", "info IMAGE", {"IMAGE"}},
-        {"export-map", "export-map IMAGE johto|kanto FICHIER.map", {"360 octets"}},
+        {"export-map", "export-map IMAGE johto|kanto FICHIER.map", {"360 octets", "--bin", "$FF"}},
         {"import-map", "import-map IMAGE johto|kanto FICHIER.map", {"360 au plus"}},
         {"locations", "locations IMAGE", {"--format <csv|json>"}},
         {"set-location", "set-location IMAGE ZONE X Y", {"de 0 à 255", "nom exact"}},
-        {"render", "render IMAGE johto|kanto FICHIER.png", {"--locations", "--scale <N>", "tileset.bmp"}},
+        {"render", "render IMAGE johto|kanto FICHIER.png", {"--locations", "--scale <N>", "tileset.bmp", ".jpg"}},
+        {"export-locations", "export-locations IMAGE landmarks.asm", {"X + 8 et Y + 16", "l'entrée 0 comprise"}},
+        {"import-locations", "import-locations IMAGE landmarks.asm", {"de 0 à 255"}},
     };
     for (const auto &[command, usage, mentions] : cases) {
         for (const QString &help : {QStringLiteral("--help"), QStringLiteral("-h")}) {

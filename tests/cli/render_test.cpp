@@ -6,7 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 
 using namespace zol;
 
@@ -101,6 +103,34 @@ TEST_F(CliRender, ScalesEachPixelToASquare)
     for (int y = 0; y < scaled.height(); ++y)
         for (int x = 0; x < scaled.width(); ++x)
             ASSERT_EQ(scaled.pixel(x, y), plain.pixel(x / 3, y / 3)) << x << "," << y;
+}
+
+// The file's extension names the format; one it cannot write is refused before anything.
+TEST_F(CliRender, WritesTheFormatTheExtensionNames)
+{
+    const QImage png = rendered(QStringLiteral("johto"));
+    const struct {
+        const char *name;
+        QByteArray format;
+    } formats[] = {{"carte.bmp", "bmp"}, {"carte.JPG", "jpeg"}, {"carte.jpeg", "jpeg"}};
+    for (const auto &[name, format] : formats) {
+        const QString path = dir.filePath(QLatin1String(name));
+        const CliRun run = RunCli({QStringLiteral("render"), dialogs->romToOpen, QStringLiteral("johto"), path});
+        EXPECT_EQ(run.status, 0) << run.err;
+        QImageReader reader(path);
+        EXPECT_EQ(reader.format(), format) << name;
+        const QImage image = reader.read().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(image.size(), png.size()) << name;
+        if (format == "bmp")
+            EXPECT_EQ(image, png);
+    }
+    for (const char *refused : {"carte.gif", "carte.svg", "carte"}) {
+        const QString path = dir.filePath(QLatin1String(refused));
+        const CliRun run = RunCli({QStringLiteral("render"), dialogs->romToOpen, QStringLiteral("johto"), path});
+        EXPECT_EQ(run.status, 2) << refused;
+        EXPECT_TRUE(run.err.contains(QStringLiteral("format d'image inconnu pour « %1 »").arg(path))) << run.err;
+        EXPECT_FALSE(QFileInfo::exists(path)) << refused;
+    }
 }
 
 // "tileset.bmp" is read beside the real program, as the editor reads it: a link to the

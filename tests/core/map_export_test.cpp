@@ -99,6 +99,31 @@ TEST(ExportMap, RefusesTheImageItselfAndAnythingThatIsNotAFile)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size(), qsizetype(cases.size()) - 1);  // nothing new
 }
 
+TEST(ExportMap, ADisassemblysTilemapEndsWithFFAndImportsBackToTheSameMap)
+{
+    QTemporaryDir dir;
+    const QString image = WriteFile(dir, QStringLiteral("rom.gbc"), MakeTestRom('G'));
+    const QString path = dir.filePath(QStringLiteral("johto.bin"));
+    ASSERT_EQ(MapFileKindFor(path), MapFileKind::Tilemap);
+    ASSERT_EQ(ExportMap(path, TestCells(), image, MapFileKindFor(path)), std::nullopt);
+    const QByteArray written = ReadFile(path);
+    ASSERT_EQ(written.size(), 361);
+    EXPECT_EQ(written.left(MapBytes), BytesOf(TestCells()));
+    EXPECT_EQ(quint8(written.back()), 0xFF);
+
+    MapCells imported{};
+    ASSERT_EQ(ImportMap(path, imported), std::nullopt);
+    EXPECT_EQ(imported, TestCells());
+}
+
+TEST(ExportMap, OnlyABinFileIsATilemap)
+{
+    for (const char *raw : {"johto.map", "johto", "johto.bin.map", "bin"})
+        EXPECT_EQ(MapFileKindFor(QString::fromLatin1(raw)), MapFileKind::Raw) << raw;
+    for (const char *tilemap : {"gfx/pokegear/kanto.bin", "KANTO.BIN"})
+        EXPECT_EQ(MapFileKindFor(QString::fromLatin1(tilemap)), MapFileKind::Tilemap) << tilemap;
+}
+
 }  // namespace
 
 namespace {

@@ -40,8 +40,41 @@ start_editor() {
   grep -q "^zolwindowdriver: OK" "$work/verdict" || fail "the driver gave no verdict"
 }
 
+# Starts the installed editor with the given arguments, the window driver closing the messages
+# of its start and saying what the window then shows.
+start_with() {
+  local plugins=$1 tileset=$2
+  shift 2
+  "$prefix/bin/zoltownmap-demo" "$work/demo.gbc" >/dev/null
+  head -c 1000 /dev/zero > "$work/notes.gbc"
+  cd "$work"
+  QT_QPA_PLATFORM=offscreen QT_PLUGIN_PATH=$plugins QT_QPA_GENERIC_PLUGINS=zolwindowdriver:started \
+    ZOL_DRIVER_TILESET=$tileset timeout 60 "$prefix/bin/zoltownmap" "$@" >"$work/verdict" 2>"$work/errors"
+  cat "$work/verdict" "$work/errors"
+}
+expect_verdict() { grep -q "^zolwindowdriver: OK: $1" "$work/verdict" || fail "the window did not show: $1"; }
+expect_error() { grep -qF "$1" "$work/errors" || fail "the terminal was not told: $1"; }
+
+# What a file manager's "Open with" does: the image opens as through "Ouvrir".
+opens_the_image_it_is_given() {
+  start_with "$@" demo.gbc
+  expect_verdict "messages: \[\]; an image is open, the palette shows the 48 tiles"
+}
+
+# A file it refuses, one it cannot read and a second file leave the window empty, each said.
+refuses_what_it_cannot_open() {
+  start_with "$@" notes.gbc
+  expect_verdict "messages: \[Rom non valide. La Rom ne peut pas être chargée.\]; no image open"
+  start_with "$@" absent.gbc
+  expect_verdict "messages: \[\]; no image open"
+  expect_error "zoltownmap : Impossible de lire le fichier « absent.gbc »"
+  start_with "$@" demo.gbc notes.gbc
+  expect_verdict "messages: \[\]; an image is open"
+  expect_error "un seul fichier s'ouvre à la fois, « notes.gbc » est laissé de côté"
+}
+
 # The desktop entry and the metainfo are found by what they name, whatever the program's id.
-desktop_entry() { grep -lx "Exec=zoltownmap" "$prefix"/share/applications/*.desktop; }
+desktop_entry() { grep -lx "Exec=zoltownmap %f" "$prefix"/share/applications/*.desktop; }
 metainfo() { grep -l "<binary>zoltownmap</binary>" "$prefix"/share/metainfo/*.xml; }
 
 case $check in
@@ -50,11 +83,16 @@ case $check in
   StartsThroughASymlinkElsewhere)
     ln -s "$prefix/bin/zoltownmap" "$work/editor"
     start_editor "$3" "$4" "$work/editor" ;;
+  OpensTheImageItIsGiven) opens_the_image_it_is_given "$3" "$4" ;;
+  RefusesWhatItCannotOpen) refuses_what_it_cannot_open "$3" "$4" ;;
   DesktopEntryValidates)
     entry=$(desktop_entry) || fail "no desktop entry"
     desktop-file-validate "$entry"
     icon=$(sed -n 's/^Icon=//p' "$entry")
     [ -f "$prefix/share/icons/hicolor/48x48/apps/$icon.png" ] || fail "no icon named $icon"
+    grep -qx "MimeType=application/x-gameboy-color-rom;application/x-gameboy-rom;" "$entry" || fail "no image types"
+    # A dock ties the window to its entry by the window's class, the application's name.
+    grep -qx "StartupWMClass=ZOL Town Map Editor" "$entry" || fail "no StartupWMClass matching the window"
     echo "$entry is valid" ;;
   MetainfoValidates)
     file=$(metainfo) || fail "no metainfo"

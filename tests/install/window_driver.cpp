@@ -5,6 +5,9 @@
 //                                palette shows the 48 tiles of ZOL_DRIVER_TILESET
 //   zolwindowdriver:screenshots  opens ZOL_DRIVER_ROM and saves pictures of the window into
 //                                the folder ZOL_DRIVER_OUTPUT
+//   zolwindowdriver:started      closes the messages the program's start shows, keeping their
+//                                texts, then says whether an image is open; when one is, checks
+//                                the palette as "check" does
 // Either job prints its verdict and ends the program: status 0 when it succeeded, 1 otherwise.
 
 #include <QAbstractButton>
@@ -105,13 +108,12 @@ QImage Tile(const QImage &picture, QPoint topLeft)
     return picture.copy(QRect(topLeft, QSize(TileSize, TileSize))).convertToFormat(QImage::Format_RGB32);
 }
 
-void Check(QMainWindow &window)
+// Finishes with whether the palette shows the tile set's tiles.
+void CheckPalette(QMainWindow &window, const QString &before = {})
 {
     const QImage tileset(Setting("ZOL_DRIVER_TILESET"));
     if (tileset.isNull())
         return Finish(false, QStringLiteral("tile set to compare with not readable"));
-    if (const OpenResult open = OpenImage(window, Setting("ZOL_DRIVER_ROM")); !open.opened)
-        return Finish(false, NotOpened(open));
     auto *palette = window.findChild<QWidget *>(QStringLiteral("TileBox1"));
     if (!palette || !palette->isVisible())
         return Finish(false, QStringLiteral("the palette is not shown"));
@@ -122,7 +124,35 @@ void Check(QMainWindow &window)
         if (Tile(shown, onPalette) != Tile(tileset, inFile))
             return Finish(false, QStringLiteral("palette tile %1 differs from the tile set").arg(index));
     }
-    Finish(true, QStringLiteral("the palette shows the %1 tiles of the tile set").arg(TileCount));
+    Finish(true, before + QStringLiteral("the palette shows the %1 tiles of the tile set").arg(TileCount));
+}
+
+void Check(QMainWindow &window)
+{
+    if (const OpenResult open = OpenImage(window, Setting("ZOL_DRIVER_ROM")); !open.opened)
+        return Finish(false, NotOpened(open));
+    CheckPalette(window);
+}
+
+// Looks at the window once the program's start, messages included, is over.
+void Started(QMainWindow &window)
+{
+    auto *messages = new QStringList;
+    auto *looker = new QTimer(&window);
+    QObject::connect(looker, &QTimer::timeout, [&window, messages, looker] {
+        if (auto *message = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            *messages << message->text();
+            message->done(0);
+            return;
+        }
+        looker->stop();
+        const QString shown = QStringLiteral("messages: [%1]; ").arg(messages->join(QStringLiteral(" / ")));
+        delete messages;
+        if (window.findChild<QAction *>(QStringLiteral("Open1"))->isEnabled())
+            return Finish(true, shown + QStringLiteral("no image open, the window is empty"));
+        CheckPalette(window, shown + QStringLiteral("an image is open, "));
+    });
+    looker->start(AnswerInterval);
 }
 
 bool Save(QWidget &window, const QString &name)
@@ -165,6 +195,8 @@ private:
             Finish(false, QStringLiteral("no main window with \"Ouvrir\""));
         else if (job_ == QLatin1String("check"))
             Check(*window);
+        else if (job_ == QLatin1String("started"))
+            Started(*window);
         else if (job_ == QLatin1String("screenshots"))
             Screenshots(*window);
         else

@@ -405,39 +405,45 @@ TEST(SaveQuestion, OffersYesNoCancelWithYesAsDefault)
 // The real file dialogs: their titles, filters and options.
 TEST(FileDialogs, CarryTheirTitlesFiltersAndOptions)
 {
+    const QStringList mapFilters = {QStringLiteral("Worldmap (.map) (*.map)"),
+                                    QStringLiteral("Tilemap de désassemblage (*.bin)")};
     const struct {
         QString (QtDialogs::*choose)(QWidget *);
         QString title;
-        QString filter;
+        QStringList filters;
         QFileDialog::AcceptMode mode;
     } cases[] = {
         {&QtDialogs::chooseRomToOpen, QStringLiteral("Ouvrir une Rom Pokémon GBC..."),
-         QStringLiteral("Roms Game Boy Color (*.gb *.gbc)"), QFileDialog::AcceptOpen},
-        {&QtDialogs::chooseMapToImport, QStringLiteral("Importer Worldmap"), QStringLiteral("Worldmap (.map) (*.map)"),
-         QFileDialog::AcceptOpen},
-        {&QtDialogs::chooseMapToExport, QStringLiteral("Exporter Worldmap vers..."),
-         QStringLiteral("Worldmap (.map) (*.map)"), QFileDialog::AcceptSave},
+         {QStringLiteral("Roms Game Boy Color (*.gb *.gbc)")}, QFileDialog::AcceptOpen},
+        {&QtDialogs::chooseMapToImport, QStringLiteral("Importer Worldmap"), mapFilters, QFileDialog::AcceptOpen},
+        {&QtDialogs::chooseMapToExport, QStringLiteral("Exporter Worldmap vers..."), mapFilters, QFileDialog::AcceptSave},
     };
-    for (const auto &[choose, title, filter, mode] : cases) {
-        SCOPED_TRACE(title.toStdString());
+    for (const auto &dialog : cases) {
+        SCOPED_TRACE(dialog.title.toStdString());
         QFileDialog *shown = nullptr;
         QTimer::singleShot(0, [&] {
             shown = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
             ASSERT_NE(shown, nullptr);
-            EXPECT_EQ(shown->windowTitle(), title);
-            EXPECT_EQ(shown->nameFilters(), QStringList{filter});
+            EXPECT_EQ(shown->windowTitle(), dialog.title);
+            EXPECT_EQ(shown->nameFilters(), dialog.filters);
+            EXPECT_TRUE(dialog.filters.first().startsWith(shown->selectedNameFilter())) << "the first is the default";
             EXPECT_TRUE(shown->testOption(QFileDialog::HideNameFilterDetails));
-            EXPECT_EQ(shown->acceptMode(), mode);
+            EXPECT_EQ(shown->acceptMode(), dialog.mode);
             EXPECT_EQ(shown->viewMode(), QFileDialog::Detail);
             EXPECT_EQ(shown->fileMode(), QFileDialog::AnyFile) << "a typed name is not tested for existence";
-            if (mode == QFileDialog::AcceptSave) {
+            if (dialog.mode == QFileDialog::AcceptSave) {
                 EXPECT_EQ(shown->defaultSuffix(), QStringLiteral("map"));
                 EXPECT_TRUE(shown->testOption(QFileDialog::DontConfirmOverwrite));
+                // A name typed without extension takes the chosen filter's.
+                auto *types = shown->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+                types->setCurrentIndex(1);
+                emit types->textActivated(types->currentText());
+                EXPECT_EQ(shown->defaultSuffix(), QStringLiteral("bin"));
             }
             shown->reject();
         });
         QtDialogs real;
-        EXPECT_EQ((real.*choose)(nullptr), QString()) << "cancelling chooses nothing";
+        EXPECT_EQ((real.*dialog.choose)(nullptr), QString()) << "cancelling chooses nothing";
         EXPECT_NE(shown, nullptr);
     }
 }

@@ -142,17 +142,27 @@ TEST_F(MapFile, AnEmptyFileStillMarksTheMapChanged)
     EXPECT_TRUE(state().Modified);
 }
 
+// A ".bin" is a disassembly's tilemap: the map's bytes and the $FF the game stops at.
 TEST_F(MapFile, ExportThenImportGivesBackTheSameMap)
 {
     openRom('G');
     chooseRegion(Kanto);
     const MapCells map = state().Map;
-    const QString path = dir.filePath(QStringLiteral("kanto.map"));
-    exportTo(path);
-    EXPECT_FALSE(state().Modified);
-    importFrom(path);
-    EXPECT_EQ(state().Map, map);
-    EXPECT_TRUE(state().Modified);
+    const QByteArray mapBytes(reinterpret_cast<const char *>(map.data()), map.size());
+    const struct {
+        const char *name;
+        QByteArray written;
+    } files[] = {{"kanto.map", mapBytes}, {"kanto.bin", mapBytes + char(0xFF)}};
+    for (const auto &file : files) {
+        const QString path = dir.filePath(QLatin1String(file.name));
+        exportTo(path);
+        EXPECT_EQ(ReadFile(path), file.written) << file.name;
+        EXPECT_FALSE(state().Modified);
+        importFrom(path);
+        EXPECT_EQ(state().Map, map) << file.name;
+        EXPECT_TRUE(state().Modified);
+        action("Undo1")->trigger();
+    }
 }
 
 TEST_F(MapFile, AFileThatCannotBeReadIsReportedAndChangesNothing)

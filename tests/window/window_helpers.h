@@ -23,6 +23,7 @@ public:
     int invalidRomWarnings = 0;
     QString invalidRomDetail;
     QStringList errors;
+    QStringList readOnlyWarnings;
     int modalRuns = 0;
     std::function<void(QDialog &)> onModal;
 
@@ -35,6 +36,7 @@ public:
         ++invalidRomWarnings;
         invalidRomDetail = detail;
     }
+    void warnReadOnlyRom(QWidget *, const QString &fileName) override { readOnlyWarnings << fileName; }
     void showError(QWidget *, const QString &message) override { errors << message; }
     void runModal(QDialog &dialog) override;
 };

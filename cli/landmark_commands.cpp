@@ -1,0 +1,77 @@
+// The locations carried to and from a disassembly's landmarks.asm.
+#include "cli/command_line.h"
+#include "cli/commands.h"
+#include "editor/landmarks_file.h"
+#include "rom/rom_file.h"
+
+namespace cli {
+
+namespace {
+
+void AddArguments(CommandLine &line)
+{
+    line.addArgument(QStringLiteral("IMAGE"), QStringLiteral("l'image de cartouche (.gb ou .gbc)"));
+    line.addArgument(QStringLiteral("landmarks.asm"),
+                     QStringLiteral("le fichier data/maps/landmarks.asm du désassemblage"));
+}
+
+const QString Units = QStringLiteral(
+    "Chaque ligne « landmark X, Y, Nom » est une entrée de la table des positions, dans l'ordre des entrées, "
+    "l'entrée 0 comprise ; X et Y y sont en unités des sources : l'octet de l'image vaut X + 8 et Y + 16. Les "
+    "autres lignes (la macro, les commentaires, les noms) ne comptent pas. Un fichier dont le nombre de lignes "
+    "« landmark » n'est pas celui des entrées de l'image, ou dont une ligne ne se lit pas, est refusé en nommant "
+    "la ligne.");
+
+}  // namespace
+
+int ExportLocations(const QStringList &arguments)
+{
+    CommandLine line(QStringLiteral("export-locations"),
+                     QStringLiteral("Réécrit les nombres X, Y de chaque ligne « landmark » d'un fichier existant "
+                                    "d'après les positions de l'image ; seuls les nombres qui diffèrent changent, "
+                                    "chaque autre octet du fichier reste tel quel. Le fichier n'est remplacé qu'une "
+                                    "fois le nouveau entièrement écrit.\n\n") +
+                         Units);
+    AddArguments(line);
+    if (const auto end = line.parse(arguments))
+        return *end;
+    const auto rom = OpenImage(line.argument(0));
+    if (!rom)
+        return Refused;
+    const QString path = line.argument(1);
+    if (const auto error = zol::ExportLocations(*rom, path))
+        return Refuse(error->message());
+    Out() << QStringLiteral("Positions de l'image écrites dans « %1 ».\n").arg(path);
+    return Success;
+}
+
+int ImportLocations(const QStringList &arguments)
+{
+    CommandLine line(QStringLiteral("import-locations"),
+                     QStringLiteral("Copie les nombres X, Y de chaque ligne « landmark » dans l'entrée de l'image, "
+                                    "X + 8 et Y + 16 devant aller de 0 à 255, puis sauve l'image : rien d'autre n'y "
+                                    "change. L'image n'est remplacée qu'une fois entièrement écrite.\n\n") +
+                         Units);
+    AddArguments(line);
+    if (const auto end = line.parse(arguments))
+        return *end;
+    auto rom = OpenImage(line.argument(0));
+    if (!rom)
+        return Refused;
+    const auto imported = zol::ImportLocations(*rom, line.argument(1));
+    if (const auto *error = std::get_if<zol::FileError>(&imported))
+        return Refuse(error->message());
+    const int changed = std::get<int>(imported);
+    if (changed == 0) {
+        Out() << QStringLiteral("Aucune entrée changée : l'image reste telle quelle.\n");
+        return Success;
+    }
+    if (const auto error = zol::SaveRom(*rom))
+        return Refuse(error->message());
+    Out() << QStringLiteral("%1 entrée(s) changée(s) sur %2, image sauvée.\n")
+                 .arg(changed)
+                 .arg(zol::EntryLocations(*rom).size());
+    return Success;
+}
+
+}  // namespace cli

@@ -1,0 +1,87 @@
+// The three installed programs as a terminal meets them: --help, --version and unknown options,
+// answered without a window or a display.
+#include "tests/cli/cli_helpers.h"
+#include "tests/fixtures.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Program(const char *name)
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(name));
+}
+
+const struct {
+    const char *program;
+    const char *name;
+    const char *usage;
+} Programs[] = {
+    {"ZOLTownMap", "zoltownmap", "[options] [IMAGE]\n"},
+    {"ZOLDemoRom", "zoltownmap-demo", "[options] IMAGE [or|argent|cristal] [F|E|D|I|S] [deplacee]\n"},
+    {"zoltownmap-cli", "zoltownmap-cli", "[options] COMMANDE [arguments]\n"},
+};
+
+// The editor needs a display once past --help and --version: a headless one.
+CliRun RunHeadless(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    process.waitForFinished(-1);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+TEST(Programs, AnswerHelpAndVersionAndExit)
+{
+    for (const auto &[program, name, usage] : Programs) {
+        const CliRun help = RunCli({QStringLiteral("--help")}, Program(program));
+        EXPECT_EQ(help.status, 0) << name << help.err;
+        EXPECT_TRUE(help.out.startsWith(QStringLiteral("Utilisation : "))) << help.out;
+        EXPECT_TRUE(help.out.contains(QLatin1String(usage))) << help.out;
+        for (const char *option : {"-h, --help", "Affiche cette aide", "-v, --version", "Affiche la version du programme."})
+            EXPECT_TRUE(help.out.contains(QLatin1String(option))) << name << ": " << option;
+
+        const CliRun version = RunCli({QStringLiteral("--version")}, Program(program));
+        EXPECT_EQ(version.status, 0) << name << version.err;
+        EXPECT_EQ(version.out, QStringLiteral("%1 %2\n").arg(QLatin1String(name), QStringLiteral(ZOL_VERSION)));
+    }
+}
+
+TEST(Programs, RefuseAnUnknownOptionInFrenchWithStatus2AndWriteNothing)
+{
+    QTemporaryDir dir;
+    for (const auto &[program, name, usage] : Programs) {
+        const QStringList arguments = {QStringLiteral("--vite"), dir.filePath(QStringLiteral("demo.gbc"))};
+        const CliRun run = QLatin1String(program) == QLatin1String("ZOLTownMap") ? RunHeadless(Program(program), arguments)
+                                                                                 : RunCli(arguments, Program(program));
+        EXPECT_EQ(run.status, 2) << name;
+        EXPECT_TRUE(run.err.contains(QStringLiteral("Option inconnue"))) << run.err;
+        EXPECT_TRUE(run.err.contains(QStringLiteral("Essayez « %1 --help ».").arg(QLatin1String(name)))) << run.err;
+    }
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+// A name the user most likely meant as an option is never written as a file.
+TEST(Programs, TheDemoGeneratorWritesNoFileNamedLikeAnOption)
+{
+    QTemporaryDir dir;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    for (const QStringList &arguments : {QStringList{QStringLiteral("--"), QStringLiteral("--help")},
+                                         QStringList{QStringLiteral("--"), QStringLiteral("-x.gbc")}}) {
+        const CliRun run = RunCli(arguments, Program("ZOLDemoRom"));
+        EXPECT_EQ(run.status, 2) << arguments.join(QLatin1Char(' '));
+        EXPECT_TRUE(run.err.contains(QStringLiteral("ressemble à une option"))) << run.err;
+    }
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+    QDir::setCurrent(before);
+}
+
+}  // namespace
