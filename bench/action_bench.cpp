@@ -11,6 +11,7 @@
 #include "shell/status_panel.h"
 #include "tests/fixtures.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -75,7 +76,7 @@ struct Window {
 
     void open()
     {
-        form->Open1Click();
+        form->findChild<QAction *>(QStringLiteral("Open1"))->trigger();
         QApplication::processEvents();
     }
     // Opens the image and shows its Johto map; returns the map's surface.
@@ -138,7 +139,7 @@ void ProcessEventsUntilPainted(QWidget *widget)
     widget->removeEventFilter(&watch);
 }
 
-// Open1Click until the palette is drawn, against reading the image and decoding the tile set.
+// "Ouvrir" until the palette is drawn, against reading the image and decoding the tile set.
 // An image is opened once per run of the editor, so each open is timed in a fresh window.
 void MeasureOpen(const QTemporaryDir &dir)
 {
@@ -152,7 +153,7 @@ void MeasureOpen(const QTemporaryDir &dir)
             double seconds = 0, paintSeconds = 0;
             for (int open = 0; open < OpensPerBatch; ++open) {
                 Window window(rom);
-                seconds += TimeBatch(1, [&] { window.form->Open1Click(); });
+                seconds += TimeBatch(1, [&] { window.form->findChild<QAction *>(QStringLiteral("Open1"))->trigger(); });
                 paintSeconds += TimeBatch(1, [&] { ProcessEventsUntilPainted(window.widget("TileBox1")); });
             }
             painting.push_back(paintSeconds);
@@ -300,7 +301,7 @@ struct PaintBench {
 
 // ---- Saving ----
 
-// Save1Click, against writing, flushing and renaming the same bytes, with and without
+// "Sauvegarder", against writing, flushing and renaming the same bytes, with and without
 // flushing the folder after the rename.
 void MeasureSave(const QTemporaryDir &dir)
 {
@@ -311,7 +312,7 @@ void MeasureSave(const QTemporaryDir &dir)
     window.showJohto();
     const auto save = [&] {
         return TimeBatch(SavesPerBatch, [&] {
-            window.form->Save1Click();
+            window.form->findChild<QAction *>(QStringLiteral("Save1"))->trigger();
             QApplication::processEvents();
         }, Clock::WallTime);
     };

@@ -2,11 +2,11 @@
 #include "cli/commands.h"
 #include "editor/area_locations.h"
 #include "editor/map_file.h"
+#include "editor/png_file.h"
 #include "editor/status_text.h"
 #include "editor/town_map.h"
 #include "rom/rom_file.h"
 
-#include <QBuffer>
 
 namespace cli {
 
@@ -48,15 +48,6 @@ QImage MapImage(const zol::RomImage &rom, zol::Region region, const zol::TileSet
     return image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
-QByteArray PngBytes(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 }  // namespace
 
 int ExportMap(const QStringList &arguments)
@@ -95,17 +86,18 @@ int ImportMap(const QStringList &arguments)
     const auto region = RegionNamed(line.argument(1));
     if (!region)
         return line.usageError(UnknownRegionText(line.argument(1)));
-    auto rom = OpenImage(line.argument(0));
-    if (!rom)
+    zol::Document document;
+    if (!OpenForEditing(document, line.argument(0)))
         return Refused;
-    zol::MapCells cells = RegionMap(*rom, *region);
+    document.loadRegion(*region);
+    zol::MapCells cells = document.map();
     if (const auto error = zol::ImportMap(line.argument(2), cells))
         return Refuse(error->message());
-    const qint32 mapPos = zol::MapOffset(rom->version(), *region);
-    zol::WriteMap(*rom, mapPos, cells);
-    if (const auto error = zol::SaveRom(*rom))
-        return Refuse(error->message());
-    Out() << zol::SavedText(mapPos, 0).trimmed() << '\n';
+    document.importMap(cells);
+    const zol::SaveOutcome saved = document.save();
+    if (saved.error)
+        return Refuse(saved.error->message());
+    Out() << saved.status.trimmed() << '\n';
     return Success;
 }
 
@@ -147,7 +139,7 @@ int Render(const QStringList &arguments)
     if (const auto error = tiles.load(zol::DefaultTilesetPath()))
         return Refuse(error->message());
     const QImage image = MapImage(*rom, *region, tiles, line.isSet(locations), factor);
-    if (const auto error = zol::WriteFileAtomically(path, PngBytes(image)))
+    if (const auto error = zol::WritePng(path, image))
         return Refuse(error->message());
     Out() << QStringLiteral("Worldmap %1 dessinée dans « %2 » (%3 × %4 pixels).\n")
                  .arg(zol::RegionName(*region), path)

@@ -45,7 +45,7 @@ QImage MakeUnknownTile()
 
 std::optional<FileError> TileSet::load(const QString &path)
 {
-    if (loaded_)
+    if (loaded_ && path == path_)
         return std::nullopt;
     auto read = ReadWholeFile(path, MaxTilesetFileSize);
     if (auto *error = std::get_if<FileError>(&read))
@@ -59,6 +59,7 @@ std::optional<FileError> TileSet::load(const QString &path)
         const QPoint origin((index % TilesetColumns) * TileSize, (index / TilesetColumns) * TileSize);
         tiles_[index] = sheet.copy(origin.x(), origin.y(), TileSize, TileSize);
     }
+    path_ = path;
     loaded_ = true;
     return std::nullopt;
 }

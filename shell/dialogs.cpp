@@ -1,5 +1,7 @@
 #include "shell/dialogs.h"
 
+#include "rom/rom_file.h"
+
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -19,12 +21,6 @@ void Prepare(QFileDialog &dialog, QFileDialog::AcceptMode mode)
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setSizeGripEnabled(true);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
-}
-
-// Saving replaces the file through a new file in the same folder, so both must be writable.
-bool CanBeSavedInPlace(const QFileInfo &file)
-{
-    return file.isWritable() && QFileInfo(file.absolutePath()).isWritable();
 }
 
 QString Chosen(QFileDialog &dialog, QString &lastDirectory)
@@ -47,7 +43,7 @@ QString QtDialogs::chooseRomToOpen(QWidget *parent)
         Prepare(dialog, QFileDialog::AcceptOpen);
         const QString path = Chosen(dialog, lastDirectory_);
         const QFileInfo info(path);
-        if (path.isEmpty() || !info.exists() || CanBeSavedInPlace(info))
+        if (path.isEmpty() || !info.exists() || !zol::CheckSavableInPlace(path))
             return path;
         QMessageBox::warning(parent, QStringLiteral("Ouvrir une Rom Pokémon GBC..."),
                              QStringLiteral("Le fichier « %1 » ou son dossier est en lecture seule : "
