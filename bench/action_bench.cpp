@@ -10,6 +10,7 @@
 #include "shell/main_form.h"
 #include "shell/status_panel.h"
 #include "tests/fixtures.h"
+#include "tests/paint_log.h"
 
 #include <QAction>
 #include <QApplication>
@@ -89,32 +90,17 @@ struct Window {
     }
 };
 
-// Counts the paint events each widget receives while it lives.
-class PaintCounter : public QObject {
-public:
-    PaintCounter() { qApp->installEventFilter(this); }
-    ~PaintCounter() override { qApp->removeEventFilter(this); }
-
-    QString summary(int moves) const
-    {
-        QStringList parts;
-        for (auto it = counts_.begin(); it != counts_.end(); ++it)
-            parts << QStringLiteral("%1 %2").arg(it.key()).arg(double(it.value()) / moves, 0, 'f', 2);
-        return parts.isEmpty() ? QStringLiteral("nothing") : parts.join(QStringLiteral(", "));
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++counts_[watched->objectName().isEmpty() ? QString::fromLatin1(watched->metaObject()->className())
-                                                      : watched->objectName()];
-        return false;
-    }
-
-private:
-    QMap<QString, int> counts_;
-};
+// The paint events each widget received, per move.
+QString PaintsPerMove(const PaintLog &log, int moves)
+{
+    QMap<QString, int> counts;
+    for (const QString &widget : log.painted())
+        ++counts[widget];
+    QStringList parts;
+    for (auto it = counts.begin(); it != counts.end(); ++it)
+        parts << QStringLiteral("%1 %2").arg(it.key()).arg(double(it.value()) / moves, 0, 'f', 2);
+    return parts.isEmpty() ? QStringLiteral("nothing") : parts.join(QStringLiteral(", "));
+}
 
 // ---- Opening ----
 
@@ -269,14 +255,14 @@ struct PaintBench {
             MeasurePaired(Repetitions, [&] { return floorMoves(position); }, [&] { return stroke(position); });
         PrintResult(name, result, MovesPerBatch);
         {
-            PaintCounter counter;
+            const PaintLog log;
             stroke(position);
-            std::printf("  painted per move: %s\n", qPrintable(counter.summary(MovesPerBatch)));
+            std::printf("  painted per move: %s\n", qPrintable(PaintsPerMove(log, MovesPerBatch)));
         }
         {
-            PaintCounter counter;
+            const PaintLog log;
             floorMoves(position);
-            std::printf("  floor painted per move: %s\n", qPrintable(counter.summary(MovesPerBatch)));
+            std::printf("  floor painted per move: %s\n", qPrintable(PaintsPerMove(log, MovesPerBatch)));
         }
         PrintRatioLine(name, result.ratio);
     }

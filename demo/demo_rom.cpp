@@ -2,6 +2,7 @@
 
 #include "demo/demo_locations.h"
 #include "demo/demo_maps.h"
+#include "editor/locations.h"
 
 namespace zol {
 
@@ -17,11 +18,6 @@ constexpr char Filler = 0x00;
 constexpr int NamePointerBase = 0x4000;
 constexpr int NamePointerStep = 8;
 
-// A location counts in sprite coordinates: 8 across and 16 down from the screen pixel,
-// and the map is drawn at twice that scale; these put the location at the cell's centre.
-quint8 LocationX(int column) { return quint8(8 * column + 12); }
-quint8 LocationY(int row) { return quint8(8 * row + 20); }
-
 void PutMap(QByteArray &rom, qint32 offset, Region region)
 {
     rom.replace(offset, MapBytes, DemoMap(region));
@@ -34,8 +30,9 @@ void PutLocations(QByteArray &rom, Version version)
     for (int item = 0; item < cells.size(); ++item) {
         const qint32 offset = LocationEntryOffset(version, item);
         const int pointer = NamePointerBase + item * NamePointerStep;
-        rom[offset] = char(LocationX(cells[item].x()));
-        rom[offset + 1] = char(LocationY(cells[item].y()));
+        const TMapLoc location = CellCentreLocation(cells[item].x(), cells[item].y());
+        rom[offset] = char(location.XPos);
+        rom[offset + 1] = char(location.YPos);
         rom[offset + 2] = char(pointer & 0xFF);
         rom[offset + 3] = char(pointer >> 8);
     }

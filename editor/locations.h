@@ -16,7 +16,9 @@ struct TMapLoc {
 };
 
 inline constexpr int MarkerSize = 20;
-// One location unit is 2 map pixels; unit (0, 0) lies at this pixel of the map.
+// A location counts in sprite coordinates, 8 across and 16 down from the screen pixel, and
+// the map is drawn at twice the screen's scale: one unit is 2 map pixels, and unit (0, 0)
+// lies at this pixel of the map.
 inline constexpr int PixelsPerLocationUnit = 2;
 inline constexpr QPoint LocationOriginPixel(-16, -32);
 

@@ -19,7 +19,7 @@ QByteArray MakeTestRom(char versionByte, qint64 size)
         for (int cell = 0; cell < zol::MapBytes; ++cell)
             if (zol::MapOffset(*version, region) + cell < size)
                 rom[zol::MapOffset(*version, region) + cell] = char(TestMapByte(region, cell));
-    const int items = *version == zol::Version::Cristal ? 96 : 95;
+    const int items = zol::AreaCount(*version);
     for (int item = 0; item < items; ++item) {
         const qint64 entry = zol::LocationEntryOffset(*version, item);
         if (entry + 1 < size) {

@@ -1,4 +1,5 @@
 #include "editor/area_names.h"
+#include "editor/locations.h"
 #include "editor/tileset.h"
 #include "demo/demo_rom.h"
 #include "rom/town_tiles.h"
@@ -85,10 +86,11 @@ protected:
     Region RegionOf(int area) const { return area < c.firstKantoArea ? Johto : Kanto; }
 };
 
-// The map cell under a location, which counts 2 map pixels a unit from (-16, -32).
-QPoint CellAt(QPoint location)
+// The map cell (column, row) under a location.
+QPoint CellUnder(QPoint location)
 {
-    return {(2 * location.x() - 16) / 16, (2 * location.y() - 32) / 16};
+    const QPoint pixel = LocationPixel(TMapLoc{quint8(location.x()), quint8(location.y())});
+    return {pixel.x() / TileSize, pixel.y() / TileSize};
 }
 
 TEST_P(DemoRom, IsATwoMebibyteImageOfItsVersion)
@@ -161,7 +163,7 @@ TEST_P(DemoRom, EveryListedAreaLiesOnAPlaceOfItsOwnRegion)
         const QPoint location = Location(area);
         ASSERT_TRUE(location.x() >= 8 && location.x() < 168 && location.y() >= 16 && location.y() < 160)
             << "area " << area << " at " << location.x() << "," << location.y();
-        const quint8 tile = Tile(RegionOf(area), CellAt(location));
+        const quint8 tile = Tile(RegionOf(area), CellUnder(location));
         EXPECT_TRUE(IsOneOf(tile, {Town, Road, SeaRouteAcross, SeaRouteDown, SeaRouteDot, SightOnRoad,
                                    SightOnMountain, SightOnSea, SightOnLand}))
             << "area " << area << " on tile " << int(tile);
@@ -171,7 +173,7 @@ TEST_P(DemoRom, EveryListedAreaLiesOnAPlaceOfItsOwnRegion)
 TEST_P(DemoRom, EachRegionsFirstTownLiesOnATown)
 {
     for (const int town : {1, c.firstKantoArea})
-        EXPECT_EQ(Tile(RegionOf(town), CellAt(Location(town))), tiles::Town) << "area " << town;
+        EXPECT_EQ(Tile(RegionOf(town), CellUnder(Location(town))), tiles::Town) << "area " << town;
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, DemoRom,

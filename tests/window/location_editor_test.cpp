@@ -32,7 +32,7 @@ std::string VersionName(char versionByte)
 
 QPoint MarkerFor(QPoint location)
 {
-    return QPoint(8, 72) + QPoint(location.x() * 2 - 26, location.y() * 2 - 42);
+    return MarkerTopLeft(TMapLoc{quint8(location.x()), quint8(location.y())}, QPoint(8, 72));
 }
 
 class LocationEditor : public MainWindowTest {

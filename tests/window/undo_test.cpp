@@ -1,11 +1,11 @@
 // The edit history: undoing and redoing strokes, location moves and imports, and what is left to save.
 #include "editor/palette.h"
+#include "tests/paint_log.h"
 #include "tests/window/window_helpers.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPaintEvent>
 #include <QTest>
 
 using namespace zol;
@@ -18,21 +18,6 @@ QPoint EntryIn(const QByteArray &image, qint32 offset)
 {
     return {quint8(image[offset]), quint8(image[offset + 1])};
 }
-
-// Records the parts of a control that get painted again.
-class PaintedParts : public QObject {
-public:
-    explicit PaintedParts(QWidget *control) { control->installEventFilter(this); }
-    QRegion region;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            region += static_cast<QPaintEvent *>(event)->region();
-        return false;
-    }
-};
 
 class UndoRedo : public MainWindowTest {
 protected:
@@ -186,12 +171,12 @@ TEST_F(UndoRedo, UndoRedrawsOnlyTheCellsItChanges)
     chooseTile(40);
     stroke({{8, 8}, {40, 8}});  // cells 0 to 2
     QApplication::processEvents();
-    PaintedParts painted(widget("MapBox1"));
+    const PaintLog log;
     undo();
-    QApplication::processEvents();
-    EXPECT_FALSE(painted.region.isEmpty());
-    EXPECT_TRUE(QRegion(0, 0, 48, 16).contains(painted.region.boundingRect())) << "painted again: "
-        << painted.region.boundingRect().width() << "x" << painted.region.boundingRect().height();
+    const QRegion painted = log.region(QStringLiteral("MapBox1"));
+    EXPECT_FALSE(painted.isEmpty());
+    EXPECT_TRUE(QRegion(0, 0, 48, 16).contains(painted.boundingRect())) << "painted again: "
+        << painted.boundingRect().width() << "x" << painted.boundingRect().height();
 }
 
 TEST_F(UndoRedo, UndoingAMoveRestoresTheEntryAndTheMarkerAndReselectsTheArea)
