@@ -9,5 +9,7 @@ namespace zol {
 
 // Item k names the area of location-table entry k; Cristal has one more area than Or and Argent.
 QStringList AreaNames(Version version);
+// The list names the Johto areas first: this is the first Kanto area's item.
+int FirstKantoArea(Version version);
 
 }  // namespace zol

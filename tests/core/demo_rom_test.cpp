@@ -22,7 +22,6 @@ struct VersionCase {
     const char *name;
     Version version;
     char versionByte;
-    int firstKantoArea;
 };
 
 void PrintTo(const VersionCase &c, std::ostream *out)
@@ -83,7 +82,7 @@ protected:
         const qint32 offset = LocationEntryOffset(c.version, area);
         return {quint8(rom[offset]), quint8(rom[offset + 1])};
     }
-    Region RegionOf(int area) const { return area < c.firstKantoArea ? Johto : Kanto; }
+    Region RegionOf(int area) const { return area < FirstKantoArea(c.version) ? Johto : Kanto; }
 };
 
 // The map cell (column, row) under a location.
@@ -172,14 +171,14 @@ TEST_P(DemoRom, EveryListedAreaLiesOnAPlaceOfItsOwnRegion)
 
 TEST_P(DemoRom, EachRegionsFirstTownLiesOnATown)
 {
-    for (const int town : {1, c.firstKantoArea})
+    for (const int town : {1, FirstKantoArea(c.version)})
         EXPECT_EQ(Tile(RegionOf(town), CellUnder(Location(town))), tiles::Town) << "area " << town;
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, DemoRom,
-                         ::testing::Values(VersionCase{"Or", Version::Or, 'G', 46},
-                                           VersionCase{"Argent", Version::Argent, 'S', 46},
-                                           VersionCase{"Cristal", Version::Cristal, 'A', 47}),
+                         ::testing::Values(VersionCase{"Or", Version::Or, 'G'},
+                                           VersionCase{"Argent", Version::Argent, 'S'},
+                                           VersionCase{"Cristal", Version::Cristal, 'A'}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace
