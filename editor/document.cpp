@@ -65,7 +65,6 @@ std::variant<Version, InvalidRom, FileError> Document::open(const QString &path)
     if (auto error = CheckSavableInPlace(path))
         return *error;
     rom_ = std::get<RomImage>(std::move(opened));
-    emit imageOpened();
     return rom_->version();
 }
 

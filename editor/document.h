@@ -72,7 +72,6 @@ public:
     SaveOutcome save();
 
 signals:
-    void imageOpened();
     void regionLoaded(zol::Region region);
     // Cells of the loaded map whose tile changed.
     void cellsChanged(const std::vector<int> &cells);

@@ -418,26 +418,27 @@ TEST(FileDialogs, CarryTheirTitlesFiltersAndOptions)
         {&QtDialogs::chooseMapToExport, QStringLiteral("Exporter Worldmap vers..."),
          QStringLiteral("Worldmap (.map) (*.map)"), QFileDialog::AcceptSave},
     };
-    for (const auto &[choose, title, filter, mode] : cases) {
-        SCOPED_TRACE(title.toStdString());
+    for (const auto &c : cases) {
+        // Not a structured binding: clang 14 cannot capture one in the lambda below.
+        SCOPED_TRACE(c.title.toStdString());
         QFileDialog *shown = nullptr;
         QTimer::singleShot(0, [&] {
             shown = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
             ASSERT_NE(shown, nullptr);
-            EXPECT_EQ(shown->windowTitle(), title);
-            EXPECT_EQ(shown->nameFilters(), QStringList{filter});
+            EXPECT_EQ(shown->windowTitle(), c.title);
+            EXPECT_EQ(shown->nameFilters(), QStringList{c.filter});
             EXPECT_TRUE(shown->testOption(QFileDialog::HideNameFilterDetails));
-            EXPECT_EQ(shown->acceptMode(), mode);
+            EXPECT_EQ(shown->acceptMode(), c.mode);
             EXPECT_EQ(shown->viewMode(), QFileDialog::Detail);
             EXPECT_EQ(shown->fileMode(), QFileDialog::AnyFile) << "a typed name is not tested for existence";
-            if (mode == QFileDialog::AcceptSave) {
+            if (c.mode == QFileDialog::AcceptSave) {
                 EXPECT_EQ(shown->defaultSuffix(), QStringLiteral("map"));
                 EXPECT_TRUE(shown->testOption(QFileDialog::DontConfirmOverwrite));
             }
             shown->reject();
         });
         QtDialogs real;
-        EXPECT_EQ((real.*choose)(nullptr), QString()) << "cancelling chooses nothing";
+        EXPECT_EQ((real.*c.choose)(nullptr), QString()) << "cancelling chooses nothing";
         EXPECT_NE(shown, nullptr);
     }
 }
