@@ -12,7 +12,9 @@
 #include "shell/main_form.h"
 #include "shell/status_panel.h"
 #include "tests/fixtures.h"
+#include "tests/paint_log.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -77,7 +79,7 @@ struct Window {
 
     void open()
     {
-        form->Open1Click();
+        form->findChild<QAction *>(QStringLiteral("Open1"))->trigger();
         QApplication::processEvents();
     }
     // Opens the image and shows its Johto map; returns the map's surface.
@@ -90,32 +92,17 @@ struct Window {
     }
 };
 
-// Counts the paint events each widget receives while it lives.
-class PaintCounter : public QObject {
-public:
-    PaintCounter() { qApp->installEventFilter(this); }
-    ~PaintCounter() override { qApp->removeEventFilter(this); }
-
-    QString summary(int moves) const
-    {
-        QStringList parts;
-        for (auto it = counts_.begin(); it != counts_.end(); ++it)
-            parts << QStringLiteral("%1 %2").arg(it.key()).arg(double(it.value()) / moves, 0, 'f', 2);
-        return parts.isEmpty() ? QStringLiteral("nothing") : parts.join(QStringLiteral(", "));
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++counts_[watched->objectName().isEmpty() ? QString::fromLatin1(watched->metaObject()->className())
-                                                      : watched->objectName()];
-        return false;
-    }
-
-private:
-    QMap<QString, int> counts_;
-};
+// The paint events each widget received, per move.
+QString PaintsPerMove(const PaintLog &log, int moves)
+{
+    QMap<QString, int> counts;
+    for (const QString &widget : log.painted())
+        ++counts[widget];
+    QStringList parts;
+    for (auto it = counts.begin(); it != counts.end(); ++it)
+        parts << QStringLiteral("%1 %2").arg(it.key()).arg(double(it.value()) / moves, 0, 'f', 2);
+    return parts.isEmpty() ? QStringLiteral("nothing") : parts.join(QStringLiteral(", "));
+}
 
 // ---- Opening ----
 
@@ -175,7 +162,7 @@ void MeasureOpen(const QTemporaryDir &dir)
             double seconds = 0, paintSeconds = 0;
             for (int open = 0; open < OpensPerBatch; ++open) {
                 Window window(rom);
-                seconds += TimeBatch(1, [&] { window.form->Open1Click(); });
+                seconds += TimeBatch(1, [&] { window.form->findChild<QAction *>(QStringLiteral("Open1"))->trigger(); });
                 paintSeconds += TimeBatch(1, [&] { ProcessEventsUntilPainted(window.widget("TileBox1")); });
             }
             painting.push_back(paintSeconds);
@@ -313,14 +300,14 @@ struct PaintBench {
             MeasurePaired(Repetitions, [&] { return floorMoves(position); }, [&] { return stroke(position); });
         PrintResult(name, result, MovesPerBatch);
         {
-            PaintCounter counter;
+            const PaintLog log;
             stroke(position);
-            std::printf("  painted per move: %s\n", qPrintable(counter.summary(MovesPerBatch)));
+            std::printf("  painted per move: %s\n", qPrintable(PaintsPerMove(log, MovesPerBatch)));
         }
         {
-            PaintCounter counter;
+            const PaintLog log;
             floorMoves(position);
-            std::printf("  floor painted per move: %s\n", qPrintable(counter.summary(MovesPerBatch)));
+            std::printf("  floor painted per move: %s\n", qPrintable(PaintsPerMove(log, MovesPerBatch)));
         }
         PrintRatioLine(name, result.ratio);
     }
@@ -345,7 +332,7 @@ struct PaintBench {
 
 // ---- Saving ----
 
-// Save1Click, against writing, flushing and renaming the same bytes, with and without
+// "Sauvegarder", against writing, flushing and renaming the same bytes, with and without
 // flushing the folder after the rename.
 void MeasureSave(const QTemporaryDir &dir)
 {
@@ -356,7 +343,7 @@ void MeasureSave(const QTemporaryDir &dir)
     window.showJohto();
     const auto save = [&] {
         return TimeBatch(SavesPerBatch, [&] {
-            window.form->Save1Click();
+            window.form->findChild<QAction *>(QStringLiteral("Save1"))->trigger();
             QApplication::processEvents();
         }, Clock::WallTime);
     };

@@ -1,5 +1,5 @@
 // How long the editor's common actions take, with the real tile set.
-#include "editor/editing.h"
+#include "editor/document.h"
 #include "editor/palette.h"
 #include "editor/town_map.h"
 #include "rom/rom_file.h"
@@ -44,15 +44,18 @@ BENCHMARK(BM_DrawWholeMap);
 // One step of a paint stroke: the cell is set and redrawn alone.
 void BM_PaintStrokeStep(benchmark::State &state)
 {
-    EditorState editor;
-    editor.Tileset = LoadedTiles();
+    const TileSet tiles = LoadedTiles();
+    Document editor;
     MapPicture picture;
-    StartStroke(editor, QPoint(0, 100));
+    QObject::connect(&editor, &Document::cellsChanged, [&](const std::vector<int> &cells) {
+        for (int cell : cells)
+            picture.drawCell(editor.map(), tiles, cell);
+    });
+    editor.startStroke(*CellAt(QPoint(0, 100)), 1);
     int x = 0;
     for (auto _ : state) {
         x = (x + 7) % 320;
-        for (int cell : ContinueStroke(editor, QPoint(x, 100)))
-            picture.drawCell(editor.Map, editor.Tileset, cell);
+        editor.continueStroke(*CellAt(QPoint(x, 100)));
     }
 }
 BENCHMARK(BM_PaintStrokeStep);

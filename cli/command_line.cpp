@@ -91,21 +91,39 @@ std::optional<zol::Region> RegionNamed(const QString &name)
     return std::nullopt;
 }
 
-std::optional<zol::RomImage> OpenImage(const QString &path)
+namespace {
+
+// Reports why the image at path could not be opened; true when it was.
+template <typename Opened>
+bool ReportOpening(const Opened &opened, const QString &path)
 {
-    auto opened = zol::OpenRom(path);
     if (auto *error = std::get_if<zol::FileError>(&opened)) {
         Refuse(error->message());
-        return std::nullopt;
+        return false;
     }
     if (const auto *invalid = std::get_if<zol::InvalidRom>(&opened)) {
         QString message = QStringLiteral("Rom non valide. La Rom « %1 » ne peut pas être chargée.").arg(path);
         if (!invalid->detail.isEmpty())
             message += QLatin1Char('\n') + invalid->detail;
         Refuse(message);
-        return std::nullopt;
+        return false;
     }
+    return true;
+}
+
+}  // namespace
+
+std::optional<zol::RomImage> OpenImage(const QString &path)
+{
+    auto opened = zol::OpenRom(path);
+    if (!ReportOpening(opened, path))
+        return std::nullopt;
     return std::get<zol::RomImage>(std::move(opened));
+}
+
+bool OpenForEditing(zol::Document &document, const QString &path)
+{
+    return ReportOpening(document.open(path), path);
 }
 
 }  // namespace cli

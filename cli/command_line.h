@@ -1,6 +1,7 @@
 #pragma once
 // What every command shares: its arguments, parsed with Qt's parser, and its answers.
 
+#include "editor/document.h"
 #include "rom/file_io.h"
 #include "rom/layout.h"
 #include "rom/rom_image.h"
@@ -47,5 +48,8 @@ int Refuse(const QString &message);
 std::optional<zol::Region> RegionNamed(const QString &name);
 // The image at path, or nothing once the reason it cannot be opened has been reported.
 std::optional<zol::RomImage> OpenImage(const QString &path);
+// Opens the image at path into the document, for a command that edits it; false once the
+// reason it cannot be opened has been reported.
+bool OpenForEditing(zol::Document &document, const QString &path);
 
 }  // namespace cli

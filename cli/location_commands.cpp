@@ -113,20 +113,21 @@ int SetLocation(const QStringList &arguments)
     if (!x || !y)
         return line.usageError(QStringLiteral("position non valide « %1 %2 » : X et Y sont des entiers de 0 à 255.")
                                    .arg(line.argument(2), line.argument(3)));
-    auto rom = OpenImage(line.argument(0));
-    if (!rom)
+    zol::Document document;
+    if (!OpenForEditing(document, line.argument(0)))
         return Refused;
-    const QStringList names = zol::AreaNames(*rom);
+    const QStringList names = zol::AreaNames(document.rom());
     const auto item = FindArea(names, line.argument(1));
     if (!item)
         return line.usageError(QStringLiteral("zone inconnue « %1 » dans la %2 : un numéro de 0 à %3 ou un nom exact "
                                               "de la liste (voir la commande locations).")
-                                   .arg(line.argument(1), zol::GameText(*rom))
+                                   .arg(line.argument(1), zol::GameText(document.rom()))
                                    .arg(names.size() - 1));
-    const qint32 offset = zol::LocationEntryOffset(*rom, *item);
-    zol::WriteLocation(*rom, offset, {*x, *y});
-    if (const auto error = zol::SaveRom(*rom))
+    if (const auto error = document.moveArea(*item, {*x, *y}))
         return Refuse(error->message());
+    if (const auto error = document.save().error)
+        return Refuse(error->message());
+    const qint32 offset = document.locPos();
     Out() << QStringLiteral("Position de « %1 » (zone %2) : XPos %3, YPos %4, correctement sauvée vers %5.\n")
                  .arg(names[*item])
                  .arg(*item)

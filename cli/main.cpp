@@ -1,7 +1,7 @@
 // zoltownmap-cli: the editor's town map and location commands for scripts, one per call.
 #include "cli/command_line.h"
 #include "cli/commands.h"
-#include "shell/translations.h"
+#include "editor/translations.h"
 
 #include <QCoreApplication>
 

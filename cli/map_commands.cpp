@@ -3,14 +3,11 @@
 #include "cli/tile_sets.h"
 #include "editor/area_locations.h"
 #include "editor/map_file.h"
+#include "editor/picture_file.h"
 #include "editor/status_text.h"
 #include "editor/town_map.h"
 #include "rom/rom_file.h"
 
-#include <QBuffer>
-#include <QFileInfo>
-#include <QImageWriter>
-#include <optional>
 
 namespace cli {
 
@@ -50,28 +47,6 @@ QImage MapImage(const zol::RomImage &rom, zol::Region region, const zol::TileSet
         zol::DrawMarkers(image, locations);
     }
     return image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-}
-
-// The picture formats render writes, named by the file's extension.
-const QList<QByteArray> PictureFormats = {"png", "bmp", "jpg", "jpeg"};
-
-// The format the path's extension names, when render can write it.
-std::optional<QByteArray> PictureFormatFor(const QString &path)
-{
-    const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
-    if (!PictureFormats.contains(suffix) || !QImageWriter::supportedImageFormats().contains(suffix))
-        return std::nullopt;
-    return suffix;
-}
-
-QByteArray EncodedPicture(const QImage &image, const QByteArray &format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    writer.write(image);
-    return bytes;
 }
 
 }  // namespace
@@ -118,17 +93,18 @@ int ImportMap(const QStringList &arguments)
     const auto region = RegionNamed(line.argument(1));
     if (!region)
         return line.usageError(UnknownRegionText(line.argument(1)));
-    auto rom = OpenImage(line.argument(0));
-    if (!rom)
+    zol::Document document;
+    if (!OpenForEditing(document, line.argument(0)))
         return Refused;
-    zol::MapCells cells = RegionMap(*rom, *region);
+    document.loadRegion(*region);
+    zol::MapCells cells = document.map();
     if (const auto error = zol::ImportMap(line.argument(2), cells))
         return Refuse(error->message());
-    const qint32 mapPos = zol::MapOffset(*rom, *region);
-    zol::WriteMap(*rom, mapPos, cells);
-    if (const auto error = zol::SaveRom(*rom))
-        return Refuse(error->message());
-    Out() << zol::SavedText(mapPos, 0).trimmed() << '\n';
+    document.importMap(cells);
+    const zol::SaveOutcome saved = document.save();
+    if (saved.error)
+        return Refuse(saved.error->message());
+    Out() << saved.status.trimmed() << '\n';
     return Success;
 }
 
@@ -175,7 +151,7 @@ int Render(const QStringList &arguments)
     const QString path = line.argument(2);
     if (const auto error = zol::CheckReplaceable(path, rom->path()))
         return Refuse(error->message());
-    const auto format = PictureFormatFor(path);
+    const auto format = zol::PictureFormatFor(path);
     if (!format)
         return line.usageError(QStringLiteral("format d'image inconnu pour « %1 » : l'extension doit être .png, "
                                               ".bmp, .jpg ou .jpeg.")
@@ -184,7 +160,7 @@ int Render(const QStringList &arguments)
     if (!tiles)
         return Refused;
     const QImage image = MapImage(*rom, *region, *tiles, line.isSet(locations), factor);
-    if (const auto error = zol::WriteFileAtomically(path, EncodedPicture(image, *format)))
+    if (const auto error = zol::WritePicture(path, image, *format))
         return Refuse(error->message());
     Out() << QStringLiteral("Worldmap %1 dessinée dans « %2 » (%3 × %4 pixels).\n")
                  .arg(zol::RegionName(*region), path)

@@ -1,33 +1,9 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/tile_sets.h"
-
-#include <QBuffer>
-#include <QFileInfo>
+#include "editor/picture_file.h"
 
 namespace cli {
-
-namespace {
-
-// The picture format a file name asks for: "BMP" or "PNG", or nothing.
-QByteArray FormatNamed(const QString &path)
-{
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("bmp") || suffix == QLatin1String("png"))
-        return suffix.toUpper().toLatin1();
-    return {};
-}
-
-QByteArray PictureBytes(const QImage &image, const char *format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
-
-}  // namespace
 
 int Tiles(const QStringList &arguments)
 {
@@ -40,8 +16,8 @@ int Tiles(const QStringList &arguments)
     if (const auto end = line.parse(arguments))
         return *end;
     const QString path = line.argument(1);
-    const QByteArray format = FormatNamed(path);
-    if (format.isEmpty())
+    const auto format = zol::PictureFormatFor(path);
+    if (!format || (*format != "bmp" && *format != "png"))
         return line.usageError(QStringLiteral("« %1 » n'est ni un fichier .bmp ni un fichier .png.").arg(path));
     const auto rom = OpenImage(line.argument(0));
     if (!rom)
@@ -51,7 +27,7 @@ int Tiles(const QStringList &arguments)
     const auto tiles = LoadTileSet(*rom, true);
     if (!tiles)
         return Refused;
-    if (const auto error = zol::WriteFileAtomically(path, PictureBytes(zol::TileSheetOf(*tiles), format.constData())))
+    if (const auto error = zol::WritePicture(path, zol::TileSheetOf(*tiles), *format))
         return Refuse(error->message());
     Out() << QStringLiteral("Tiles de l'image écrits dans « %1 ».\n").arg(path);
     return Success;

@@ -1,6 +1,7 @@
 #include "demo/demo_locations.h"
 
 #include "demo/demo_maps.h"
+#include "editor/area_names.h"
 #include "rom/town_tiles.h"
 
 #include <QByteArray>
@@ -59,6 +60,7 @@ QList<QPoint> DemoLocationCells(Version version)
     QByteArray johtoKinds(JohtoKinds);
     if (version == Version::Cristal)
         johtoKinds.insert(CristalTowerItem, 'P');
+    Q_ASSERT(johtoKinds.size() == FirstKantoArea(version));
     return PlaceAreas(DemoMap(Johto), johtoKinds) + PlaceAreas(DemoMap(Kanto), KantoKinds);
 }
 

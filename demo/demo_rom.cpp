@@ -5,6 +5,7 @@
 #include "demo/demo_locations.h"
 #include "demo/demo_maps.h"
 #include "editor/area_names.h"
+#include "editor/locations.h"
 #include "rom/area_text.h"
 #include "rom/code_pattern.h"
 
@@ -24,11 +25,6 @@ constexpr qint64 MovedJohtoMap = 0x92400;
 constexpr qint64 MovedKantoMap = MovedJohtoMap + MapBytes + 1;
 // Or's table starts its bank and Cristal's lies near the end of its own, so they move apart.
 constexpr qint64 MovedTableShift = 0x1000;
-
-// A location counts in sprite coordinates: 8 across and 16 down from the screen pixel,
-// and the map is drawn at twice that scale; these put the location at the cell's centre.
-quint8 LocationX(int column) { return quint8(8 * column + 12); }
-quint8 LocationY(int row) { return quint8(8 * row + 20); }
 
 DemoTableOffsets TableOffsets(const DemoOptions &options)
 {
@@ -61,8 +57,9 @@ void PutLocations(QByteArray &rom, const DemoOptions &options, qint64 table)
     for (int item = 0; item < cells.size(); ++item) {
         const qint64 entry = table + qint64(item) * LocationEntryBytes;
         const int pointer = int(name % BankSize) + BankWindowStart;
-        rom[entry] = char(LocationX(cells[item].x()));
-        rom[entry + 1] = char(LocationY(cells[item].y()));
+        const TMapLoc location = CellCentreLocation(cells[item].x(), cells[item].y());
+        rom[entry] = char(location.XPos);
+        rom[entry + 1] = char(location.YPos);
         rom[entry + 2] = char(pointer & 0xFF);
         rom[entry + 3] = char(pointer >> 8);
         const QByteArray bytes = EncodeAreaName(StoredName(options, item), options.language);

@@ -2,7 +2,7 @@
 
 #include "demo/demo_rom.h"
 #include "rom/file_io.h"
-#include "shell/translations.h"
+#include "editor/translations.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -10,6 +10,7 @@ namespace zol {
 namespace {
 
 // Or and Argent's areas; Cristal adds its Battle Tower after the lighthouse.
+constexpr int OrArgentFirstKantoArea = 46;
 constexpr std::array<const char *, 95> OrArgentAreas = {
     "Zone spéciale", "Bourg Geon", "Route 29", "Ville Griotte", "Route 30",
     "Route 31", "Mauville", "Tour Chétiflor", "Route 32", "Ruines d'Alpha",
@@ -78,6 +79,11 @@ QStringList AreaNames(const RomImage &rom)
     for (int item = 0; item < AreaCount(rom); ++item)
         names.append(StoredName(rom, item));
     return names;
+}
+
+int FirstKantoArea(Version version)
+{
+    return version == Version::Cristal ? OrArgentFirstKantoArea + 1 : OrArgentFirstKantoArea;
 }
 
 }  // namespace zol

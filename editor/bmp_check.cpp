@@ -1,5 +1,7 @@
 #include "editor/bmp_check.h"
 
+#include "editor/bmp_header.h"
+
 #include <QtEndian>
 #include <cstdlib>
 
@@ -7,12 +9,7 @@ namespace zol {
 
 namespace {
 
-// Offsets in the file header and in the two kinds of picture header that follow it.
-constexpr qsizetype PixelOffsetField = 10;
-constexpr qsizetype HeaderSizeField = 14;
-constexpr quint32 CoreHeaderSize = 12;  // OS/2: 16-bit sizes, never compressed
-constexpr qsizetype CoreWidthField = 18, CoreHeightField = 20, CoreBitsField = 24, CoreHeaderEnd = 26;
-constexpr qsizetype WidthField = 18, HeightField = 22, BitsField = 28, CompressionField = 30, InfoHeaderEnd = 34;
+using namespace bmp;
 
 // Pixels stored as plain rows, with or without colour masks.
 constexpr quint32 Uncompressed = 0, Bitfields = 3;

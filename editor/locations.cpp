@@ -1,5 +1,7 @@
 #include "editor/locations.h"
 
+#include "editor/tileset.h"
+
 #include <QPainter>
 
 #include <array>
@@ -15,14 +17,25 @@ constexpr QRgb DiscColour = qRgb(42, 255, 0);
 
 }  // namespace
 
+QPoint LocationPixel(TMapLoc location)
+{
+    return LocationOriginPixel + QPoint(location.XPos, location.YPos) * PixelsPerLocationUnit;
+}
+
 TMapLoc LocationFromPress(QPoint pixel)
 {
-    return {quint8((pixel.x() + 16) / 2), quint8((pixel.y() + 32) / 2)};
+    const QPoint units = pixel - LocationOriginPixel;
+    return {quint8(units.x() / PixelsPerLocationUnit), quint8(units.y() / PixelsPerLocationUnit)};
+}
+
+TMapLoc CellCentreLocation(int column, int row)
+{
+    return LocationFromPress(QPoint(column, row) * TileSize + QPoint(TileSize, TileSize) / 2);
 }
 
 QPoint MarkerTopLeft(TMapLoc location, QPoint mapOrigin)
 {
-    return mapOrigin + QPoint(location.XPos * 2 - 26, location.YPos * 2 - 42);
+    return mapOrigin + LocationPixel(location) - QPoint(MarkerSize, MarkerSize) / 2;
 }
 
 void ReadLocation(const RomImage &rom, qint32 offset, TMapLoc &location)
@@ -32,10 +45,10 @@ void ReadLocation(const RomImage &rom, qint32 offset, TMapLoc &location)
     location = {bytes[0], bytes[1]};
 }
 
-void WriteLocation(RomImage &rom, qint32 offset, TMapLoc location)
+bool WriteLocation(RomImage &rom, qint32 offset, TMapLoc location)
 {
     const std::array<quint8, 2> bytes = {location.XPos, location.YPos};
-    rom.write(offset, bytes);
+    return rom.write(offset, bytes);
 }
 
 QImage MarkerPicture()

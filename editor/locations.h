@@ -16,14 +16,24 @@ struct TMapLoc {
 };
 
 inline constexpr int MarkerSize = 20;
+// A location counts in sprite coordinates, 8 across and 16 down from the screen pixel, and
+// the map is drawn at twice the screen's scale: one unit is 2 map pixels, and unit (0, 0)
+// lies at this pixel of the map.
+inline constexpr int PixelsPerLocationUnit = 2;
+inline constexpr QPoint LocationOriginPixel(-16, -32);
 
+// The map pixel a location points at.
+QPoint LocationPixel(TMapLoc location);
 // The location a press at a map pixel gives; odd pixels count as the even one before.
 TMapLoc LocationFromPress(QPoint pixel);
+// The location at the centre of a map cell.
+TMapLoc CellCentreLocation(int column, int row);
 // The marker's top-left corner, relative to the map's parent, so it is centred on the location.
 QPoint MarkerTopLeft(TMapLoc location, QPoint mapOrigin);
 
 void ReadLocation(const RomImage &rom, qint32 offset, TMapLoc &location);
-void WriteLocation(RomImage &rom, qint32 offset, TMapLoc location);
+// False, writing nothing, when the entry would not fit in the image there.
+[[nodiscard]] bool WriteLocation(RomImage &rom, qint32 offset, TMapLoc location);
 
 // The marker: a green disc on black. Its disc is the colour at MarkerTransparentPixel.
 QImage MarkerPicture();

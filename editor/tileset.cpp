@@ -53,7 +53,7 @@ TileSet::TileSet(const std::array<QImage, TileCount> &tiles) : tiles_(tiles), lo
 
 std::optional<FileError> TileSet::load(const QString &path)
 {
-    if (loaded_)
+    if (loaded_ && path == path_)
         return std::nullopt;
     auto read = ReadWholeFile(path, MaxTilesetFileSize);
     if (auto *error = std::get_if<FileError>(&read))
@@ -67,6 +67,7 @@ std::optional<FileError> TileSet::load(const QString &path)
         const QPoint origin = SheetOrigin(index);
         tiles_[index] = sheet.copy(origin.x(), origin.y(), TileSize, TileSize);
     }
+    path_ = path;
     loaded_ = true;
     return std::nullopt;
 }

@@ -23,7 +23,8 @@ public:
     explicit TileSet(const std::array<QImage, TileCount> &tiles);
 
     // Reads the picture and cuts the tiles. Once cut they stay for the whole run: a later
-    // load reads nothing.
+    // load of the same path reads nothing, one of another path puts its tiles in their place.
+    // A failed load leaves the tiles as they were.
     std::optional<FileError> load(const QString &path);
     bool isLoaded() const { return loaded_; }
     // Bytes with no tile of their own are shown as UnknownTile().
@@ -31,6 +32,7 @@ public:
 
 private:
     std::array<QImage, TileCount> tiles_;
+    QString path_;
     bool loaded_ = false;
 };
 

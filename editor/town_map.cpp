@@ -44,9 +44,9 @@ void ReadMap(const RomImage &rom, qint32 offset, MapCells &cells)
     rom.read(offset, cells);
 }
 
-void WriteMap(RomImage &rom, qint32 offset, const MapCells &cells)
+bool WriteMap(RomImage &rom, qint32 offset, const MapCells &cells)
 {
-    rom.write(offset, cells);
+    return rom.write(offset, cells);
 }
 
 MapPicture::MapPicture() : image_(MapPixelSize, QImage::Format_RGB32)

@@ -36,7 +36,8 @@ std::vector<CellChange> ChangedCells(const MapCells &before, const MapCells &aft
 
 // Reads the map at offset; cells the image is too short to hold keep their values.
 void ReadMap(const RomImage &rom, qint32 offset, MapCells &cells);
-void WriteMap(RomImage &rom, qint32 offset, const MapCells &cells);
+// False, writing nothing, when the map would not fit in the image there.
+[[nodiscard]] bool WriteMap(RomImage &rom, qint32 offset, const MapCells &cells);
 
 // The map as the user sees it, kept so a changed cell can be redrawn alone.
 class MapPicture {

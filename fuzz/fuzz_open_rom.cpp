@@ -1,10 +1,9 @@
 // Opens each input as a cartridge image; when it opens, loads both region maps and every
-// area's location from it, as the editor does, then paints and moves an area in memory.
+// area's location from it, as the editor does, then paints, undoes and moves an area in memory.
 
 #include "editor/area_names.h"
-#include "editor/editing.h"
+#include "editor/document.h"
 #include "fuzz/fuzz_input.h"
-#include "rom/rom_file.h"
 
 using namespace zol;
 
@@ -17,23 +16,20 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static FuzzInputFile input;
-    auto opened = OpenRom(input.hold(data, size));
-    auto *rom = std::get_if<RomImage>(&opened);
-    if (!rom)
+    Document document;
+    if (!std::holds_alternative<Version>(document.open(input.hold(data, size))))
         return 0;
-    EditorState state;
-    state.Game = rom->version();
-    state.Rom.emplace(std::move(*rom));
     for (Region region : {Johto, Kanto}) {
-        LoadRegionMap(state, region);
-        StartStroke(state, QPoint(0, 0));
-        ContinueStroke(state, QPoint(MapPixelSize.width() - 1, MapPixelSize.height() - 1));
-        EndStroke(state);
-        WriteMap(*state.Rom, state.MapPos, state.Map);
+        document.loadRegion(region);
+        document.startStroke(0, 1);
+        document.continueStroke(MapBytes - 1);
+        document.endStroke();
+        document.history().undo();
     }
-    const int areas = int(AreaNames(*state.Rom).size());
+    const int areas = int(AreaNames(document.rom()).size());
     for (int item = 0; item < areas; ++item)
-        ChooseArea(state, item);
-    PlaceArea(state, areas - 1, LocationFromPress(QPoint(100, 100)));
+        document.chooseArea(item);
+    if (document.moveArea(areas - 1, LocationFromPress(QPoint(100, 100))))
+        __builtin_trap();  // every entry of an image that opens lies within it
     return 0;
 }

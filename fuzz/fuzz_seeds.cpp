@@ -3,6 +3,7 @@
 // several lengths, the built "tileset.bmp" in other formats and with damaged headers, and
 // town map graphics: LZ streams and a small image holding the code that loads them.
 
+#include "editor/bmp_header.h"
 #include "editor/town_map.h"
 #include "demo/demo_graphics.h"
 #include "demo/demo_rom.h"
@@ -77,12 +78,9 @@ void WriteMapSeeds(const QDir &dir)
     Put(dir, QStringLiteral("end-byte.map"), map.left(100) + char(MapEndByte) + map.mid(101));
 }
 
-// Little-endian header fields of a BMP with a 40-byte information header.
-enum BmpField { PixelOffset = 10, HeaderSize = 14, Width = 18, Height = 22, BitCount = 28, Compression = 30, ColoursUsed = 46 };
-
-QByteArray WithField(QByteArray bmp, BmpField field, qint32 value)
+QByteArray WithField(QByteArray bmp, qsizetype field, qint32 value)
 {
-    const int bytes = field == BitCount ? 2 : 4;
+    const int bytes = field == bmp::BitsField ? 2 : 4;
     for (int i = 0; i < bytes; ++i)
         bmp[field + i] = char((quint32(value) >> (8 * i)) & 0xFF);
     return bmp;
@@ -112,19 +110,19 @@ bool WriteTilesetSeeds(const QDir &dir, const QString &tilesetPath)
     Put(dir, QStringLiteral("argb32.bmp"), AsBmp(picture.convertToFormat(QImage::Format_ARGB32)));
     Put(dir, QStringLiteral("one-tile.bmp"), AsBmp(picture.copy(0, 0, TileSize, TileSize)));
     Put(dir, QStringLiteral("wider.bmp"), AsBmp(picture.scaled(300, 50)));
-    Put(dir, QStringLiteral("header-only.bmp"), bmp.left(54));
-    Put(dir, QStringLiteral("ten-rows.bmp"), bmp.left(54 + 10 * TilesetWidth * 3));
-    Put(dir, QStringLiteral("top-down.bmp"), WithField(bmp, Height, -TilesetHeight));
-    Put(dir, QStringLiteral("too-tall.bmp"), WithField(bmp, Height, 4800));
-    Put(dir, QStringLiteral("too-wide.bmp"), WithField(bmp, Width, 100000));
-    Put(dir, QStringLiteral("pixels-past-end.bmp"), WithField(bmp, PixelOffset, 0xFFFF));
-    Put(dir, QStringLiteral("rle8.bmp"), WithField(WithField(bmp, BitCount, 8), Compression, 1));
-    Put(dir, QStringLiteral("rle4.bmp"), WithField(WithField(bmp, BitCount, 4), Compression, 2));
-    Put(dir, QStringLiteral("bitfields16.bmp"), WithField(WithField(bmp, BitCount, 16), Compression, 3));
-    Put(dir, QStringLiteral("bits32.bmp"), WithField(bmp, BitCount, 32));
-    Put(dir, QStringLiteral("many-colours.bmp"), WithField(WithField(bmp, BitCount, 8), ColoursUsed, -1));
-    Put(dir, QStringLiteral("core-header.bmp"), WithField(bmp, HeaderSize, 12));
-    Put(dir, QStringLiteral("v5-header.bmp"), WithField(bmp, HeaderSize, 124));
+    Put(dir, QStringLiteral("header-only.bmp"), bmp.left(bmp::InfoHeadersSize));
+    Put(dir, QStringLiteral("ten-rows.bmp"), bmp.left(bmp::InfoHeadersSize + 10 * TilesetWidth * 3));
+    Put(dir, QStringLiteral("top-down.bmp"), WithField(bmp, bmp::HeightField, -TilesetHeight));
+    Put(dir, QStringLiteral("too-tall.bmp"), WithField(bmp, bmp::HeightField, 4800));
+    Put(dir, QStringLiteral("too-wide.bmp"), WithField(bmp, bmp::WidthField, 100000));
+    Put(dir, QStringLiteral("pixels-past-end.bmp"), WithField(bmp, bmp::PixelOffsetField, 0xFFFF));
+    Put(dir, QStringLiteral("rle8.bmp"), WithField(WithField(bmp, bmp::BitsField, 8), bmp::CompressionField, 1));
+    Put(dir, QStringLiteral("rle4.bmp"), WithField(WithField(bmp, bmp::BitsField, 4), bmp::CompressionField, 2));
+    Put(dir, QStringLiteral("bitfields16.bmp"), WithField(WithField(bmp, bmp::BitsField, 16), bmp::CompressionField, 3));
+    Put(dir, QStringLiteral("bits32.bmp"), WithField(bmp, bmp::BitsField, 32));
+    Put(dir, QStringLiteral("many-colours.bmp"), WithField(WithField(bmp, bmp::BitsField, 8), bmp::ColoursUsedField, -1));
+    Put(dir, QStringLiteral("core-header.bmp"), WithField(bmp, bmp::HeaderSizeField, bmp::CoreHeaderSize));
+    Put(dir, QStringLiteral("v5-header.bmp"), WithField(bmp, bmp::HeaderSizeField, 124));
     return true;
 }
 

@@ -1,6 +1,7 @@
 // Draws "tileset.bmp" from resources/tileset.txt at build time:
 //   zol_tileset_generator <tileset.txt> <tileset.bmp>
 
+#include "editor/bmp_header.h"
 #include "resources/tileset_source.h"
 
 #include <QFile>
@@ -10,8 +11,7 @@
 
 namespace {
 
-// Where a Windows BMP file keeps its bits per pixel.
-constexpr int BmpBitsPerPixelOffset = 28;
+// The bits per pixel of a true-colour BMP.
 constexpr quint16 TrueColourBits = 24;
 
 int Fail(const QString &message)
@@ -25,9 +25,9 @@ bool IsTrueColourBmp(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray header = file.read(BmpBitsPerPixelOffset + 2);
-    return header.size() == BmpBitsPerPixelOffset + 2 && header.startsWith("BM")
-        && qFromLittleEndian<quint16>(header.constData() + BmpBitsPerPixelOffset) == TrueColourBits;
+    const QByteArray header = file.read(zol::bmp::BitsField + 2);
+    return header.size() == zol::bmp::BitsField + 2 && header.startsWith("BM")
+        && qFromLittleEndian<quint16>(header.constData() + zol::bmp::BitsField) == TrueColourBits;
 }
 
 }  // namespace

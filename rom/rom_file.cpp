@@ -1,5 +1,7 @@
 #include "rom/rom_file.h"
 
+#include <QFileInfo>
+
 namespace zol {
 
 namespace {
@@ -56,6 +58,21 @@ std::variant<RomImage, InvalidRom, FileError> OpenRom(const QString &path)
 std::optional<FileError> SaveRom(const RomImage &rom)
 {
     return WriteFileAtomically(rom.path(), rom.bytes());
+}
+
+std::optional<FileError> CheckSavableInPlace(const QString &path)
+{
+    const QFileInfo file(path);
+    if (file.isWritable() && QFileInfo(file.absolutePath()).isWritable())
+        return std::nullopt;
+    return FileError{FileError::Action::Write, path,
+                     QStringLiteral("le fichier ou son dossier est en lecture seule, les changements ne pourraient "
+                                    "pas y être sauvés")};
+}
+
+FileError OutsideImageError(const RomImage &rom)
+{
+    return {FileError::Action::Write, rom.path(), QStringLiteral("la modification tomberait au-delà de la fin de l'image")};
 }
 
 }  // namespace zol

@@ -19,12 +19,12 @@ qsizetype RomImage::read(qint64 offset, std::span<quint8> out) const
     return count;
 }
 
-void RomImage::write(qint64 offset, std::span<const quint8> data)
+bool RomImage::write(qint64 offset, std::span<const quint8> data)
 {
-    if (offset < 0 || offset >= bytes_.size())
-        return;
-    const qsizetype count = std::min<qsizetype>(data.size(), bytes_.size() - offset);
-    std::memcpy(bytes_.data() + offset, data.data(), count);
+    if (offset < 0 || offset > bytes_.size() || qsizetype(data.size()) > bytes_.size() - offset)
+        return false;
+    std::memcpy(bytes_.data() + offset, data.data(), data.size());
+    return true;
 }
 
 qint32 MapOffset(const RomImage &rom, Region region)

@@ -30,8 +30,8 @@ public:
 
     // Copies the bytes at offset into out; returns how many the image had (fewer past its end).
     qsizetype read(qint64 offset, std::span<quint8> out) const;
-    // Writes data at offset; bytes that would fall past the end are not written.
-    void write(qint64 offset, std::span<const quint8> data);
+    // Writes data at offset; false, writing nothing, when any byte would fall outside the image.
+    [[nodiscard]] bool write(qint64 offset, std::span<const quint8> data);
 
 private:
     QString path_;

@@ -2,7 +2,7 @@
 
 #include "resources/program_icon.h"
 #include "shell/editor_style.h"
-#include "shell/translations.h"
+#include "editor/translations.h"
 
 #include <QApplication>
 

@@ -1,5 +1,7 @@
 #include "shell/dialogs.h"
 
+#include "rom/rom_file.h"
+
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -49,7 +51,7 @@ QString QtDialogs::chooseRomToOpen(QWidget *parent)
         Prepare(dialog, QFileDialog::AcceptOpen);
         const QString path = Chosen(dialog, lastDirectory_);
         const QFileInfo info(path);
-        if (path.isEmpty() || !info.exists() || CanBeSavedInPlace(info))
+        if (path.isEmpty() || !info.exists() || !zol::CheckSavableInPlace(path))
             return path;
         warnReadOnlyRom(parent, info.fileName());
     }

@@ -1,18 +1,15 @@
 #include "shell/main_form.h"
 
-#include "editor/area_names.h"
-#include "editor/editing.h"
 #include "editor/map_file.h"
-#include "editor/palette.h"
 #include "editor/status_text.h"
 #include "resources/program_icon.h"
-#include "rom/rom_file.h"
 #include "shell/about.h"
-#include "shell/hilight_shape.h"
+#include "shell/area_panel.h"
 #include "shell/map_box.h"
-#include "shell/picture_box.h"
+#include "shell/map_view.h"
 #include "shell/status_panel.h"
 #include "shell/tile_box.h"
+#include "shell/tile_panel.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -27,19 +24,6 @@
 
 using namespace zol;
 
-namespace {
-constexpr int HilightSize = 17;
-
-// Shows the area names an image stores in place of the French games' list.
-void FillAreaList(QComboBox *list, const QStringList &names)
-{
-    const QSignalBlocker blocker(list);
-    list->clear();
-    list->addItems(names);
-    list->setCurrentIndex(-1);
-}
-}
-
 TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs, QString tilesetPath)
     : dialogs_(std::move(dialogs)), tilesetPath_(std::move(tilesetPath))
 {
@@ -49,13 +33,21 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs, QString tilesetPath)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     c_ = CreateControls(*this);
-    CreateEditItems(c_, history_.stack());
+    CreateEditItems(c_, document_.history());
+    map_ = new MapView(document_, tileset_, c_.MapBox1, c_.Hilight, c_.MapPosBox1);
+    tiles_ = new TilePanel(tileset_, c_.TileBox1, c_.TileGroup1, c_.CurrentPaint1);
+    areas_ = new AreaPanel(c_.AreaGroup1, c_.AreaCombo1, c_.AreaCombo2);
     setAcceptDrops(true);
-    c_.MapBox1->showPicture(&mapPicture_.image());
     ConnectHandlers();
-    FormCreate();
     setFixedSize(sizeHint());
     move(screen()->availableGeometry().center() - rect().center());
+}
+
+TMainForm::~TMainForm() = default;
+
+quint8 TMainForm::currentTile() const
+{
+    return tiles_->currentTile();
 }
 
 QString TMainForm::panelText(int panel) const
@@ -74,25 +66,20 @@ void TMainForm::ConnectHandlers()
     connect(c_.Save1, &QAction::triggered, this, &TMainForm::Save1Click);
     connect(c_.MapImport1, &QAction::triggered, this, &TMainForm::MapImport1Click);
     connect(c_.MapExport1, &QAction::triggered, this, &TMainForm::MapExport1Click);
-    connect(c_.Exit1, &QAction::triggered, this, &TMainForm::Exit1Click);
+    connect(c_.Exit1, &QAction::triggered, this, &TMainForm::close);
     connect(c_.About1, &QAction::triggered, this, &TMainForm::About1Click);
     connect(c_.ModeButtons, &QButtonGroup::idClicked, this, &TMainForm::ModeGroup1Click);
     connect(c_.RegionCombo1, &QComboBox::currentIndexChanged, this, &TMainForm::RegionCombo1Change);
-    // Choosing the area already chosen shows its marker again, after mode "1" hid it.
-    connect(c_.AreaCombo1, &QComboBox::activated, this, &TMainForm::AreaCombo1Change);
-    connect(c_.AreaCombo2, &QComboBox::activated, this, &TMainForm::AreaCombo1Change);
-    connect(c_.TileBox1, &TileBox::pressed, this, &TMainForm::TileBox1MouseDown);
-    connect(c_.TileBox1, &TileBox::moved, this, &TMainForm::TileBox1MouseMove);
+    connect(areas_, &AreaPanel::chosen, this, &TMainForm::AreaCombo1Change);
+    connect(tiles_, &TilePanel::tileHovered, this,
+            [this](int tile) { setPanelText(ActionPanel, PaletteStatusText(tile)); });
     connect(c_.MapBox1, &MapBox::pressed, this, &TMainForm::MapBox1MouseDown);
     connect(c_.MapBox1, &MapBox::moved, this, &TMainForm::MapBox1MouseMove);
     connect(c_.MapBox1, &MapBox::released, this, &TMainForm::MapBox1MouseUp);
-    connect(c_.MapBox1, &MapBox::entered, this, &TMainForm::MapBox1MouseEnter);
+    connect(c_.MapBox1, &MapBox::entered, map_, &MapView::showHighlight);
+    connect(&document_, &Document::regionLoaded, this, &TMainForm::MapLoaded);
+    connect(&document_, &Document::areaChanged, this, &TMainForm::AreaChanged);
     c_.Form->installEventFilter(this);
-}
-
-void TMainForm::FormCreate()
-{
-    c_.MapPosBox1->setPicture(QPixmap::fromImage(SeeThroughMarker()));
 }
 
 // ---- Opening and saving the image ----
@@ -106,32 +93,28 @@ void TMainForm::Open1Click()
 
 void TMainForm::OpenFileAtStart(const QString &path)
 {
-    if (const QFileInfo info(path); info.exists() && !CanBeSavedInPlace(info)) {
+    if (const QFileInfo info(path); info.exists() && CheckSavableInPlace(path)) {
         dialogs_->warnReadOnlyRom(this, info.fileName());
         return;
     }
     OpenRomFile(path);
 }
 
+// The one way in for an image, chosen through "Ouvrir" or dropped on the window.
 void TMainForm::OpenRomFile(const QString &path)
 {
-    state_.Rom.reset();
-    auto opened = OpenRom(path);
-    if (auto *error = std::get_if<FileError>(&opened)) {
+    const auto opened = document_.open(path);
+    if (const auto *error = std::get_if<FileError>(&opened)) {
         dialogs_->showError(this, error->message());
         return;
     }
     if (const auto *invalid = std::get_if<InvalidRom>(&opened)) {
-        state_.Game.reset();
         dialogs_->warnInvalidRom(this, invalid->detail);
-        setPanelText(1, QStringLiteral("Rom non valide"));
+        setPanelText(GamePanel, QStringLiteral("Rom non valide"));
         return;
     }
-    state_.Rom = std::get<RomImage>(std::move(opened));
-    state_.Game = state_.Rom->version();
-    setPanelText(1, GameText(*state_.Rom));
-    if (ShowsStoredNames(*state_.Rom))
-        FillAreaList(state_.Game == Version::Cristal ? c_.AreaCombo2 : c_.AreaCombo1, AreaNames(*state_.Rom));
+    setPanelText(GamePanel, GameText(document_.rom()));
+    areas_->fill(document_.rom());
     if (!LoadTileset())
         return;
     EnableEditing();
@@ -153,7 +136,6 @@ void TMainForm::EnableEditing()
     ModeGroup1Click();
     const QSignalBlocker blocker(c_.RegionCombo1);
     c_.RegionCombo1->setCurrentIndex(-1);
-    state_.Modified = false;
 }
 
 void TMainForm::Save1Click()
@@ -163,20 +145,19 @@ void TMainForm::Save1Click()
 
 bool TMainForm::SaveImage()
 {
-    const SaveOutcome outcome = SaveEdits(state_);
+    const SaveOutcome outcome = document_.save();
     if (outcome.error) {
         dialogs_->showError(this, outcome.error->message());
         return false;
     }
     if (!outcome.status.isEmpty())
-        setPanelText(0, outcome.status);
-    history_.markSaved();
+        setPanelText(ActionPanel, outcome.status);
     return true;
 }
 
 bool TMainForm::AskToSaveChanges()
 {
-    if (!state_.Modified)
+    if (!document_.isModified())
         return true;
     switch (dialogs_->askSaveChanges(this)) {
     case Dialogs::SaveAnswer::Yes: return SaveImage();
@@ -186,22 +167,12 @@ bool TMainForm::AskToSaveChanges()
     return false;
 }
 
-bool TMainForm::FormCloseQuery()
-{
-    return AskToSaveChanges();
-}
-
 void TMainForm::closeEvent(QCloseEvent *event)
 {
-    if (FormCloseQuery())
+    if (AskToSaveChanges())
         event->accept();
     else
         event->ignore();
-}
-
-void TMainForm::Exit1Click()
-{
-    close();
 }
 
 void TMainForm::About1Click()
@@ -220,80 +191,31 @@ bool TMainForm::mapEditorMode() const
 void TMainForm::ModeGroup1Click()
 {
     if (mapEditorMode()) {
-        c_.AreaGroup1->hide();
-        c_.TileBox1->show();
-        c_.TileGroup1->show();
-        c_.MapPosBox1->hide();
+        areas_->hide();
+        tiles_->setVisible(true);
+        map_->hideMarker();
     } else {
-        c_.TileBox1->hide();
-        c_.TileGroup1->hide();
-        c_.AreaGroup1->show();
-        ReadAreaNames();
+        tiles_->setVisible(false);
+        areas_->showFor(document_.version());
     }
-}
-
-void TMainForm::ReadAreaNames()
-{
-    const bool cristal = state_.Game == Version::Cristal;
-    if (!cristal)
-        c_.AreaCombo1->show();
-    c_.AreaCombo1->setEnabled(true);
-    if (cristal) {
-        c_.AreaCombo2->show();
-        // The Or and Argent list lies unseen beneath the Cristal list: it must not take
-        // the keyboard focus, where it could change without the user seeing it.
-        c_.AreaCombo1->setFocusPolicy(Qt::NoFocus);
-    }
-    c_.AreaCombo2->setEnabled(true);
 }
 
 // ---- Tile set and palette ----
 
 bool TMainForm::LoadTileset()
 {
-    if (auto error = state_.Tileset.load(tilesetPath_)) {
+    if (auto error = tileset_.load(tilesetPath_)) {
         dialogs_->showError(this, error->message());
         return false;
     }
-    DrawTiles();
-    // The preview shows the current tile from the start rather than staying blank
-    // until a region is loaded.
-    UpdateCurrentTile();
+    tiles_->drawTiles();
     return true;
-}
-
-void TMainForm::DrawTiles()
-{
-    c_.TileBox1->setPicture(RenderPalette(state_.Tileset));
-    c_.TileBox1->show();
-}
-
-void TMainForm::UpdateCurrentTile()
-{
-    c_.CurrentPaint1->setPicture(QPixmap::fromImage(state_.Tileset.tile(state_.CurTile)));
-}
-
-// While a button is held the palette also receives positions outside itself; they choose nothing.
-void TMainForm::TileBox1MouseDown(QPoint pixel)
-{
-    if (const auto tile = PaletteTileAt(pixel)) {
-        state_.CurTile = *tile;
-        UpdateCurrentTile();
-    }
-}
-
-void TMainForm::TileBox1MouseMove(QPoint pixel)
-{
-    if (const auto tile = PaletteTileAt(pixel))
-        setPanelText(0, PaletteStatusText(*tile));
 }
 
 void TMainForm::FormMouseWheel(bool down)
 {
-    if (!state_.Rom || !state_.Tileset.isLoaded())
-        return;
-    state_.CurTile = down ? PreviousTile(state_.CurTile) : NextTile(state_.CurTile);
-    UpdateCurrentTile();
+    if (document_.hasImage() && tileset_.isLoaded())
+        tiles_->stepTile(down);
 }
 
 // Wheel steps over the map, the palette or the bare window change the current tile;
@@ -319,114 +241,71 @@ void TMainForm::RegionCombo1Change()
         return;
     if (!AskToSaveChanges()) {
         const QSignalBlocker blocker(c_.RegionCombo1);
-        c_.RegionCombo1->setCurrentIndex(loadedRegion_);
+        c_.RegionCombo1->setCurrentIndex(document_.region() ? int(*document_.region()) : -1);
         return;
     }
-    LoadMap(Region(region));
+    document_.loadRegion(Region(region));
 }
 
-void TMainForm::LoadMap(Region region)
+void TMainForm::MapLoaded(Region region)
 {
-    LoadRegionMap(state_, region);
-    history_.clear();
-    loadedRegion_ = region;
-    DrawMap();
+    map_->drawAll();
     c_.MapBox1->show();
     c_.MapImport1->setEnabled(true);
     c_.MapExport1->setEnabled(true);
-    UpdateCurrentTile();
-    setPanelText(0, MapLoadedText(c_.RegionCombo1->itemText(region)));
-}
-
-void TMainForm::DrawMap()
-{
-    mapPicture_.drawAll(state_.Map, state_.Tileset);
-    c_.MapBox1->refresh(c_.MapBox1->rect());
-}
-
-void TMainForm::showCells(const std::vector<CellChange> &changes)
-{
-    for (const CellChange &change : changes)
-        DrawCell(change.cell);
-}
-
-void TMainForm::DrawCell(int cell)
-{
-    mapPicture_.drawCell(state_.Map, state_.Tileset, cell);
-    c_.MapBox1->refresh(QRect(CellOrigin(cell), QSize(TileSize, TileSize)));
+    setPanelText(ActionPanel, MapLoadedText(c_.RegionCombo1->itemText(region)));
 }
 
 void TMainForm::MapBox1MouseDown(Qt::MouseButton button, QPoint pixel)
 {
+    const auto cell = CellAt(pixel);
     if (!mapEditorMode()) {
-        const int item = AreaList()->currentIndex();
-        if (item < 0 || !CellAt(pixel))
+        const int item = areas_->list(document_.version())->currentIndex();
+        if (item < 0 || !cell)
             return;
-        history_.moveArea(item, pixel);
+        if (auto error = document_.moveArea(item, LocationFromPress(pixel)))
+            dialogs_->showError(this, error->message());
         return;
     }
-    if (button != Qt::LeftButton) {
-        if (PickAt(state_, pixel))
-            UpdateCurrentTile();
+    if (!cell)
         return;
-    }
-    if (const auto cell = StartStroke(state_, pixel))
-        DrawCell(*cell);
+    if (button != Qt::LeftButton)
+        tiles_->setCurrentTile(document_.map()[*cell]);
+    else
+        document_.startStroke(*cell, tiles_->currentTile());
 }
 
 void TMainForm::MapBox1MouseMove(QPoint pixel)
 {
-    const std::vector<int> painted = ContinueStroke(state_, pixel);
     const auto cell = CellAt(pixel);
-    if (!cell)
+    if (!cell) {
+        document_.leaveMap();
         return;
-    setPanelText(0, CellStatusText(*cell, state_.MapPos));
-    const QPoint origin = c_.MapBox1->pos();
-    const QPoint step = mapEditorMode() ? QPoint(pixel.x() / 16 * 16, pixel.y() / 16 * 16)
-                                        : QPoint(pixel.x() / 2 * 2 - 8, pixel.y() / 2 * 2 - 8);
-    c_.Hilight->setGeometry(QRect(origin + step, QSize(HilightSize, HilightSize)));
-    for (int changed : painted)
-        DrawCell(changed);
+    }
+    document_.continueStroke(*cell);
+    setPanelText(ActionPanel, CellStatusText(*cell, document_.mapPos()));
+    map_->highlight(pixel, mapEditorMode() ? MapView::Step::Cells : MapView::Step::Locations);
 }
 
 void TMainForm::MapBox1MouseUp()
 {
-    history_.recordStroke(EndStroke(state_));
-}
-
-void TMainForm::MapBox1MouseEnter()
-{
-    c_.Hilight->show();
+    document_.endStroke();
 }
 
 // ---- Area locations ----
 
-QComboBox *TMainForm::AreaList() const
+void TMainForm::AreaCombo1Change(int item)
 {
-    return state_.Game == Version::Cristal ? c_.AreaCombo2 : c_.AreaCombo1;
+    document_.chooseArea(item);
 }
 
-void TMainForm::AreaCombo1Change()
+// A chosen area shows its marker; an undone or redone move shows its area again, and in the
+// map editor mode its marker stays hidden.
+void TMainForm::AreaChanged(int item)
 {
-    const int item = AreaList()->currentIndex();
-    if (item < 0)
-        return;
-    ChooseArea(state_, item);
-    PlaceMarker();
-}
-
-// An undone or redone move shows its area again; in the map editor mode its marker stays hidden.
-void TMainForm::showArea(int item)
-{
-    AreaList()->setCurrentIndex(item);
+    areas_->list(document_.version())->setCurrentIndex(item);
     if (!mapEditorMode())
-        PlaceMarker();
-}
-
-void TMainForm::PlaceMarker()
-{
-    c_.MapPosBox1->move(MarkerTopLeft(state_.MapLoc, c_.MapBox1->pos()));
-    c_.MapPosBox1->show();
+        map_->showMarker();
 }
 
 // ---- Worldmap files ----
@@ -436,7 +315,7 @@ void TMainForm::MapExport1Click()
     const QString path = dialogs_->chooseMapToExport(this);
     if (path.isEmpty())
         return;
-    if (auto error = ExportMap(path, state_.Map, state_.Rom->path(), MapFileKindFor(path)))
+    if (auto error = ExportMap(path, document_.map(), document_.rom().path(), MapFileKindFor(path)))
         dialogs_->showError(this, error->message());
 }
 
@@ -449,12 +328,12 @@ void TMainForm::MapImport1Click()
 
 void TMainForm::ImportWorldmap(const QString &path)
 {
-    MapCells imported = state_.Map;
+    MapCells imported = document_.map();
     if (auto error = ImportMap(path, imported)) {
         dialogs_->showError(this, error->message());
         return;
     }
-    history_.importMap(imported);
+    document_.importMap(imported);
 }
 
 // ---- Files dropped on the window ----

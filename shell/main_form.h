@@ -1,7 +1,6 @@
 #pragma once
 
-#include "editor/edit_history.h"
-#include "editor/editor_state.h"
+#include "editor/document.h"
 #include "shell/dialogs.h"
 #include "shell/file_drop.h"
 #include "shell/main_form_controls.h"
@@ -9,29 +8,25 @@
 #include <QMainWindow>
 #include <memory>
 
-class QComboBox;
+class AreaPanel;
+class MapView;
+class TilePanel;
 
-// The editor's main window: turns the user's commands and pointer events into edits.
-class TMainForm : public QMainWindow, private zol::EditView {
+// The editor's main window: wires the menu, the map view and the panel of each mode to the
+// document, which every edit goes through.
+class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
     explicit TMainForm(std::unique_ptr<Dialogs> dialogs = std::make_unique<QtDialogs>(),
                        QString tilesetPath = zol::DefaultTilesetPath());
+    ~TMainForm() override;
 
-    const zol::EditorState &editorState() const { return state_; }
+    const zol::Document &document() const { return document_; }
+    const zol::TileSet &tileset() const { return tileset_; }
+    quint8 currentTile() const;
     QString panelText(int panel) const;
-
-    void Open1Click();
     // Opens the image the program was started with, as "Ouvrir" opens a chosen file.
     void OpenFileAtStart(const QString &path);
-    void Save1Click();
-    void MapImport1Click();
-    void MapExport1Click();
-    void Exit1Click();
-    void About1Click();
-    void ModeGroup1Click();
-    void RegionCombo1Change();
-    void AreaCombo1Change();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -41,47 +36,43 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    void FormCreate();
     void ConnectHandlers();
+    void Open1Click();
+    void Save1Click();
+    void MapImport1Click();
+    void MapExport1Click();
+    void About1Click();
+    void ModeGroup1Click();
+    void RegionCombo1Change();
+    void AreaCombo1Change(int item);
+
     void OpenRomFile(const QString &path);
     void ImportWorldmap(const QString &path);
     // The file a drag carries, when the window can take it now.
     std::optional<DroppedFile> UsableDrop(const QMimeData *data) const;
     void FileDropped(const DroppedFile &file);
-    bool FormCloseQuery();
     // Asks before unsaved changes are lost; false when the user cancels or the save fails.
     bool AskToSaveChanges();
     bool SaveImage();
     void EnableEditing();
     bool LoadTileset();
-    void DrawTiles();
-    void UpdateCurrentTile();
-    void LoadMap(zol::Region region);
-    void DrawMap();
-    void DrawCell(int cell);
-    void ReadAreaNames();
-    QComboBox *AreaList() const;
-    void PlaceMarker();
+    void MapLoaded(zol::Region region);
+    void AreaChanged(int item);
 
-    void TileBox1MouseDown(QPoint pixel);
-    void TileBox1MouseMove(QPoint pixel);
     void FormMouseWheel(bool down);
     void MapBox1MouseDown(Qt::MouseButton button, QPoint pixel);
     void MapBox1MouseMove(QPoint pixel);
     void MapBox1MouseUp();
-    void MapBox1MouseEnter();
-
-    void showCells(const std::vector<zol::CellChange> &changes) override;
-    void showArea(int item) override;
 
     void setPanelText(int panel, const QString &text);
     bool mapEditorMode() const;
 
     std::unique_ptr<Dialogs> dialogs_;
     QString tilesetPath_;
-    zol::EditorState state_;
-    zol::EditHistory history_{state_, *this};
+    zol::Document document_;
+    zol::TileSet tileset_;
     MainFormControls c_;
-    zol::MapPicture mapPicture_;
-    int loadedRegion_ = -1;
+    MapView *map_ = nullptr;
+    TilePanel *tiles_ = nullptr;
+    AreaPanel *areas_ = nullptr;
 };

@@ -78,20 +78,20 @@ void CreateStatusBar(MainFormControls &c)
 {
     c.StatusBar1 = Place(new QStatusBar(c.Form), "StatusBar1", {0, 369, 392, 23});
     c.StatusBar1->setSizeGripEnabled(false);
-    const int widths[2] = {260, 130};
-    for (int panel = 0; panel < 2; ++panel) {
+    const int widths[StatusPanelCount] = {260, 130};
+    for (int panel = 0; panel < StatusPanelCount; ++panel) {
         c.Panels[panel] = new StatusPanel(c.StatusBar1);
         c.Panels[panel]->setObjectName(QStringLiteral("Panel%1").arg(panel));
         c.Panels[panel]->setMinimumWidth(widths[panel]);
     }
-    c.Panels[0]->setFixedWidth(widths[0]);
-    c.StatusBar1->addWidget(c.Panels[0]);
-    c.StatusBar1->addWidget(c.Panels[1], 1);
+    c.Panels[ActionPanel]->setFixedWidth(widths[ActionPanel]);
+    c.StatusBar1->addWidget(c.Panels[ActionPanel]);
+    c.StatusBar1->addWidget(c.Panels[GamePanel], 1);
     // Each panel keeps the place the bar gives it, so a new text never lays out the bar again.
     c.StatusBar1->layout()->activate();
     for (StatusPanel *panel : c.Panels)
         panel->setFixedSize(panel->size());
-    c.Panels[1]->setText(QStringLiteral("Aucune Rom chargée"));
+    c.Panels[GamePanel]->setText(QStringLiteral("Aucune Rom chargée"));
 }
 
 QAction *Item(QMenu *menu, const char *name, const QString &caption, const QKeySequence &shortcut, bool enabled)

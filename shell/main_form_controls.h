@@ -16,6 +16,9 @@ class StatusPanel;
 class QWidget;
 class TileBox;
 
+// The status bar's panels: what the last action did, and which game is open.
+enum StatusPanelIndex { ActionPanel = 0, GamePanel = 1, StatusPanelCount };
+
 struct MainFormControls {
     QWidget *Form = nullptr;  // the 392 x 392 client area below the menu bar
     MapBox *MapBox1 = nullptr;
@@ -25,7 +28,7 @@ struct MainFormControls {
     QGroupBox *RegionGroup1 = nullptr;
     QComboBox *RegionCombo1 = nullptr;
     QStatusBar *StatusBar1 = nullptr;
-    StatusPanel *Panels[2] = {};
+    StatusPanel *Panels[StatusPanelCount] = {};
     QGroupBox *AreaGroup1 = nullptr;
     QComboBox *AreaCombo1 = nullptr;
     QComboBox *AreaCombo2 = nullptr;

@@ -1,7 +1,7 @@
 #include "shell/start_arguments.h"
 
 #include "rom/file_io.h"
-#include "shell/translations.h"
+#include "editor/translations.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

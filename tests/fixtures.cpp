@@ -25,7 +25,7 @@ QByteArray MakeTestRom(char versionByte, qint64 size)
         if (map + zol::MapBytes < size)
             rom[map + zol::MapBytes] = char(zol::MapEndByte);
     }
-    const int items = *version == zol::Version::Cristal ? 96 : 95;
+    const int items = zol::AreaCount(*version);
     for (int item = 0; item < items; ++item) {
         const qint64 entry = zol::LocationEntryOffset(*version, item);
         if (entry + 1 < size) {

@@ -63,6 +63,15 @@ TEST(AreaNames, CristalHasOneAreaMoreThanOrAndArgent)
     EXPECT_EQ(AreaNames(Version::Cristal).size(), 96);
 }
 
+TEST(AreaNames, KantoStartsAtBourgPalette)
+{
+    for (const Version version : {Version::Or, Version::Argent, Version::Cristal}) {
+        const QStringList names = AreaNames(version);
+        EXPECT_EQ(names.value(FirstKantoArea(version)), QStringLiteral("Bourg Palette"));
+        EXPECT_EQ(names.value(FirstKantoArea(version) - 1), QStringLiteral("Mont Argenté"));
+    }
+}
+
 TEST(AreaNames, OrAndArgentShareTheirList)
 {
     EXPECT_EQ(AreaNames(Version::Or), AreaNames(Version::Argent));

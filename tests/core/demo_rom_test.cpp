@@ -1,4 +1,5 @@
 #include "editor/area_names.h"
+#include "editor/locations.h"
 #include "editor/tileset.h"
 #include "demo/demo_rom.h"
 #include "rom/town_tiles.h"
@@ -21,7 +22,6 @@ struct VersionCase {
     const char *name;
     Version version;
     char versionByte;
-    int firstKantoArea;
 };
 
 void PrintTo(const VersionCase &c, std::ostream *out)
@@ -82,13 +82,14 @@ protected:
         const qint32 offset = LocationEntryOffset(c.version, area);
         return {quint8(rom[offset]), quint8(rom[offset + 1])};
     }
-    Region RegionOf(int area) const { return area < c.firstKantoArea ? Johto : Kanto; }
+    Region RegionOf(int area) const { return area < FirstKantoArea(c.version) ? Johto : Kanto; }
 };
 
-// The map cell under a location, which counts 2 map pixels a unit from (-16, -32).
-QPoint CellAt(QPoint location)
+// The map cell (column, row) under a location.
+QPoint CellUnder(QPoint location)
 {
-    return {(2 * location.x() - 16) / 16, (2 * location.y() - 32) / 16};
+    const QPoint pixel = LocationPixel(TMapLoc{quint8(location.x()), quint8(location.y())});
+    return {pixel.x() / TileSize, pixel.y() / TileSize};
 }
 
 TEST_P(DemoRom, IsATwoMebibyteImageOfItsVersion)
@@ -161,7 +162,7 @@ TEST_P(DemoRom, EveryListedAreaLiesOnAPlaceOfItsOwnRegion)
         const QPoint location = Location(area);
         ASSERT_TRUE(location.x() >= 8 && location.x() < 168 && location.y() >= 16 && location.y() < 160)
             << "area " << area << " at " << location.x() << "," << location.y();
-        const quint8 tile = Tile(RegionOf(area), CellAt(location));
+        const quint8 tile = Tile(RegionOf(area), CellUnder(location));
         EXPECT_TRUE(IsOneOf(tile, {Town, Road, SeaRouteAcross, SeaRouteDown, SeaRouteDot, SightOnRoad,
                                    SightOnMountain, SightOnSea, SightOnLand}))
             << "area " << area << " on tile " << int(tile);
@@ -170,14 +171,14 @@ TEST_P(DemoRom, EveryListedAreaLiesOnAPlaceOfItsOwnRegion)
 
 TEST_P(DemoRom, EachRegionsFirstTownLiesOnATown)
 {
-    for (const int town : {1, c.firstKantoArea})
-        EXPECT_EQ(Tile(RegionOf(town), CellAt(Location(town))), tiles::Town) << "area " << town;
+    for (const int town : {1, FirstKantoArea(c.version)})
+        EXPECT_EQ(Tile(RegionOf(town), CellUnder(Location(town))), tiles::Town) << "area " << town;
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, DemoRom,
-                         ::testing::Values(VersionCase{"Or", Version::Or, 'G', 46},
-                                           VersionCase{"Argent", Version::Argent, 'S', 46},
-                                           VersionCase{"Cristal", Version::Cristal, 'A', 47}),
+                         ::testing::Values(VersionCase{"Or", Version::Or, 'G'},
+                                           VersionCase{"Argent", Version::Argent, 'S'},
+                                           VersionCase{"Cristal", Version::Cristal, 'A'}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace

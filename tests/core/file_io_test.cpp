@@ -182,7 +182,7 @@ TEST(WritingFiles, ASaveThroughALinkReplacesTheLinkedFile)
     const QString link = dir.filePath(QStringLiteral("link.gbc"));
     ASSERT_TRUE(QFile::link(target, link));
     RomImage rom = std::get<RomImage>(OpenRom(link));
-    rom.write(0, std::array<quint8, 1>{0xAB});
+    ASSERT_TRUE(rom.write(0, std::array<quint8, 1>{0xAB}));
     ASSERT_FALSE(SaveRom(rom));
     EXPECT_EQ(ReadFile(target), rom.bytes());
     EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);

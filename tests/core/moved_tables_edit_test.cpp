@@ -1,8 +1,7 @@
 // An image whose tables lie elsewhere than in the French games is edited where its code
 // says they are, and nowhere else.
 #include "demo/demo_rom.h"
-#include "editor/editing.h"
-#include "rom/rom_file.h"
+#include "editor/document.h"
 #include "tests/fixtures.h"
 
 #include <gtest/gtest.h>
@@ -16,21 +15,17 @@ TEST(MovedTables, EditsAndSavesOnlyTheBytesOfTheFoundTables)
     QTemporaryDir dir;
     const QByteArray original = MakeDemoRom({Version::Cristal, Language::English, true});
     const QString path = WriteFile(dir, QStringLiteral("moved.gbc"), original);
-    auto opened = OpenRom(path);
-    ASSERT_TRUE(std::holds_alternative<RomImage>(opened));
-    EditorState state;
-    state.Rom = std::get<RomImage>(std::move(opened));
-    state.Game = state.Rom->version();
+    Document document;
+    ASSERT_TRUE(std::holds_alternative<Version>(document.open(path)));
 
     constexpr qint64 Kanto = 0x92569;
     constexpr qint64 Entry5 = 0x1C997F + 5 * 4;
-    LoadRegionMap(state, zol::Kanto);
-    EXPECT_EQ(state.MapPos, Kanto);
-    state.CurTile = 47;
-    ASSERT_TRUE(StartStroke(state, {16 * 19 + 3, 16 * 17 + 3}));  // the last cell
-    EndStroke(state);
-    PlaceArea(state, 5, {201, 202});
-    const SaveOutcome outcome = SaveEdits(state);
+    document.loadRegion(zol::Kanto);
+    EXPECT_EQ(document.mapPos(), Kanto);
+    document.startStroke(MapBytes - 1, 47);  // the last cell
+    document.endStroke();
+    ASSERT_FALSE(document.moveArea(5, {201, 202}));
+    const SaveOutcome outcome = document.save();
     ASSERT_FALSE(outcome.error);
     EXPECT_EQ(outcome.status, QStringLiteral("Correctement sauvé vers $92569 et $1C9993 "));
 

@@ -137,7 +137,7 @@ TEST(SaveRom, AFailedSaveLeavesThePreviousFileWhole)
     const QByteArray original = MakeTestRom('G');
     const QString path = WriteFile(dir, QStringLiteral("rom.gbc"), original);
     RomImage rom = std::get<RomImage>(OpenRom(path));
-    rom.write(0, std::array<quint8, 3>{1, 2, 3});
+    ASSERT_TRUE(rom.write(0, std::array<quint8, 3>{1, 2, 3}));
     std::optional<FileError> error;
     {
         const FileSizeLimit limit(original.size() / 2);
@@ -149,16 +149,18 @@ TEST(SaveRom, AFailedSaveLeavesThePreviousFileWhole)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("rom.gbc")});
 }
 
-TEST(RomImage, ReadsAndWritesStopAtTheEnd)
+TEST(RomImage, ReadsStopAtTheEndAndWritesPastItFail)
 {
     RomImage rom(QString(), QByteArray("abcd"), ImageLayout{});
     std::array<quint8, 4> out = {9, 9, 9, 9};
     EXPECT_EQ(rom.read(2, out), 2);
     EXPECT_EQ(out, (std::array<quint8, 4>{'c', 'd', 9, 9}));
     EXPECT_EQ(rom.read(10, out), 0);
-    rom.write(3, std::array<quint8, 2>{'x', 'y'});
-    rom.write(6, std::array<quint8, 2>{'x', 'y'});
-    EXPECT_EQ(rom.bytes(), QByteArray("abcx"));
+    for (const qint64 offset : {3, 4, 6, -1})
+        EXPECT_FALSE(rom.write(offset, std::array<quint8, 2>{'x', 'y'})) << offset;
+    EXPECT_EQ(rom.bytes(), QByteArray("abcd")) << "a failed write writes nothing";
+    EXPECT_TRUE(rom.write(2, std::array<quint8, 2>{'x', 'y'}));
+    EXPECT_EQ(rom.bytes(), QByteArray("abxy"));
 }
 
 }  // namespace

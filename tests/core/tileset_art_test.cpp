@@ -1,3 +1,4 @@
+#include "editor/bmp_header.h"
 #include "editor/tileset.h"
 #include "resources/program_icon.h"
 
@@ -69,12 +70,12 @@ TEST(TilesetFile, IsA256By48BmpOf24BitsAPixel)
 {
     QFile file(TilesetPath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << TilesetPath().toStdString();
-    const QByteArray header = file.read(30);
-    ASSERT_EQ(header.size(), 30);
+    const QByteArray header = file.read(zol::bmp::InfoHeaderEnd);
+    ASSERT_EQ(header.size(), zol::bmp::InfoHeaderEnd);
     EXPECT_TRUE(header.startsWith("BM"));
-    EXPECT_EQ(qFromLittleEndian<qint32>(header.constData() + 18), zol::TilesetWidth);
-    EXPECT_EQ(qFromLittleEndian<qint32>(header.constData() + 22), zol::TilesetHeight);
-    EXPECT_EQ(qFromLittleEndian<quint16>(header.constData() + 28), 24);
+    EXPECT_EQ(qFromLittleEndian<qint32>(header.constData() + zol::bmp::WidthField), zol::TilesetWidth);
+    EXPECT_EQ(qFromLittleEndian<qint32>(header.constData() + zol::bmp::HeightField), zol::TilesetHeight);
+    EXPECT_EQ(qFromLittleEndian<quint16>(header.constData() + zol::bmp::BitsField), 24);
 }
 
 // Land blocks against the sea, mountain blocks on land, the frame, roads through towns,

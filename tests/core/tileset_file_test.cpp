@@ -130,4 +130,18 @@ TEST(TileSetFile, IsReadUntilItLoadsThenNeverAgain)
     EXPECT_EQ(Sheet(tiles), Stripes());
 }
 
+// Another file is no repeat of the first: its tiles take the place of the first file's.
+TEST(TileSetFile, AnotherPathIsLoadedInPlaceOfTheFirst)
+{
+    QTemporaryDir dir;
+    TileSet tiles;
+    ASSERT_FALSE(tiles.load(WriteFile(dir, QStringLiteral("stripes.bmp"), BmpOf(Stripes(), QImage::Format_RGB888))));
+    QImage red(TilesetWidth, TilesetHeight, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_FALSE(tiles.load(WriteFile(dir, QStringLiteral("red.bmp"), BmpOf(red, QImage::Format_RGB888))));
+    EXPECT_EQ(Sheet(tiles), red);
+    EXPECT_TRUE(tiles.load(dir.filePath(QStringLiteral("missing.bmp"))));
+    EXPECT_EQ(Sheet(tiles), red) << "a failed load keeps the tiles";
+}
+
 }  // namespace

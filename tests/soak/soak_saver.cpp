@@ -3,8 +3,7 @@
 // not hold and saves, so the file alternates between two images. Writes one byte to its
 // standard output after each save, so its killer can time its kills.
 
-#include "editor/editing.h"
-#include "rom/rom_file.h"
+#include "editor/document.h"
 #include "tests/soak/soak_tiles.h"
 
 #include <csignal>
@@ -23,19 +22,16 @@ int main(int argc, char **argv)
     }
     const QString path = QString::fromLocal8Bit(argv[1]);
     for (;;) {
-        auto opened = OpenRom(path);
-        auto *rom = std::get_if<RomImage>(&opened);
-        if (!rom) {
+        Document document;
+        if (!std::holds_alternative<Version>(document.open(path))) {
             std::fprintf(stderr, "zol_soak_saver: %s cannot be opened\n", argv[1]);
             return 1;
         }
-        EditorState state;
-        state.Game = rom->version();
-        state.Rom.emplace(std::move(*rom));
-        LoadRegionMap(state, Johto);
-        state.Map.fill(state.Map[0] == SoakFirstTile ? SoakSecondTile : SoakFirstTile);
-        state.Modified = true;
-        if (const SaveOutcome outcome = SaveEdits(state); outcome.error) {
+        document.loadRegion(Johto);
+        MapCells painted;
+        painted.fill(document.map()[0] == SoakFirstTile ? SoakSecondTile : SoakFirstTile);
+        document.importMap(painted);
+        if (const SaveOutcome outcome = document.save(); outcome.error) {
             std::fprintf(stderr, "zol_soak_saver: %s\n", qPrintable(outcome.error->message()));
             return 1;
         }

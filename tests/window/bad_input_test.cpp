@@ -30,8 +30,8 @@ TEST_F(BadInput, AnImageTooShortForItsMapsAndLocationsIsNotAnImage)
         EXPECT_EQ(dialogs->invalidRomWarnings, 1);
         EXPECT_TRUE(dialogs->errors.isEmpty());
         EXPECT_EQ(window->panelText(1), QStringLiteral("Rom non valide"));
-        EXPECT_FALSE(state().Rom);
-        EXPECT_FALSE(state().Game);
+        EXPECT_FALSE(document().hasImage());
+        EXPECT_FALSE(game());
         EXPECT_TRUE(action("Open1")->isEnabled());
         EXPECT_FALSE(action("Save1")->isEnabled());
         EXPECT_EQ(ReadFile(path).size(), size);
@@ -80,7 +80,7 @@ TEST_F(BadInput, AnExportOntoTheOpenImageOrOntoANonFileIsRefusedAndChangesNothin
     EXPECT_TRUE(QFileInfo(symlink).isSymLink());
     EXPECT_FALSE(QFileInfo(fifo).isFile());
     EXPECT_TRUE(QFileInfo(fifo).exists());
-    EXPECT_TRUE(state().Modified);
+    EXPECT_TRUE(document().isModified());
     EXPECT_EQ(window->panelText(0), status);
 
     // Closing still asks, and saving still writes the whole image with the painted cell.
@@ -88,7 +88,7 @@ TEST_F(BadInput, AnExportOntoTheOpenImageOrOntoANonFileIsRefusedAndChangesNothin
     window->close();
     EXPECT_EQ(dialogs->saveQuestions, 1);
     EXPECT_EQ(ReadFile(rom).size(), TestRomSize);
-    EXPECT_EQ(quint8(ReadFile(rom)[OrJohtoMap + 21]), state().CurTile);
+    EXPECT_EQ(quint8(ReadFile(rom)[OrJohtoMap + 21]), window->currentTile());
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 
 #include <QApplication>
 #include <QDragEnterEvent>
+#include <QFile>
 #include <QMimeData>
 #include <QUrl>
 #include <QWindow>
+#include <unistd.h>
 
 using namespace zol;
 
@@ -50,6 +52,21 @@ QByteArray Worldmap(char tile)
 
 // ---- Images ----
 
+// An image is saved back where it lies, so one that could not be is refused, dropped or not.
+TEST_F(FileDrop, AnImageThatCouldNotBeSavedBackIsRefused)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root may write any file";
+    const QString path = WriteFile(dir, QStringLiteral("read-only.gbc"), MakeTestRom('G'));
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner));
+    EXPECT_TRUE(drop({QUrl::fromLocalFile(path)}));
+
+    EXPECT_FALSE(document().hasImage());
+    ASSERT_EQ(dialogs->errors.size(), 1);
+    EXPECT_TRUE(dialogs->errors[0].contains(QStringLiteral("en lecture seule"))) << dialogs->errors[0].toStdString();
+    EXPECT_TRUE(action("Open1")->isEnabled());
+}
+
 struct ImageDropCase {
     const char *label;
     const char *name;
@@ -64,15 +81,15 @@ TEST_P(DroppingAnImage, BeforeAnyOpensItAsOuvrirDoes)
     const QString path = WriteFile(dir, QString::fromLatin1(name), MakeTestRom('S'));
     EXPECT_TRUE(drop({QUrl::fromLocalFile(path)}, at));
 
-    ASSERT_TRUE(state().Rom);
-    EXPECT_EQ(state().Rom->path(), path);
+    ASSERT_TRUE(document().hasImage());
+    EXPECT_EQ(document().rom().path(), path);
     EXPECT_EQ(window->panelText(1), QStringLiteral("Version Argent"));
     EXPECT_FALSE(action("Open1")->isEnabled());
     EXPECT_TRUE(action("Save1")->isEnabled());
     EXPECT_TRUE(widget("TileBox1")->isVisible());
     EXPECT_TRUE(widget("RegionCombo1")->isEnabled());
     EXPECT_FALSE(widget("MapBox1")->isVisible());
-    EXPECT_FALSE(state().Modified);
+    EXPECT_FALSE(document().isModified());
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DroppingAnImage,
@@ -85,7 +102,7 @@ TEST_F(FileDrop, ADroppedImageGoesThroughTheSameChecksAsOuvrir)
     EXPECT_TRUE(dropFile(QStringLiteral("bad.gbc"), MakeTestRom('X')));
     EXPECT_EQ(dialogs->invalidRomWarnings, 1);
     EXPECT_EQ(window->panelText(1), QStringLiteral("Rom non valide"));
-    EXPECT_FALSE(state().Rom);
+    EXPECT_FALSE(document().hasImage());
     EXPECT_TRUE(action("Open1")->isEnabled());
 
     EXPECT_TRUE(drop({QUrl::fromLocalFile(dir.filePath(QStringLiteral("absent.gbc")))}));
@@ -93,20 +110,20 @@ TEST_F(FileDrop, ADroppedImageGoesThroughTheSameChecksAsOuvrir)
     EXPECT_TRUE(action("Open1")->isEnabled());
 
     EXPECT_TRUE(dropFile(QStringLiteral("good.gbc"), MakeTestRom('G')));
-    EXPECT_EQ(state().Game, Version::Or);
+    EXPECT_EQ(game(), Version::Or);
 }
 
 TEST_F(FileDrop, AnImageDroppedOnceOneIsOpenIsRefusedWithAMessage)
 {
     const QString opened = openRom('G');
     chooseRegion(Johto);
-    const MapCells map = state().Map;
+    const MapCells map = document().map();
     EXPECT_TRUE(dropFile(QStringLiteral("other.gbc"), MakeTestRom('A')));
     ASSERT_EQ(dialogs->errors.size(), 1);
     EXPECT_EQ(dialogs->errors[0], QStringLiteral("Une Rom est déjà ouverte. Relancez le programme pour en éditer une autre."));
-    EXPECT_EQ(state().Rom->path(), opened);
-    EXPECT_EQ(state().Game, Version::Or);
-    EXPECT_EQ(state().Map, map);
+    EXPECT_EQ(document().rom().path(), opened);
+    EXPECT_EQ(game(), Version::Or);
+    EXPECT_EQ(document().map(), map);
 }
 
 // ---- Worldmaps ----
@@ -115,18 +132,18 @@ TEST_F(FileDrop, AWorldmapDroppedOverALoadedMapIsImportedAsOneStep)
 {
     openRom('G');
     chooseRegion(Johto);
-    const MapCells before = state().Map;
+    const MapCells before = document().map();
     const QString status = window->panelText(0);
     EXPECT_TRUE(dropFile(QStringLiteral("town.map"), Worldmap(9), {250, 20}));
     MapCells imported;
     imported.fill(9);
-    EXPECT_EQ(state().Map, imported);
-    EXPECT_TRUE(state().Modified);
+    EXPECT_EQ(document().map(), imported);
+    EXPECT_TRUE(document().isModified());
     EXPECT_EQ(window->panelText(0), status);
     EXPECT_EQ(action("Undo1")->text(), QStringLiteral("Annuler Importer Worldmap"));
 
     action("Undo1")->trigger();
-    EXPECT_EQ(state().Map, before);
+    EXPECT_EQ(document().map(), before);
     EXPECT_FALSE(action("Undo1")->isEnabled());
 }
 
@@ -134,11 +151,11 @@ TEST_F(FileDrop, AnUnreadableWorldmapIsReportedAsOnImport)
 {
     openRom('G');
     chooseRegion(Johto);
-    const MapCells map = state().Map;
+    const MapCells map = document().map();
     EXPECT_TRUE(drop({QUrl::fromLocalFile(dir.filePath(QStringLiteral("absent.map")))}));
     EXPECT_EQ(dialogs->errors.size(), 1);
-    EXPECT_EQ(state().Map, map);
-    EXPECT_FALSE(state().Modified);
+    EXPECT_EQ(document().map(), map);
+    EXPECT_FALSE(document().isModified());
     EXPECT_FALSE(action("Undo1")->isEnabled());
 }
 
@@ -153,7 +170,7 @@ TEST_F(FileDrop, OtherDropsAreRefusedAndChangeNothing)
     openRom('G');
     EXPECT_FALSE(drop({QUrl::fromLocalFile(worldmap)})) << "a Worldmap before a region is loaded";
     chooseRegion(Johto);
-    const MapCells map = state().Map;
+    const MapCells map = document().map();
     const struct {
         const char *what;
         QList<QUrl> urls;
@@ -166,8 +183,8 @@ TEST_F(FileDrop, OtherDropsAreRefusedAndChangeNothing)
     };
     for (const auto &[what, urls] : cases)
         EXPECT_FALSE(drop(urls)) << what;
-    EXPECT_EQ(state().Map, map);
-    EXPECT_FALSE(state().Modified);
+    EXPECT_EQ(document().map(), map);
+    EXPECT_FALSE(document().isModified());
     EXPECT_TRUE(dialogs->errors.isEmpty());
     EXPECT_FALSE(action("Undo1")->isEnabled());
 }

@@ -55,7 +55,7 @@ TEST_F(ImageLanguage, AnImageWhoseTablesAreNotFoundIsRefusedNamingTheTable)
     EXPECT_EQ(dialogs->invalidRomWarnings, 1);
     EXPECT_EQ(dialogs->invalidRomDetail, QStringLiteral("Worldmaps : code du jeu introuvable."));
     EXPECT_EQ(window->panelText(1), QStringLiteral("Rom non valide"));
-    EXPECT_FALSE(state().Rom);
+    EXPECT_FALSE(document().hasImage());
     EXPECT_EQ(ReadFile(path), image);
 }
 

@@ -32,7 +32,7 @@ std::string VersionName(char versionByte)
 
 QPoint MarkerFor(QPoint location)
 {
-    return QPoint(8, 72) + QPoint(location.x() * 2 - 26, location.y() * 2 - 42);
+    return MarkerTopLeft(TMapLoc{quint8(location.x()), quint8(location.y())}, QPoint(8, 72));
 }
 
 class LocationEditor : public MainWindowTest {
@@ -50,7 +50,7 @@ protected:
         press("MapBox1", pixel, button);
         release("MapBox1", pixel, button);
     }
-    QPoint entryInImage(qint32 offset) const { return EntryIn(state().Rom->bytes(), offset); }
+    QPoint entryInImage(qint32 offset) const { return EntryIn(document().rom().bytes(), offset); }
     QPoint marker() const { return widget("MapPosBox1")->pos(); }
     bool markerShown() const { return widget("MapPosBox1")->isVisible(); }
 };
@@ -73,11 +73,11 @@ TEST_P(ChoosingAnArea, ReadsItsEntryAndPlacesTheMarkerEvenWithoutAMap)
     const QString status = window->panelText(0);
     chooseArea(item);
 
-    EXPECT_EQ(state().LocPos, entry);
-    EXPECT_EQ(At(state().MapLoc), TestEntry(item));
+    EXPECT_EQ(document().locPos(), entry);
+    EXPECT_EQ(At(document().location()), TestEntry(item));
     EXPECT_TRUE(markerShown());
     EXPECT_EQ(marker(), MarkerFor(TestEntry(item)));
-    EXPECT_FALSE(state().Modified);
+    EXPECT_FALSE(document().isModified());
     EXPECT_EQ(window->panelText(0), status);
 }
 
@@ -96,7 +96,7 @@ TEST_F(LocationEditor, ACristalImageUsesOnlyItsOwnAreaList)
     ASSERT_EQ(cristal->count(), 96);
     EXPECT_EQ(cristal->itemText(29), QStringLiteral("Tour de Combat"));
     chooseArea(29);
-    EXPECT_EQ(state().LocPos, CristalLocationTable + 28 * 4);
+    EXPECT_EQ(document().locPos(), CristalLocationTable + 28 * 4);
     EXPECT_EQ(control<QComboBox>("AreaCombo1")->currentIndex(), -1);
     EXPECT_EQ(widget("AreaCombo1")->focusPolicy(), Qt::NoFocus);
 }
@@ -107,7 +107,7 @@ TEST_F(LocationEditor, APressMovesTheChosenAreaThere)
 {
     const QString path = openInMode2();
     const QByteArray file = ReadFile(path);
-    const MapCells map = state().Map;
+    const MapCells map = document().map();
     chooseArea(1);
     const struct {
         Qt::MouseButton button;
@@ -123,13 +123,13 @@ TEST_F(LocationEditor, APressMovesTheChosenAreaThere)
     for (const auto &[button, pixel, location, place] : cases) {
         SCOPED_TRACE(testing::Message() << pixel.x() << "," << pixel.y());
         click(pixel, button);
-        EXPECT_EQ(At(state().MapLoc), location);
+        EXPECT_EQ(At(document().location()), location);
         EXPECT_EQ(entryInImage(OrLocationTable), location);
         EXPECT_EQ(marker(), place);
         EXPECT_TRUE(markerShown());
     }
-    EXPECT_TRUE(state().Modified);
-    EXPECT_EQ(state().Map, map);
+    EXPECT_TRUE(document().isModified());
+    EXPECT_EQ(document().map(), map);
     EXPECT_EQ(ReadFile(path), file) << "the file gets the location only on saving";
 }
 
@@ -157,33 +157,33 @@ TEST_F(LocationEditor, MovingNamesTheCellAndMovesTheHighlightThroughTheMarker)
         EXPECT_EQ(window->panelText(0).toStdString(), status);
         EXPECT_EQ(widget("Hilight")->geometry(), QRect(hilight, QSize(17, 17)));
     }
-    EXPECT_EQ(At(state().MapLoc), TestEntry(1));
-    EXPECT_FALSE(state().Modified);
+    EXPECT_EQ(At(document().location()), TestEntry(1));
+    EXPECT_FALSE(document().isModified());
 }
 
 TEST_F(LocationEditor, ADragAfterThePressMovesNothingFurther)
 {
     openInMode2();
-    const MapCells map = state().Map;
+    const MapCells map = document().map();
     chooseArea(1);
     press("MapBox1", {100, 50});
     move("MapBox1", {150, 80});
     move("MapBox1", {200, 200});
     release("MapBox1", {200, 200});
-    EXPECT_EQ(At(state().MapLoc), QPoint(58, 41));
+    EXPECT_EQ(At(document().location()), QPoint(58, 41));
     EXPECT_EQ(marker(), QPoint(98, 112));
-    EXPECT_EQ(state().Map, map);
+    EXPECT_EQ(document().map(), map);
 }
 
 TEST_F(LocationEditor, APressWithNoAreaChosenDoesNothing)
 {
     openInMode2();
-    const MapCells map = state().Map;
+    const MapCells map = document().map();
     click({100, 50});
-    EXPECT_EQ(state().LocPos, 0);
+    EXPECT_EQ(document().locPos(), 0);
     EXPECT_FALSE(markerShown());
-    EXPECT_FALSE(state().Modified);
-    EXPECT_EQ(state().Map, map);
+    EXPECT_FALSE(document().isModified());
+    EXPECT_EQ(document().map(), map);
 }
 
 TEST_F(LocationEditor, ChoosingAnotherAreaKeepsTheFirstAreasNewLocation)
@@ -192,7 +192,7 @@ TEST_F(LocationEditor, ChoosingAnotherAreaKeepsTheFirstAreasNewLocation)
     chooseArea(1);
     click({100, 50});
     chooseArea(2);
-    EXPECT_EQ(At(state().MapLoc), TestEntry(2));
+    EXPECT_EQ(At(document().location()), TestEntry(2));
     EXPECT_EQ(marker(), MarkerFor(TestEntry(2)));
     EXPECT_EQ(entryInImage(OrLocationTable), QPoint(58, 41));
 
@@ -224,7 +224,7 @@ TEST_P(SavingALocation, WritesTheEntryWithTheMapAndReportsBoth)
     expected[table + 1] = char(41);
     EXPECT_EQ(ReadFile(path), expected);
     EXPECT_EQ(window->panelText(0).toStdString(), status);
-    EXPECT_FALSE(state().Modified);
+    EXPECT_FALSE(document().isModified());
 }
 
 INSTANTIATE_TEST_SUITE_P(Images, SavingALocation,
@@ -264,14 +264,14 @@ TEST_F(LocationEditor, LoadingAnotherRegionLeavesTheAreaAsItIs)
     openInMode2();
     chooseArea(3);
     click({100, 50});
-    const qint32 entry = state().LocPos;
+    const qint32 entry = document().locPos();
     dialogs->saveAnswers = {Dialogs::SaveAnswer::No};
     chooseRegion(Kanto);
 
-    EXPECT_EQ(state().MapPos, OrKantoMap);
+    EXPECT_EQ(document().mapPos(), OrKantoMap);
     EXPECT_EQ(areaList()->currentIndex(), 3);
-    EXPECT_EQ(state().LocPos, entry);
-    EXPECT_EQ(At(state().MapLoc), QPoint(58, 41));
+    EXPECT_EQ(document().locPos(), entry);
+    EXPECT_EQ(At(document().location()), QPoint(58, 41));
     EXPECT_EQ(marker(), QPoint(98, 112));
     EXPECT_TRUE(markerShown());
 }

@@ -116,7 +116,7 @@ TEST_F(MainForm, KeyboardFocusGoesThroughTheListsThenTheModes)
 TEST_F(MainForm, AnOpenedImageEnablesEditingAndShowsThePalette)
 {
     openRom('S');
-    EXPECT_EQ(state().Game, Version::Argent);
+    EXPECT_EQ(game(), Version::Argent);
     EXPECT_EQ(window->panelText(1), QStringLiteral("Version Argent"));
     EXPECT_FALSE(action("Open1")->isEnabled());
     EXPECT_TRUE(action("Save1")->isEnabled());
@@ -132,9 +132,9 @@ TEST_F(MainForm, AnOpenedImageEnablesEditingAndShowsThePalette)
     EXPECT_FALSE(widget("AreaCombo2")->isEnabled());
     EXPECT_TRUE(control<QAbstractButton>("ModeItem1")->isChecked());
     EXPECT_EQ(control<QComboBox>("RegionCombo1")->currentIndex(), -1);
-    EXPECT_FALSE(state().Modified);
+    EXPECT_FALSE(document().isModified());
     EXPECT_EQ(widget("CurrentPaint1")->grab().toImage().convertToFormat(QImage::Format_RGB32),
-              state().Tileset.tile(0).convertToFormat(QImage::Format_RGB32));
+              window->tileset().tile(0).convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(MainForm, ANonImageIsRejected)
@@ -143,7 +143,7 @@ TEST_F(MainForm, ANonImageIsRejected)
     action("Open1")->trigger();
     EXPECT_EQ(dialogs->invalidRomWarnings, 1);
     EXPECT_EQ(window->panelText(1), QStringLiteral("Rom non valide"));
-    EXPECT_FALSE(state().Rom.has_value());
+    EXPECT_FALSE(document().hasImage());
     EXPECT_TRUE(action("Open1")->isEnabled());
     EXPECT_FALSE(widget("TileBox1")->isVisible());
 
@@ -159,7 +159,7 @@ TEST_F(MainForm, AFileThatCannotBeReadIsReportedAndChangesNothing)
     EXPECT_TRUE(dialogs->errors[0].contains(dialogs->romToOpen));
     EXPECT_EQ(window->panelText(1), QStringLiteral("Aucune Rom chargée"));
     EXPECT_TRUE(action("Open1")->isEnabled());
-    EXPECT_FALSE(state().Rom.has_value());
+    EXPECT_FALSE(document().hasImage());
 }
 
 TEST_F(MainForm, CancellingTheOpenDialogChangesNothing)
@@ -199,13 +199,13 @@ TEST_F(MainForm, PalettePressesChooseTheTileUnderThePointer)
     };
     for (const auto &[pixel, tile] : cases) {
         press("TileBox1", pixel, Qt::RightButton);
-        EXPECT_EQ(state().CurTile, tile) << pixel.x() << "," << pixel.y();
+        EXPECT_EQ(window->currentTile(), tile) << pixel.x() << "," << pixel.y();
         release("TileBox1", pixel, Qt::RightButton);
     }
     press("TileBox1", {34, 17});
-    EXPECT_EQ(state().CurTile, 5);
+    EXPECT_EQ(window->currentTile(), 5);
     const QImage preview = widget("CurrentPaint1")->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(preview, state().Tileset.tile(5).convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(preview, window->tileset().tile(5).convertToFormat(QImage::Format_RGB32));
 }
 
 // After a press the palette keeps receiving the pointer outside itself; such positions choose nothing.
@@ -218,7 +218,7 @@ TEST_F(MainForm, PositionsOutsideThePaletteChooseNothing)
     press("TileBox1", {-300, 100}, Qt::RightButton);
     release("TileBox1", {-300, 100}, Qt::RightButton);
     press("TileBox1", {60, 300}, Qt::RightButton);
-    EXPECT_EQ(state().CurTile, 5);
+    EXPECT_EQ(window->currentTile(), 5);
     EXPECT_EQ(window->panelText(0), QStringLiteral("Block : $05"));
 }
 
@@ -238,7 +238,7 @@ TEST_F(MainForm, ThePaletteShowsEveryTileWithTheWindowInItsGaps)
     const QPoint palette = widget("TileBox1")->pos();
     for (int tile : {0, 1, 3, 24, 47}) {
         const QPoint origin = palette + PaletteTileOrigin(tile);
-        EXPECT_EQ(shown.copy(QRect(origin, QSize(16, 16))), state().Tileset.tile(tile).convertToFormat(QImage::Format_RGB32))
+        EXPECT_EQ(shown.copy(QRect(origin, QSize(16, 16))), window->tileset().tile(tile).convertToFormat(QImage::Format_RGB32))
             << tile;
     }
     const QRgb background = shown.pixel(palette - QPoint(2, 0));
@@ -250,21 +250,21 @@ TEST_F(MainForm, TheWheelStepsThroughTheTilesAndWrapsAround)
 {
     const QPoint bareWindow(200, 200);
     wheel(bareWindow, true);
-    EXPECT_EQ(state().CurTile, 0) << "the wheel does nothing before an image is open";
+    EXPECT_EQ(window->currentTile(), 0) << "the wheel does nothing before an image is open";
 
     openRom('G');
     const QPoint overPalette = widget("TileBox1")->geometry().center();
     press("TileBox1", {34, 17});  // tile 5
     for (int step = 0; step < 10; ++step)
         wheel(overPalette, true);
-    EXPECT_EQ(state().CurTile, 43);
+    EXPECT_EQ(window->currentTile(), 43);
     wheel(bareWindow, false);
-    EXPECT_EQ(state().CurTile, 44);
+    EXPECT_EQ(window->currentTile(), 44);
     for (int step = 0; step < 4; ++step)
         wheel(bareWindow, false);
-    EXPECT_EQ(state().CurTile, 0);
+    EXPECT_EQ(window->currentTile(), 0);
     wheel(bareWindow, true);
-    EXPECT_EQ(state().CurTile, 47);
+    EXPECT_EQ(window->currentTile(), 47);
 }
 
 TEST_F(MainForm, TheWheelOverOtherControlsLeavesTheTileAlone)
@@ -272,7 +272,7 @@ TEST_F(MainForm, TheWheelOverOtherControlsLeavesTheTileAlone)
     openRom('G');
     for (const char *name : {"RegionGroup1", "ModeGroup1", "StatusBar1", "TileGroup1"}) {
         wheel(widget(name)->geometry().topLeft() + QPoint(3, 3), true);
-        EXPECT_EQ(state().CurTile, 0) << name;
+        EXPECT_EQ(window->currentTile(), 0) << name;
     }
 }
 
@@ -328,7 +328,7 @@ TEST_F(MainForm, AFailedSaveKeepsTheFileAndTheChanges)
     }
     ASSERT_EQ(dialogs->errors.size(), 1);
     EXPECT_TRUE(dialogs->errors[0].startsWith(QStringLiteral("Impossible d'enregistrer le fichier « %1 »").arg(path)));
-    EXPECT_TRUE(state().Modified);
+    EXPECT_TRUE(document().isModified());
     EXPECT_EQ(window->panelText(0), status);
     EXPECT_EQ(ReadFile(path), before);
 }
@@ -349,7 +349,7 @@ TEST_P(CloseQuestion, FollowsTheAnswer)
     EXPECT_EQ(dialogs->saveQuestions, 1);
     const bool closed = GetParam() != Dialogs::SaveAnswer::Cancel;
     EXPECT_EQ(window->isVisible(), !closed);
-    EXPECT_EQ(state().Modified, GetParam() != Dialogs::SaveAnswer::Yes);
+    EXPECT_EQ(document().isModified(), GetParam() != Dialogs::SaveAnswer::Yes);
     EXPECT_EQ(quint8(ReadFile(path)[OrJohtoMap]), GetParam() == Dialogs::SaveAnswer::Yes ? 1 : 0);
 }
 

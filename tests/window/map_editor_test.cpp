@@ -56,7 +56,7 @@ protected:
     {
         return shown(image, "MapBox1", QRect(CellOrigin(cell), QSize(TileSize, TileSize)));
     }
-    QImage tile(quint8 index) const { return state().Tileset.tile(index).convertToFormat(QImage::Format_RGB32); }
+    QImage tile(quint8 index) const { return window->tileset().tile(index).convertToFormat(QImage::Format_RGB32); }
 };
 
 // ---- Loading a region ----
@@ -76,8 +76,8 @@ TEST_P(LoadingARegion, ShowsTheMapAtItsOffsetAndEnablesWorldmapFiles)
     const QString path = openRom(version);
     chooseRegion(region);
 
-    EXPECT_EQ(state().MapPos, offset);
-    EXPECT_EQ(BytesOf(state().Map), ReadFile(path).mid(offset, MapBytes));
+    EXPECT_EQ(document().mapPos(), offset);
+    EXPECT_EQ(BytesOf(document().map()), ReadFile(path).mid(offset, MapBytes));
     EXPECT_TRUE(widget("MapBox1")->isVisible());
     const QImage image = screen();
     for (int cell = 0; cell < MapBytes; ++cell)
@@ -85,7 +85,7 @@ TEST_P(LoadingARegion, ShowsTheMapAtItsOffsetAndEnablesWorldmapFiles)
     EXPECT_EQ(window->panelText(0).toStdString(), std::string("Worldmap chargée pour ") + name);
     EXPECT_TRUE(action("MapImport1")->isEnabled());
     EXPECT_TRUE(action("MapExport1")->isEnabled());
-    EXPECT_FALSE(state().Modified);
+    EXPECT_FALSE(document().isModified());
     EXPECT_EQ(dialogs->saveQuestions, 0);
 }
 
@@ -124,10 +124,10 @@ TEST_P(SwitchingRegionWithChanges, FollowsTheAnswerToTheSaveQuestion)
     EXPECT_EQ(dialogs->errors.size(), c.saveFails ? 1 : 0);
     EXPECT_EQ(quint8(ReadFile(path)[OrJohtoMap]), c.fileHasThePaint ? 40 : TestMapByte(Johto, 0));
     EXPECT_EQ(control<QComboBox>("RegionCombo1")->currentIndex(), c.loadedAfter);
-    EXPECT_EQ(state().MapPos, MapOffset(Version::Or, c.loadedAfter));
-    EXPECT_EQ(state().Map[0], c.loadedAfter == Kanto ? TestMapByte(Kanto, 0) : 40);
-    EXPECT_EQ(shownCell(screen(), 0), tile(state().Map[0]));
-    EXPECT_EQ(state().Modified, !c.fileHasThePaint);
+    EXPECT_EQ(document().mapPos(), MapOffset(Version::Or, c.loadedAfter));
+    EXPECT_EQ(document().map()[0], c.loadedAfter == Kanto ? TestMapByte(Kanto, 0) : 40);
+    EXPECT_EQ(shownCell(screen(), 0), tile(document().map()[0]));
+    EXPECT_EQ(document().isModified(), !c.fileHasThePaint);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -163,12 +163,12 @@ TEST_F(MapEditor, LoadingARegionEndsTheStrokeInProgress)
     chooseRegion(Kanto);  // from the keyboard, the button still held
     move("MapBox1", {100, 100});
     move("MapBox1", {150, 100});
-    EXPECT_FALSE(state().Painting);
+    EXPECT_FALSE(document().isPainting());
     release("MapBox1", {150, 100});
 
-    EXPECT_EQ(state().MapPos, OrKantoMap);
+    EXPECT_EQ(document().mapPos(), OrKantoMap);
     for (int cell = 0; cell < MapBytes; ++cell)
-        ASSERT_EQ(state().Map[cell], TestMapByte(Kanto, cell)) << cell;
+        ASSERT_EQ(document().map()[cell], TestMapByte(Kanto, cell)) << cell;
 }
 
 // ---- Painting ----
@@ -177,7 +177,7 @@ TEST_F(MapEditor, APressPaintsTheCellUnderThePointer)
 {
     openWithMap();
     chooseTile(40);
-    MapCells expected = state().Map;
+    MapCells expected = document().map();
     const struct {
         QPoint pixel;
         int cell;
@@ -186,25 +186,25 @@ TEST_F(MapEditor, APressPaintsTheCellUnderThePointer)
         click(pixel);
         move("MapBox1", {100, 100});  // the highlight leaves the cell
         expected[cell] = 40;
-        EXPECT_EQ(state().Map, expected) << pixel.x() << "," << pixel.y();
+        EXPECT_EQ(document().map(), expected) << pixel.x() << "," << pixel.y();
         EXPECT_EQ(shownCell(screen(), cell), tile(40)) << cell;
     }
-    EXPECT_TRUE(state().Modified);
-    EXPECT_FALSE(state().Painting);
+    EXPECT_TRUE(document().isModified());
+    EXPECT_FALSE(document().isPainting());
 }
 
 TEST_F(MapEditor, PressesAndMovesOffTheMapChangeNothing)
 {
     openWithMap();
     chooseTile(40);
-    MapCells expected = state().Map;
+    MapCells expected = document().map();
     const QPoint besideTheMap[] = {{-1, 0}, {0, -1}, {320, 10}, {10, 288}, {320, 288}};
     for (const QPoint pixel : besideTheMap) {
         press("MapBox1", pixel);
-        EXPECT_FALSE(state().Painting) << pixel.x() << "," << pixel.y();
+        EXPECT_FALSE(document().isPainting()) << pixel.x() << "," << pixel.y();
         release("MapBox1", pixel);
     }
-    EXPECT_FALSE(state().Modified);
+    EXPECT_FALSE(document().isModified());
 
     // Once a left press holds the pointer, the map hears of positions anywhere; none is a cell.
     press("MapBox1", {5, 5});
@@ -217,8 +217,8 @@ TEST_F(MapEditor, PressesAndMovesOffTheMapChangeNothing)
     press("MapBox1", {-50, 400}, Qt::RightButton);
     release("MapBox1", {-50, 400}, Qt::RightButton);
     release("MapBox1", {-50, 400});
-    EXPECT_EQ(state().Map, expected);
-    EXPECT_EQ(state().CurTile, 40) << "nothing is picked off the map";
+    EXPECT_EQ(document().map(), expected);
+    EXPECT_EQ(window->currentTile(), 40) << "nothing is picked off the map";
     EXPECT_EQ(window->panelText(0), status);
     EXPECT_EQ(widget("Hilight")->geometry(), hilight);
 }
@@ -227,19 +227,19 @@ TEST_F(MapEditor, ADragAcrossARowPaintsEveryCellPassed)
 {
     openWithMap();
     chooseTile(40);
-    MapCells expected = state().Map;
+    MapCells expected = document().map();
     press("MapBox1", {1, 40});
-    EXPECT_TRUE(state().Painting);
+    EXPECT_TRUE(document().isPainting());
     for (int x = 1; x < 320; x += 5)
         move("MapBox1", {x, 40});
     release("MapBox1", {319, 40});
     for (int cell = 40; cell < 60; ++cell)
         expected[cell] = 40;
-    EXPECT_EQ(state().Map, expected);
+    EXPECT_EQ(document().map(), expected);
 
     move("MapBox1", {100, 100});
     move("MapBox1", {150, 100});
-    EXPECT_EQ(state().Map, expected) << "moves after the release paint nothing";
+    EXPECT_EQ(document().map(), expected) << "moves after the release paint nothing";
     const QImage image = screen();  // the highlight now lies two rows below the stroke
     for (int cell = 40; cell < 60; ++cell)
         EXPECT_EQ(shownCell(image, cell), tile(40)) << cell;
@@ -249,7 +249,7 @@ TEST_F(MapEditor, AFastDragLeavesNoGapsButLeavingTheMapBreaksTheLine)
 {
     openWithMap();
     chooseTile(40);
-    MapCells expected = state().Map;
+    MapCells expected = document().map();
     press("MapBox1", {8, 40});      // cell 40
     move("MapBox1", {300, 40});     // one move across the whole row
     move("MapBox1", {300, 100});    // and four rows down
@@ -258,30 +258,30 @@ TEST_F(MapEditor, AFastDragLeavesNoGapsButLeavingTheMapBreaksTheLine)
     release("MapBox1", {8, 280});
     for (int cell : {40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 78, 98, 118, 138, 340})
         expected[cell] = 40;
-    EXPECT_EQ(state().Map, expected);
+    EXPECT_EQ(document().map(), expected);
 }
 
 TEST_F(MapEditor, ADragOffTheWindowAndReleasedThereEndsTheStroke)
 {
     openWithMap();
     chooseTile(40);
-    MapCells expected = state().Map;
+    MapCells expected = document().map();
     press("MapBox1", {5, 5});
     move("MapBox1", {-100, -150});
     release("MapBox1", {-100, -150});
     expected[0] = 40;
-    EXPECT_FALSE(state().Painting);
+    EXPECT_FALSE(document().isPainting());
 
     move("MapBox1", {100, 100});
     move("MapBox1", {120, 100});
-    EXPECT_EQ(state().Map, expected);
+    EXPECT_EQ(document().map(), expected);
 }
 
 TEST_F(MapEditor, OtherButtonsPickTheTileAndChangeNothingToSave)
 {
     const QString path = openWithMap();
     const QByteArray file = ReadFile(path);
-    const MapCells before = state().Map;
+    const MapCells before = document().map();
     const struct {
         Qt::MouseButton button;
         QPoint pixel;
@@ -289,11 +289,11 @@ TEST_F(MapEditor, OtherButtonsPickTheTileAndChangeNothingToSave)
     } cases[] = {{Qt::RightButton, {40, 20}, TestMapByte(Johto, 22)}, {Qt::MiddleButton, {319, 287}, TestMapByte(Johto, 359)}};
     for (const auto &[button, pixel, picked] : cases) {
         click(pixel, button);
-        EXPECT_EQ(state().CurTile, picked) << button;
+        EXPECT_EQ(window->currentTile(), picked) << button;
         EXPECT_EQ(shown(screen(), "CurrentPaint1", {0, 0, 16, 16}), tile(picked)) << button;
     }
-    EXPECT_EQ(state().Map, before);
-    EXPECT_FALSE(state().Modified);
+    EXPECT_EQ(document().map(), before);
+    EXPECT_FALSE(document().isModified());
     action("Save1")->trigger();
     EXPECT_EQ(ReadFile(path), file);
 }
@@ -310,7 +310,7 @@ TEST_F(MapEditor, BytesWithoutATileShowAsUnknownAndAreKept)
     EXPECT_EQ(shownCell(image, 6), UnknownTile().convertToFormat(QImage::Format_RGB32));
 
     click(CellOrigin(6), Qt::RightButton);
-    EXPECT_EQ(state().CurTile, 200);
+    EXPECT_EQ(window->currentTile(), 200);
     EXPECT_EQ(shown(screen(), "CurrentPaint1", {0, 0, 16, 16}), UnknownTile().convertToFormat(QImage::Format_RGB32));
 
     chooseTile(40);
@@ -330,7 +330,7 @@ TEST_F(MapEditor, MovingNamesTheCellAndItsOffset)
     EXPECT_EQ(window->panelText(0).toStdString(), "X : 2, Y : 1, Block : $16, Offset : $91F8F");
     move("MapBox1", {319, 287});
     EXPECT_EQ(window->panelText(0).toStdString(), "X : 19, Y : 17, Block : $167, Offset : $920E0");
-    EXPECT_FALSE(state().Modified);
+    EXPECT_FALSE(document().isModified());
 }
 
 TEST_F(MapEditor, TheHighlightAppearsOnEnteringAndFollowsThePointer)
@@ -363,20 +363,20 @@ TEST_F(MapEditor, TheWheelOverTheMapStepsTheTileInBothModes)
     chooseTile(5);
     const QPoint mapOrigin = widget("MapBox1")->pos();
     wheel(mapOrigin + QPoint(40, 20), true);
-    EXPECT_EQ(state().CurTile, 4);
+    EXPECT_EQ(window->currentTile(), 4);
     move("MapBox1", {40, 20});
     wheel(mapOrigin + QPoint(40, 20), true);
-    EXPECT_EQ(state().CurTile, 3) << "over the highlight";
+    EXPECT_EQ(window->currentTile(), 3) << "over the highlight";
     wheel(mapOrigin + QPoint(300, 280), false);
-    EXPECT_EQ(state().CurTile, 4);
+    EXPECT_EQ(window->currentTile(), 4);
 
     chooseMode(1);
     chooseArea(1);  // its marker covers map pixels 16 to 35, 40 to 59
     move("MapBox1", {26, 50});
     wheel(mapOrigin + QPoint(26, 50), false);
-    EXPECT_EQ(state().CurTile, 5) << "over the marker";
+    EXPECT_EQ(window->currentTile(), 5) << "over the marker";
     wheel(mapOrigin + QPoint(200, 200), true);
-    EXPECT_EQ(state().CurTile, 4);
+    EXPECT_EQ(window->currentTile(), 4);
 }
 
 // Each pixel under the highlight is ANDed with its colour, over its top-left 16 x 16 only.
@@ -421,7 +421,7 @@ TEST_P(SavingPaint, WritesOnlyTheMapAndReportsItsOffset)
 
     EXPECT_EQ(ReadFile(path), expected);
     EXPECT_EQ(window->panelText(0).toStdString(), status);
-    EXPECT_FALSE(state().Modified);
+    EXPECT_FALSE(document().isModified());
 }
 
 INSTANTIATE_TEST_SUITE_P(Images, SavingPaint,

@@ -57,8 +57,8 @@ protected:
 TEST_F(MapFile, ExportWritesExactlyTheMapAndChangesNothingElse)
 {
     const QString rom = openWithPaintedMap();
-    ASSERT_EQ(state().Map[21], 40);
-    const QByteArray image = state().Rom->bytes();
+    ASSERT_EQ(document().map()[21], 40);
+    const QByteArray image = document().rom().bytes();
     const QByteArray romFile = ReadFile(rom);
     const QString status = window->panelText(0);
     const struct {
@@ -70,19 +70,19 @@ TEST_F(MapFile, ExportWritesExactlyTheMapAndChangesNothingElse)
     };
     for (const auto &[what, path] : cases) {
         exportTo(path);
-        EXPECT_EQ(ReadFile(path), BytesOf(state().Map)) << what;
+        EXPECT_EQ(ReadFile(path), BytesOf(document().map())) << what;
     }
     EXPECT_TRUE(dialogs->errors.isEmpty());
-    EXPECT_TRUE(state().Modified);
+    EXPECT_TRUE(document().isModified());
     EXPECT_EQ(window->panelText(0), status);
-    EXPECT_EQ(state().Rom->bytes(), image);
+    EXPECT_EQ(document().rom().bytes(), image);
     EXPECT_EQ(ReadFile(rom), romFile);
 }
 
 TEST_F(MapFile, AnExportThatCannotBeWrittenIsReportedAndChangesNothing)
 {
     openWithPaintedMap();
-    const MapCells map = state().Map;
+    const MapCells map = document().map();
     const QString status = window->panelText(0);
     const QString path = dir.filePath(QStringLiteral("absent/johto.map"));
     exportTo(path);
@@ -91,8 +91,8 @@ TEST_F(MapFile, AnExportThatCannotBeWrittenIsReportedAndChangesNothing)
     EXPECT_TRUE(dialogs->errors[0].startsWith(QStringLiteral("Impossible d'enregistrer le fichier « %1 »").arg(path)))
         << dialogs->errors[0].toStdString();
     EXPECT_FALSE(QFile::exists(path));
-    EXPECT_EQ(state().Map, map);
-    EXPECT_TRUE(state().Modified);
+    EXPECT_EQ(document().map(), map);
+    EXPECT_TRUE(document().isModified());
     EXPECT_EQ(window->panelText(0), status);
 }
 
@@ -120,15 +120,15 @@ TEST_F(MapFile, ImportCopiesTheFilesFirstBytesIntoTheMapAndShowsThem)
     };
     for (const auto &[what, path, start] : cases) {
         SCOPED_TRACE(what);
-        QByteArray expected = BytesOf(state().Map);
+        QByteArray expected = BytesOf(document().map());
         expected.replace(0, start.size(), start);
         importFrom(path);
         EXPECT_TRUE(dialogs->errors.isEmpty());
-        ASSERT_EQ(BytesOf(state().Map), expected);
-        EXPECT_EQ(shownCell(0), state().Tileset.tile(quint8(expected[0])).convertToFormat(QImage::Format_RGB32));
-        EXPECT_EQ(shownCell(359), state().Tileset.tile(quint8(expected[359])).convertToFormat(QImage::Format_RGB32));
+        ASSERT_EQ(BytesOf(document().map()), expected);
+        EXPECT_EQ(shownCell(0), window->tileset().tile(quint8(expected[0])).convertToFormat(QImage::Format_RGB32));
+        EXPECT_EQ(shownCell(359), window->tileset().tile(quint8(expected[359])).convertToFormat(QImage::Format_RGB32));
     }
-    EXPECT_TRUE(state().Modified);
+    EXPECT_TRUE(document().isModified());
     EXPECT_EQ(window->panelText(0), status);
 }
 
@@ -136,10 +136,10 @@ TEST_F(MapFile, AnEmptyFileStillMarksTheMapChanged)
 {
     openRom('G');
     chooseRegion(Johto);
-    const MapCells map = state().Map;
+    const MapCells map = document().map();
     importFrom(WriteFile(dir, QStringLiteral("empty.map"), {}));
-    EXPECT_EQ(state().Map, map);
-    EXPECT_TRUE(state().Modified);
+    EXPECT_EQ(document().map(), map);
+    EXPECT_TRUE(document().isModified());
 }
 
 // A ".bin" is a disassembly's tilemap: the map's bytes and the $FF the game stops at.
@@ -147,7 +147,7 @@ TEST_F(MapFile, ExportThenImportGivesBackTheSameMap)
 {
     openRom('G');
     chooseRegion(Kanto);
-    const MapCells map = state().Map;
+    const MapCells map = document().map();
     const QByteArray mapBytes(reinterpret_cast<const char *>(map.data()), map.size());
     const struct {
         const char *name;
@@ -157,10 +157,10 @@ TEST_F(MapFile, ExportThenImportGivesBackTheSameMap)
         const QString path = dir.filePath(QLatin1String(file.name));
         exportTo(path);
         EXPECT_EQ(ReadFile(path), file.written) << file.name;
-        EXPECT_FALSE(state().Modified);
+        EXPECT_FALSE(document().isModified());
         importFrom(path);
-        EXPECT_EQ(state().Map, map) << file.name;
-        EXPECT_TRUE(state().Modified);
+        EXPECT_EQ(document().map(), map) << file.name;
+        EXPECT_TRUE(document().isModified());
         action("Undo1")->trigger();
     }
 }
@@ -169,7 +169,7 @@ TEST_F(MapFile, AFileThatCannotBeReadIsReportedAndChangesNothing)
 {
     openRom('G');
     chooseRegion(Johto);
-    const MapCells map = state().Map;
+    const MapCells map = document().map();
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.map")));
     const QString unreadable[] = {dir.filePath(QStringLiteral("absent.map")), dir.filePath(QStringLiteral("folder.map"))};
     for (const QString &path : unreadable) {
@@ -179,8 +179,8 @@ TEST_F(MapFile, AFileThatCannotBeReadIsReportedAndChangesNothing)
         EXPECT_TRUE(dialogs->errors[0].startsWith(QStringLiteral("Impossible de lire le fichier « %1 »").arg(path)))
             << dialogs->errors[0].toStdString();
     }
-    EXPECT_EQ(state().Map, map);
-    EXPECT_FALSE(state().Modified);
+    EXPECT_EQ(document().map(), map);
+    EXPECT_FALSE(document().isModified());
 }
 
 }  // namespace

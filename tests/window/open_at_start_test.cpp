@@ -26,7 +26,7 @@ TEST_F(OpenAtStart, AFileItRefusesLeavesTheWindowEmptyWithTheMessage)
     EXPECT_EQ(window->panelText(1), QStringLiteral("Rom non valide"));
     EXPECT_TRUE(action("Open1")->isEnabled());
     EXPECT_FALSE(widget("TileBox1")->isVisible());
-    EXPECT_FALSE(state().Rom.has_value());
+    EXPECT_FALSE(document().hasImage());
 
     const QString absent = dir.filePath(QStringLiteral("absent.gbc"));
     window->OpenFileAtStart(absent);

@@ -2,10 +2,9 @@
 #include "tests/window/window_helpers.h"
 
 #include "editor/status_text.h"
-#include "shell/status_panel.h"
+#include "tests/paint_log.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QTest>
 
 using namespace zol;
@@ -14,40 +13,6 @@ namespace {
 
 // Several refreshes of any screen, offscreen ones included, with room for a busy machine.
 constexpr int FrameWait = 200;
-
-// The names of the widgets that paint while it lives.
-class PaintLog : public QObject {
-public:
-    PaintLog() { qApp->installEventFilter(this); }
-    ~PaintLog() override { qApp->removeEventFilter(this); }
-
-    QStringList painted() const
-    {
-        QApplication::processEvents();
-        return painted_;
-    }
-    // The texts a status panel had each time it painted.
-    QStringList panelTexts(const char *panel = "Panel0") const
-    {
-        QApplication::processEvents();
-        return panelTexts_.value(QLatin1String(panel));
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::Paint)
-            return false;
-        painted_ << watched->objectName();
-        if (watched->objectName().startsWith(QLatin1String("Panel")))
-            panelTexts_[watched->objectName()] << static_cast<StatusPanel *>(watched)->text();
-        return false;
-    }
-
-private:
-    QStringList painted_;
-    QHash<QString, QStringList> panelTexts_;
-};
 
 class Repaint : public MainWindowTest {
 protected:
@@ -73,6 +38,7 @@ TEST_F(Repaint, ANewStatusTextRepaintsItsPanelAndNotTheBar)
 
 // The pointer crossing cells faster than the screen refreshes: the panel draws the first
 // text at once, skips those the screen could not have shown, and draws the last within a frame.
+// However long the moves take, the panel draws no more texts than frames went by, plus the first.
 TEST_F(Repaint, StatusTextsFasterThanTheScreenAreDrawnOncePerFrame)
 {
     move("MapBox1", {40, 20});
@@ -85,7 +51,7 @@ TEST_F(Repaint, StatusTextsFasterThanTheScreenAreDrawnOncePerFrame)
     QTest::qWait(FrameWait);
     const QStringList drawn = log.panelTexts();
     EXPECT_EQ(drawn.last(), CellStatusText(31, OrJohtoMap));
-    EXPECT_LT(drawn.size(), 9);
+    EXPECT_LE(drawn.size(), log.timerEvents("Panel0") + 1);
     QTest::qWait(FrameWait);
     EXPECT_EQ(log.panelTexts(), drawn);
 }

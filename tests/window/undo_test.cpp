@@ -1,11 +1,11 @@
 // The edit history: undoing and redoing strokes, location moves and imports, and what is left to save.
 #include "editor/palette.h"
+#include "tests/paint_log.h"
 #include "tests/window/window_helpers.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPaintEvent>
 #include <QTest>
 
 using namespace zol;
@@ -18,21 +18,6 @@ QPoint EntryIn(const QByteArray &image, qint32 offset)
 {
     return {quint8(image[offset]), quint8(image[offset + 1])};
 }
-
-// Records the parts of a control that get painted again.
-class PaintedParts : public QObject {
-public:
-    explicit PaintedParts(QWidget *control) { control->installEventFilter(this); }
-    QRegion region;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            region += static_cast<QPaintEvent *>(event)->region();
-        return false;
-    }
-};
 
 class UndoRedo : public MainWindowTest {
 protected:
@@ -69,7 +54,7 @@ protected:
     std::string undoText() const { return action("Undo1")->text().toStdString(); }
     std::string redoText() const { return action("Redo1")->text().toStdString(); }
     QImage shownMap() const { return screen().copy(MapOnForm); }
-    QPoint entryInImage(qint32 offset) const { return EntryIn(state().Rom->bytes(), offset); }
+    QPoint entryInImage(qint32 offset) const { return EntryIn(document().rom().bytes(), offset); }
     QPoint marker() const { return widget("MapPosBox1")->pos(); }
 };
 
@@ -126,19 +111,19 @@ TEST_F(UndoRedo, TheShortcutsUndoAndRedo)
 {
     openWithMap();
     chooseTile(40);
-    const MapCells before = state().Map;
+    const MapCells before = document().map();
     click({0, 0});
-    const MapCells painted = state().Map;
+    const MapCells painted = document().map();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
 
     QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(state().Map, before);
+    EXPECT_EQ(document().map(), before);
     QTest::keyClick(window.get(), Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_EQ(state().Map, painted);
+    EXPECT_EQ(document().map(), painted);
     QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(state().Map, painted);
+    EXPECT_EQ(document().map(), painted);
 }
 
 // ---- Steps ----
@@ -147,21 +132,21 @@ TEST_F(UndoRedo, AWholeStrokeIsOneStepThatUndoRestoresAndRedoReapplies)
 {
     openWithMap();
     chooseTile(40);
-    const MapCells before = state().Map;
+    const MapCells before = document().map();
     move("MapBox1", {200, 100});  // the highlight, where the stroke leaves it
     const QImage shownBefore = shownMap();
     stroke({{1, 40}, {100, 40}, {200, 40}, {200, 100}});
-    const MapCells painted = state().Map;
+    const MapCells painted = document().map();
     const QImage shownPainted = shownMap();
     ASSERT_NE(painted, before);
 
     undo();
-    EXPECT_EQ(state().Map, before);
+    EXPECT_EQ(document().map(), before);
     EXPECT_EQ(shownMap(), shownBefore);
     EXPECT_FALSE(canUndo()) << "the whole stroke was one step";
 
     redo();
-    EXPECT_EQ(state().Map, painted);
+    EXPECT_EQ(document().map(), painted);
     EXPECT_EQ(shownMap(), shownPainted);
 }
 
@@ -186,12 +171,12 @@ TEST_F(UndoRedo, UndoRedrawsOnlyTheCellsItChanges)
     chooseTile(40);
     stroke({{8, 8}, {40, 8}});  // cells 0 to 2
     QApplication::processEvents();
-    PaintedParts painted(widget("MapBox1"));
+    const PaintLog log;
     undo();
-    QApplication::processEvents();
-    EXPECT_FALSE(painted.region.isEmpty());
-    EXPECT_TRUE(QRegion(0, 0, 48, 16).contains(painted.region.boundingRect())) << "painted again: "
-        << painted.region.boundingRect().width() << "x" << painted.region.boundingRect().height();
+    const QRegion painted = log.region(QStringLiteral("MapBox1"));
+    EXPECT_FALSE(painted.isEmpty());
+    EXPECT_TRUE(QRegion(0, 0, 48, 16).contains(painted.boundingRect())) << "painted again: "
+        << painted.boundingRect().width() << "x" << painted.boundingRect().height();
 }
 
 TEST_F(UndoRedo, UndoingAMoveRestoresTheEntryAndTheMarkerAndReselectsTheArea)
@@ -208,8 +193,8 @@ TEST_F(UndoRedo, UndoingAMoveRestoresTheEntryAndTheMarkerAndReselectsTheArea)
     undo();
     EXPECT_EQ(entryInImage(OrLocationTable + 4), before);
     EXPECT_EQ(areaList()->currentIndex(), 2);
-    EXPECT_EQ(state().LocPos, OrLocationTable + 4);
-    EXPECT_EQ(QPoint(state().MapLoc.XPos, state().MapLoc.YPos), before);
+    EXPECT_EQ(document().locPos(), OrLocationTable + 4);
+    EXPECT_EQ(QPoint(document().location().XPos, document().location().YPos), before);
     EXPECT_EQ(marker(), markerBefore);
     EXPECT_TRUE(widget("MapPosBox1")->isVisible());
 
@@ -230,18 +215,18 @@ TEST_F(UndoRedo, UndoingAnImportGivesBackTheMapAsItWas)
     openWithMap();
     chooseTile(40);
     click({0, 0});
-    const MapCells before = state().Map;
+    const MapCells before = document().map();
     const QImage shownBefore = shownMap();
     importFrom(QByteArray(MapBytes, char(7)));
-    ASSERT_EQ(state().Map[100], 7);
+    ASSERT_EQ(document().map()[100], 7);
 
     undo();
-    EXPECT_EQ(state().Map, before);
+    EXPECT_EQ(document().map(), before);
     EXPECT_EQ(shownMap(), shownBefore);
     redo();
     MapCells imported;
     imported.fill(7);
-    EXPECT_EQ(state().Map, imported);
+    EXPECT_EQ(document().map(), imported);
 }
 
 // ---- The history's life ----
@@ -260,7 +245,7 @@ TEST_F(UndoRedo, LoadingARegionClearsItButSavingDoesNot)
     chooseRegion(Kanto);
     EXPECT_FALSE(canUndo());
     EXPECT_FALSE(canRedo());
-    EXPECT_EQ(state().Map[0], TestMapByte(Kanto, 0));
+    EXPECT_EQ(document().map()[0], TestMapByte(Kanto, 0));
 }
 
 TEST_F(UndoRedo, UndoingBackToTheSavedStateLeavesNothingToSave)
@@ -269,19 +254,19 @@ TEST_F(UndoRedo, UndoingBackToTheSavedStateLeavesNothingToSave)
     chooseTile(40);
     click({0, 0});
     undo();
-    EXPECT_FALSE(state().Modified) << "back to the opened file";
+    EXPECT_FALSE(document().isModified()) << "back to the opened file";
     redo();
-    EXPECT_TRUE(state().Modified);
+    EXPECT_TRUE(document().isModified());
 
     action("Save1")->trigger();
     click({16, 0});
-    EXPECT_TRUE(state().Modified);
+    EXPECT_TRUE(document().isModified());
     undo();
-    EXPECT_FALSE(state().Modified) << "back to the saved file";
+    EXPECT_FALSE(document().isModified()) << "back to the saved file";
     undo();
-    EXPECT_TRUE(state().Modified);
+    EXPECT_TRUE(document().isModified());
     redo();
-    EXPECT_FALSE(state().Modified);
+    EXPECT_FALSE(document().isModified());
 
     dialogs->saveAnswers.clear();
     window->close();
@@ -299,7 +284,7 @@ TEST_F(UndoRedo, ANewStepAfterUndoingPastTheSaveNeverLeadsBackToIt)
     chooseTile(41);
     click({16, 0});  // the saved stroke can no longer be redone
     undo();
-    EXPECT_TRUE(state().Modified) << "the file still holds the undone stroke";
+    EXPECT_TRUE(document().isModified()) << "the file still holds the undone stroke";
 }
 
 // A location move reaches the image at once; once a region load has cleared the history it
@@ -312,13 +297,13 @@ TEST_F(UndoRedo, AMoveKeptAcrossARegionLoadStaysToBeSaved)
     click({100, 50});
     dialogs->saveAnswers = {Dialogs::SaveAnswer::No};
     chooseRegion(Kanto);
-    ASSERT_TRUE(state().Modified);
+    ASSERT_TRUE(document().isModified());
 
     chooseMode(0);
     chooseTile(40);
     click({0, 0});
     undo();
-    EXPECT_TRUE(state().Modified);
+    EXPECT_TRUE(document().isModified());
 
     dialogs->saveAnswers = {Dialogs::SaveAnswer::Yes};
     window->close();
@@ -333,7 +318,7 @@ TEST_F(UndoRedo, AStrokeAfterARegionLoadWithNothingToSaveCanBeUndoneToNothingToS
     chooseTile(40);
     click({0, 0});
     undo();
-    EXPECT_FALSE(state().Modified);
+    EXPECT_FALSE(document().isModified());
 }
 
 }  // namespace

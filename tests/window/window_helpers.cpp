@@ -80,9 +80,14 @@ void MainWindowTest::chooseMode(int item)
     sendPointer(QEvent::MouseButtonRelease, Qt::LeftButton, at);
 }
 
+std::optional<zol::Version> MainWindowTest::game() const
+{
+    return document().hasImage() ? std::optional(document().version()) : std::nullopt;
+}
+
 QComboBox *MainWindowTest::areaList() const
 {
-    return control<QComboBox>(state().Game == zol::Version::Cristal ? "AreaCombo2" : "AreaCombo1");
+    return control<QComboBox>(game() == zol::Version::Cristal ? "AreaCombo2" : "AreaCombo1");
 }
 
 void MainWindowTest::chooseArea(int item)

@@ -46,7 +46,9 @@ protected:
     MainWindowTest();
     ~MainWindowTest() override;
 
-    const zol::EditorState &state() const { return window->editorState(); }
+    const zol::Document &document() const { return window->document(); }
+    // The open image's version; nothing while no image is open.
+    std::optional<zol::Version> game() const;
     QAction *action(const char *name) const;
     template <typename Control>
     Control *control(const char *name) const

@@ -1,0 +1,19 @@
+#pragma once
+// Pictures written as files, in the format their name's extension gives.
+
+#include "rom/file_io.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <optional>
+
+namespace zol {
+
+// The format a file's extension names among those the programs write ("png", "bmp", "jpg",
+// "jpeg"), or nothing for any other extension.
+std::optional<QByteArray> PictureFormatFor(const QString &path);
+// Encodes the picture and puts it in place of the file only once it is whole; a picture that
+// cannot be encoded leaves the file as it was.
+std::optional<FileError> WritePicture(const QString &path, const QImage &picture, const QByteArray &format);
+
+}  // namespace zol

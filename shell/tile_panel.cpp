@@ -1,0 +1,60 @@
+#include "shell/tile_panel.h"
+
+#include "editor/palette.h"
+#include "shell/picture_box.h"
+#include "shell/tile_box.h"
+
+#include <QGroupBox>
+
+using namespace zol;
+
+TilePanel::TilePanel(const TileSet &tiles, TileBox *palette, QGroupBox *group, PictureBox *currentTile)
+    : QObject(group), tiles_(tiles), palette_(palette), group_(group), currentPicture_(currentTile)
+{
+    connect(palette_, &TileBox::pressed, this, &TilePanel::TileBox1MouseDown);
+    connect(palette_, &TileBox::moved, this, &TilePanel::TileBox1MouseMove);
+}
+
+void TilePanel::setCurrentTile(quint8 tile)
+{
+    current_ = tile;
+    UpdateCurrentTile();
+}
+
+void TilePanel::stepTile(bool down)
+{
+    setCurrentTile(down ? PreviousTile(current_) : NextTile(current_));
+}
+
+void TilePanel::drawTiles()
+{
+    palette_->setPicture(RenderPalette(tiles_));
+    palette_->show();
+    // The preview shows the current tile from the start rather than staying blank
+    // until a region is loaded.
+    UpdateCurrentTile();
+}
+
+void TilePanel::setVisible(bool visible)
+{
+    palette_->setVisible(visible);
+    group_->setVisible(visible);
+}
+
+void TilePanel::UpdateCurrentTile()
+{
+    currentPicture_->setPicture(QPixmap::fromImage(tiles_.tile(current_)));
+}
+
+// While a button is held the palette also receives positions outside itself; they choose nothing.
+void TilePanel::TileBox1MouseDown(QPoint pixel)
+{
+    if (const auto tile = PaletteTileAt(pixel))
+        setCurrentTile(quint8(*tile));
+}
+
+void TilePanel::TileBox1MouseMove(QPoint pixel)
+{
+    if (const auto tile = PaletteTileAt(pixel))
+        emit tileHovered(*tile);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "editor/tileset.h"
+
+#include <QObject>
+
+class PictureBox;
+class QGroupBox;
+class TileBox;
+
+// The map editor mode's panel: the tile palette and the current tile, the one strokes paint.
+class TilePanel : public QObject {
+    Q_OBJECT
+public:
+    TilePanel(const zol::TileSet &tiles, TileBox *palette, QGroupBox *group, PictureBox *currentTile);
+
+    quint8 currentTile() const { return current_; }
+    void setCurrentTile(quint8 tile);
+    // One wheel step through the tiles.
+    void stepTile(bool down);
+    // Draws the palette and the current tile from the tile set.
+    void drawTiles();
+    void setVisible(bool visible);
+
+signals:
+    // The pointer is over this palette tile.
+    void tileHovered(int tile);
+
+private:
+    void TileBox1MouseDown(QPoint pixel);
+    void TileBox1MouseMove(QPoint pixel);
+    void UpdateCurrentTile();
+
+    const zol::TileSet &tiles_;
+    TileBox *palette_;
+    QGroupBox *group_;
+    PictureBox *currentPicture_;
+    quint8 current_ = 0;
+};
