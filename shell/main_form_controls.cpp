@@ -120,6 +120,8 @@ void CreateMenu(QMainWindow &window, MainFormControls &c)
     c.Exit1 = Item(file, "Exit1", QStringLiteral("Quitter"), QKeySequence(Qt::ALT | Qt::Key_F4), true);
     c.Edit1 = bar->addMenu(QStringLiteral("Edition"));
     c.Edit1->setObjectName(QStringLiteral("Edit1"));
+    c.View1 = bar->addMenu(QStringLiteral("&Affichage"));
+    c.View1->setObjectName(QStringLiteral("View1"));
     c.About1 = bar->addAction(QStringLiteral("A propos"));
     c.About1->setObjectName(QStringLiteral("About1"));
 }

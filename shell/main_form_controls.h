@@ -43,6 +43,8 @@ struct MainFormControls {
     QAction *MapExport1 = nullptr;
     QAction *Exit1 = nullptr;
     QMenu *Edit1 = nullptr;
+    // "Affichage": how the map is drawn; its items are added by the views they change.
+    QMenu *View1 = nullptr;
     QAction *Undo1 = nullptr;
     QAction *Redo1 = nullptr;
     QAction *About1 = nullptr;

@@ -60,13 +60,14 @@ protected:
 
 // ---- The menu ----
 
-TEST_F(UndoRedo, TheEditionMenuSitsBetweenFichierAndAPropos)
+TEST_F(UndoRedo, TheEditionAndAffichageMenusSitBetweenFichierAndAPropos)
 {
     const QList<QAction *> bar = window->menuBar()->actions();
-    ASSERT_EQ(bar.size(), 3);
+    ASSERT_EQ(bar.size(), 4);
     EXPECT_EQ(bar[0]->text(), QStringLiteral("Fichier"));
     EXPECT_EQ(bar[1]->text(), QStringLiteral("Edition"));
-    EXPECT_EQ(bar[2], action("About1"));
+    EXPECT_EQ(bar[2]->text(), QStringLiteral("&Affichage"));
+    EXPECT_EQ(bar[3], action("About1"));
     EXPECT_EQ(bar[1]->menu()->actions(), (QList<QAction *>{action("Undo1"), action("Redo1")}));
 
     EXPECT_EQ(action("Undo1")->shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Z"))});
