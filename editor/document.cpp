@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QUndoCommand>
+#include <array>
 
 namespace zol {
 
@@ -23,24 +24,37 @@ private:
     const std::vector<CellChange> changes_;
 };
 
-// One area's location moved, with its entry's bytes both ways.
+// One area's location moved, with its entry's bytes both ways. Steps of one area in a row
+// make one move.
 class AreaMove : public QUndoCommand {
 public:
-    AreaMove(Document &document, int item, TMapLoc location)
+    enum Kind { Press = -1, Step = 1 };
+
+    AreaMove(Document &document, int item, TMapLoc location, Kind kind)
         : QUndoCommand(QStringLiteral("Déplacer %1").arg(AreaNames(document.rom()).value(item))),
-          document_(document), item_(item), after_(location)
+          document_(document), item_(item), after_(location), kind_(kind)
     {
         ReadLocation(document.rom(), document.entryOffset(item), before_);
     }
     // A move the image cannot hold is no step: it leaves the history at once.
     void undo() override { setObsolete(!document_.placeArea(item_, before_)); }
     void redo() override { setObsolete(!document_.placeArea(item_, after_)); }
+    int id() const override { return kind_; }
+    bool mergeWith(const QUndoCommand *other) override
+    {
+        const auto *next = static_cast<const AreaMove *>(other);
+        if (next->item_ != item_ || next->isObsolete())
+            return false;
+        after_ = next->after_;
+        return true;
+    }
 
 private:
     Document &document_;
     const int item_;
     TMapLoc before_;
-    const TMapLoc after_;
+    TMapLoc after_;
+    const Kind kind_;
 };
 
 Document::Document(QObject *parent) : QObject(parent)
@@ -160,9 +174,19 @@ void Document::chooseArea(int item)
 std::optional<FileError> Document::moveArea(int item, TMapLoc location)
 {
     const int step = history_.index();
-    history_.push(new AreaMove(*this, item, location));
+    history_.push(new AreaMove(*this, item, location, AreaMove::Press));
     if (history_.index() == step)
         return OutsideImageError(*rom_);
+    return std::nullopt;
+}
+
+std::optional<FileError> Document::stepArea(int item, TMapLoc location)
+{
+    // A step the image cannot hold leaves the history before it could merge.
+    std::array<quint8, 2> entry{};
+    if (rom_->read(entryOffset(item), entry) != qsizetype(entry.size()))
+        return OutsideImageError(*rom_);
+    history_.push(new AreaMove(*this, item, location, AreaMove::Step));
     return std::nullopt;
 }
 

@@ -64,6 +64,8 @@ public:
     // Moves area-list item `item` to this location and writes it into the image, as one step;
     // an entry the image is too short to hold is refused.
     std::optional<FileError> moveArea(int item, TMapLoc location);
+    // The same for a step of the keyboard: steps of one area in a row make a single step.
+    std::optional<FileError> stepArea(int item, TMapLoc location);
 
     QUndoStack &history() { return history_; }
     // Whether the image in memory holds edits its file does not.

@@ -15,6 +15,23 @@ constexpr std::array<int, MarkerSize> DiscRowWidths = {6,  8,  16, 16, 16, 16, 1
                                                        20, 20, 20, 18, 16, 16, 16, 16, 8,  6};
 constexpr QRgb DiscColour = qRgb(42, 255, 0);
 
+// The small marker, row by row: '#' outline, 'o' ring, '*' dot, '.' see-through.
+constexpr std::array<const char *, SmallMarkerSize> SmallMarkerRows = {
+    "..###..", ".#ooo#.", "#o***o#", "#o***o#", "#o***o#", ".#ooo#.", "..###.."};
+constexpr QRgb SmallOutlineColour = qRgb(0, 0, 0);
+constexpr QRgb SmallRingColour = qRgb(255, 255, 255);
+constexpr QRgb SmallDotColour = qRgb(230, 0, 200);
+
+QRgb SmallMarkerColour(char code)
+{
+    switch (code) {
+    case '#': return SmallOutlineColour;
+    case 'o': return SmallRingColour;
+    case '*': return SmallDotColour;
+    default: return qRgba(0, 0, 0, 0);
+    }
+}
+
 }  // namespace
 
 QPoint LocationPixel(TMapLoc location)
@@ -74,12 +91,26 @@ QImage SeeThroughMarker()
     return marker;
 }
 
-void DrawMarkers(QImage &map, const QList<TMapLoc> &locations)
+QImage SmallMarkerPicture()
 {
-    const QImage marker = SeeThroughMarker();
-    QPainter painter(&map);
+    QImage marker(SmallMarkerSize, SmallMarkerSize, QImage::Format_ARGB32);
+    for (int y = 0; y < SmallMarkerSize; ++y)
+        for (int x = 0; x < SmallMarkerSize; ++x)
+            marker.setPixel(x, y, SmallMarkerColour(SmallMarkerRows[y][x]));
+    return marker;
+}
+
+QPoint SmallMarkerTopLeft(TMapLoc location, QPoint mapOrigin)
+{
+    return mapOrigin + LocationPixel(location) - QPoint(SmallMarkerSize, SmallMarkerSize) / 2;
+}
+
+void DrawMarkers(QImage &picture, const QList<TMapLoc> &locations, QPoint mapOrigin)
+{
+    const QImage marker = SmallMarkerPicture();
+    QPainter painter(&picture);
     for (const TMapLoc location : locations)
-        painter.drawImage(MarkerTopLeft(location, QPoint(0, 0)), marker);
+        painter.drawImage(SmallMarkerTopLeft(location, mapOrigin), marker);
 }
 
 }  // namespace zol

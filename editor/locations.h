@@ -40,8 +40,16 @@ QImage MarkerPicture();
 inline constexpr QPoint MarkerTransparentPixel(8, 8);
 // The marker as it lies over the map: its disc is see-through, so the map shows through it.
 QImage SeeThroughMarker();
-// Draws each location's marker, in order, over a picture of the map whose top-left corner is
-// the map's origin; the parts of a marker beyond the picture's edges are cut off.
-void DrawMarkers(QImage &map, const QList<TMapLoc> &locations);
+
+// The small marker of an area shown beside the chosen one: a magenta dot in a white ring with a
+// black outline, so it stands out on every tile and overlapping markers stay apart. Pixels
+// outside its round shape are see-through.
+inline constexpr int SmallMarkerSize = 7;
+QImage SmallMarkerPicture();
+// The small marker's top-left corner, relative to the map's parent, so it is centred on the location.
+QPoint SmallMarkerTopLeft(TMapLoc location, QPoint mapOrigin);
+// Draws each location's small marker, in order, over a picture in which the map's top-left
+// corner lies at mapOrigin; the parts of a marker beyond the picture's edges are cut off.
+void DrawMarkers(QImage &picture, const QList<TMapLoc> &locations, QPoint mapOrigin = QPoint(0, 0));
 
 }  // namespace zol

@@ -4,7 +4,10 @@
 #include "editor/status_text.h"
 #include "resources/program_icon.h"
 #include "shell/about.h"
+#include "shell/area_markers_view.h"
 #include "shell/area_panel.h"
+#include "shell/hilight_shape.h"
+#include "shell/location_keys.h"
 #include "shell/map_box.h"
 #include "shell/map_view.h"
 #include "shell/status_panel.h"
@@ -37,6 +40,9 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs, QString tilesetPath)
     map_ = new MapView(document_, tileset_, c_.MapBox1, c_.Hilight, c_.MapPosBox1);
     tiles_ = new TilePanel(tileset_, c_.TileBox1, c_.TileGroup1, c_.CurrentPaint1);
     areas_ = new AreaPanel(c_.AreaGroup1, c_.AreaCombo1, c_.AreaCombo2);
+    markers_ = new AreaMarkersView(document_, c_.MapBox1, c_.Hilight);
+    markers_->addItem(c_.View1);
+    keys_ = new LocationKeys(document_, c_.MapBox1);
     setAcceptDrops(true);
     ConnectHandlers();
     setFixedSize(sizeHint());
@@ -71,6 +77,8 @@ void TMainForm::ConnectHandlers()
     connect(c_.ModeButtons, &QButtonGroup::idClicked, this, &TMainForm::ModeGroup1Click);
     connect(c_.RegionCombo1, &QComboBox::currentIndexChanged, this, &TMainForm::RegionCombo1Change);
     connect(areas_, &AreaPanel::chosen, this, &TMainForm::AreaCombo1Change);
+    connect(markers_, &AreaMarkersView::chosen, this, &TMainForm::AreaCombo1Change);
+    connect(keys_, &LocationKeys::failed, this, [this](const QString &message) { dialogs_->showError(this, message); });
     connect(tiles_, &TilePanel::tileHovered, this,
             [this](int tile) { setPanelText(ActionPanel, PaletteStatusText(tile)); });
     connect(c_.MapBox1, &MapBox::pressed, this, &TMainForm::MapBox1MouseDown);
@@ -190,6 +198,8 @@ bool TMainForm::mapEditorMode() const
 
 void TMainForm::ModeGroup1Click()
 {
+    markers_->setAreaMode(!mapEditorMode());
+    keys_->setAreaMode(!mapEditorMode());
     if (mapEditorMode()) {
         areas_->hide();
         tiles_->setVisible(true);

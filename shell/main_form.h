@@ -8,7 +8,9 @@
 #include <QMainWindow>
 #include <memory>
 
+class AreaMarkersView;
 class AreaPanel;
+class LocationKeys;
 class MapView;
 class TilePanel;
 
@@ -75,4 +77,6 @@ private:
     MapView *map_ = nullptr;
     TilePanel *tiles_ = nullptr;
     AreaPanel *areas_ = nullptr;
+    AreaMarkersView *markers_ = nullptr;
+    LocationKeys *keys_ = nullptr;
 };

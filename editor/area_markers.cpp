@@ -1,0 +1,48 @@
+#include "editor/area_markers.h"
+
+#include "editor/area_names.h"
+
+#include <algorithm>
+
+namespace zol {
+
+Region AreaRegion(int item, Version version)
+{
+    return item < FirstKantoArea(version) ? Johto : Kanto;
+}
+
+QList<AreaLocation> RegionMarkers(const RomImage &rom, Region region, int chosen)
+{
+    QList<AreaLocation> markers;
+    for (const AreaLocation &area : ReadAreaLocations(rom))
+        if (area.item != 0 && area.item != chosen && AreaRegion(area.item, rom.version()) == region)
+            markers.append(area);
+    return markers;
+}
+
+std::optional<AreaLocation> MarkerNear(const QList<AreaLocation> &markers, QPoint pixel)
+{
+    std::optional<AreaLocation> nearest;
+    int nearestDistance = MarkerReach * MarkerReach;
+    for (const AreaLocation &area : markers) {
+        const QPoint offset = LocationPixel(area.location) - pixel;
+        const int distance = QPoint::dotProduct(offset, offset);
+        if (distance <= nearestDistance) {
+            nearest = area;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+QString MarkerToolTip(const AreaLocation &area)
+{
+    return QStringLiteral("%1\nXPos %2, YPos %3").arg(area.name).arg(area.location.XPos).arg(area.location.YPos);
+}
+
+TMapLoc SteppedLocation(TMapLoc location, int dx, int dy)
+{
+    return {quint8(std::clamp(location.XPos + dx, 0, 255)), quint8(std::clamp(location.YPos + dy, 0, 255))};
+}
+
+}  // namespace zol
