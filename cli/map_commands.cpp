@@ -1,7 +1,7 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/tile_sets.h"
-#include "editor/area_locations.h"
+#include "editor/area_markers.h"
 #include "editor/map_file.h"
 #include "editor/picture_file.h"
 #include "editor/status_text.h"
@@ -33,7 +33,7 @@ zol::MapCells RegionMap(const zol::RomImage &rom, zol::Region region)
     return cells;
 }
 
-// The region's map as the editor shows it, with every area's marker when asked, each pixel
+// The region's map as the editor shows it, with the small marker of each of the region's areas when asked, each pixel
 // enlarged to a factor x factor square.
 QImage MapImage(const zol::RomImage &rom, zol::Region region, const zol::TileSet &tiles, bool withLocations, int factor)
 {
@@ -42,7 +42,7 @@ QImage MapImage(const zol::RomImage &rom, zol::Region region, const zol::TileSet
     QImage image = picture.image();
     if (withLocations) {
         QList<zol::TMapLoc> locations;
-        for (const zol::AreaLocation &area : zol::ReadAreaLocations(rom))
+        for (const zol::AreaLocation &area : zol::RegionMarkers(rom, region, -1))
             locations.append(area.location);
         zol::DrawMarkers(image, locations);
     }

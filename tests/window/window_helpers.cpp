@@ -101,9 +101,9 @@ QPoint MainWindowTest::inWindow(const QWidget *surface, QPoint pixel) const
     return surface->mapTo(window.get(), pixel);
 }
 
-void MainWindowTest::press(const char *surface, QPoint pixel, Qt::MouseButton button)
+void MainWindowTest::press(const char *surface, QPoint pixel, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
-    sendPointer(QEvent::MouseButtonPress, button, inWindow(widget(surface), pixel));
+    sendPointer(QEvent::MouseButtonPress, button, inWindow(widget(surface), pixel), modifiers);
 }
 
 void MainWindowTest::move(const char *surface, QPoint pixel)
@@ -120,7 +120,7 @@ void MainWindowTest::release(const char *surface, QPoint pixel, Qt::MouseButton 
 // so Qt's routing decides which control gets them. Qt itself delivers a move first when a
 // press or release comes at a new place. Like the platform, the window hears of the pointer
 // outside it only while a button is held, and is told when the pointer enters and leaves it.
-void MainWindowTest::sendPointer(QEvent::Type type, Qt::MouseButton button, QPoint at)
+void MainWindowTest::sendPointer(QEvent::Type type, Qt::MouseButton button, QPoint at, Qt::KeyboardModifiers modifiers)
 {
     QWindow *handle = window->windowHandle();
     const bool inside = QRect(QPoint(), handle->size()).contains(at);
@@ -137,7 +137,7 @@ void MainWindowTest::sendPointer(QEvent::Type type, Qt::MouseButton button, QPoi
         sendCrossing(QEvent::Enter, at);
     if (inside || heldButtons_) {
         QTest::lastMouseTimestamp += 1;
-        qt_handleMouseEvent(handle, at, handle->mapToGlobal(at), held, button, type, Qt::NoModifier,
+        qt_handleMouseEvent(handle, at, handle->mapToGlobal(at), held, button, type, modifiers,
                             QTest::lastMouseTimestamp);
         if (type == QEvent::MouseButtonRelease)
             QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;  // no press makes a double click

@@ -69,7 +69,8 @@ protected:
     // control under the pointer (passing through overlays that take no input), keeps a pressed
     // control's grab until the last button is released, and tells controls the pointer entered
     // or left. `pixel` is relative to the named surface and may lie outside it.
-    void press(const char *surface, QPoint pixel, Qt::MouseButton button = Qt::LeftButton);
+    void press(const char *surface, QPoint pixel, Qt::MouseButton button = Qt::LeftButton,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void move(const char *surface, QPoint pixel);
     void release(const char *surface, QPoint pixel, Qt::MouseButton button = Qt::LeftButton);
     // One wheel step at a point of the client area, handed to the window like the platform's
@@ -84,7 +85,8 @@ protected:
 
 private:
     QPoint inWindow(const QWidget *surface, QPoint pixel) const;
-    void sendPointer(QEvent::Type type, Qt::MouseButton button, QPoint at);
+    void sendPointer(QEvent::Type type, Qt::MouseButton button, QPoint at,
+                     Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void sendCrossing(QEvent::Type type, QPoint at);
 
     Qt::MouseButtons heldButtons_;

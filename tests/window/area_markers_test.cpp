@@ -1,0 +1,120 @@
+// Every area of the region at once in the area mode, choosing one by Ctrl+press, arrow steps.
+#include "tests/window/window_helpers.h"
+
+#include "editor/area_markers.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QUndoStack>
+
+using namespace zol;
+
+namespace {
+
+// Where the test image places area-list item k.
+TMapLoc TestEntry(int item)
+{
+    return {quint8(item + 20), quint8(item + 40)};
+}
+
+class AreaMarkers : public MainWindowTest {
+protected:
+    AreaMarkers()
+    {
+        openRom('G');
+        action("AllAreas1")->setChecked(true);
+        chooseRegion(Johto);
+        chooseMode(1);
+    }
+    ~AreaMarkers() override { action("AllAreas1")->setChecked(false); }
+    void key(Qt::Key key)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(window->focusWidget(), &press);
+    }
+    // The screen's pixel at a location's centre.
+    QRgb centreOf(TMapLoc location) const
+    {
+        return screen().pixel(widget("MapBox1")->mapTo(widget("Form"), LocationPixel(location)));
+    }
+    QRgb dot() const { return SmallMarkerPicture().pixel(3, 3); }
+};
+
+TEST_F(AreaMarkers, TheRegionsAreasShowAtTheirLocationsAndTheOtherRegionsDoNot)
+{
+    for (int item : {1, 10, 45})
+        EXPECT_EQ(centreOf(TestEntry(item)), dot()) << item;
+    for (int item : {46, 60})
+        EXPECT_NE(centreOf(TestEntry(item)), dot()) << item;
+    chooseRegion(Kanto);
+    EXPECT_EQ(centreOf(TestEntry(60)), dot());
+    EXPECT_NE(centreOf(TestEntry(10)), dot());
+}
+
+TEST_F(AreaMarkers, CtrlPressChoosesAndWritesNothingAPressWithoutCtrlMoves)
+{
+    chooseArea(3);
+    const QByteArray before = document().rom().bytes();
+    const QPoint at = LocationPixel(TestEntry(7));
+    press("MapBox1", at, Qt::LeftButton, Qt::ControlModifier);
+    release("MapBox1", at);
+    EXPECT_EQ(document().area(), 7);
+    EXPECT_EQ(areaList()->currentIndex(), 7);
+    EXPECT_EQ(document().rom().bytes(), before);
+    EXPECT_FALSE(document().isModified());
+
+    press("MapBox1", at);
+    release("MapBox1", at);
+    EXPECT_EQ(document().area(), 7);
+    EXPECT_TRUE(document().isModified());
+    EXPECT_EQ(document().location().XPos, LocationFromPress(at).XPos);
+}
+
+TEST_F(AreaMarkers, ArrowsStepOneUnitMergeIntoOneStepAndStopAtTheEnds)
+{
+    chooseArea(2);
+    press("MapBox1", LocationPixel(TestEntry(2)));
+    release("MapBox1", LocationPixel(TestEntry(2)));
+    auto &history = const_cast<Document &>(document()).history();
+    const int steps = history.count();
+    key(Qt::Key_Right);
+    key(Qt::Key_Right);
+    key(Qt::Key_Down);
+    EXPECT_EQ(document().location().XPos, TestEntry(2).XPos + 2);
+    EXPECT_EQ(document().location().YPos, TestEntry(2).YPos + 1);
+    EXPECT_EQ(history.count(), steps + 1);
+    EXPECT_EQ(history.undoText(), QStringLiteral("Déplacer Route 29"));
+    history.undo();
+    EXPECT_EQ(document().location().XPos, TestEntry(2).XPos);
+
+    for (int i = 0; i < 300; ++i)
+        key(Qt::Key_Left);
+    EXPECT_EQ(document().location().XPos, 0);
+    for (int i = 0; i < 300; ++i)
+        key(Qt::Key_Down);
+    EXPECT_EQ(document().location().YPos, 255);
+}
+
+TEST_F(AreaMarkers, MarkersFollowUndo)
+{
+    chooseArea(5);
+    const QPoint at(100, 50);
+    press("MapBox1", at);
+    release("MapBox1", at);
+    move("MapBox1", {300, 280});  // the highlight off the markers
+    chooseArea(6);
+    EXPECT_EQ(centreOf(LocationFromPress(at)), dot());
+    const_cast<Document &>(document()).history().undo();
+    chooseArea(6);
+    EXPECT_EQ(centreOf(TestEntry(5)), dot());
+}
+
+TEST_F(AreaMarkers, TheTooltipNamesTheAreaAndItsLocation)
+{
+    const AreaLocation area{10, QStringLiteral("Caves Jumelles"), 0, TestEntry(10)};
+    EXPECT_EQ(MarkerToolTip(area), QStringLiteral("Caves Jumelles\nXPos 30, YPos 50"));
+    EXPECT_EQ(MarkerNear({area}, LocationPixel(area.location) + QPoint(4, 0))->item, 10);
+    EXPECT_FALSE(MarkerNear({area}, LocationPixel(area.location) + QPoint(4, 1)));
+}
+
+}  // namespace
