@@ -72,23 +72,15 @@ TEST_F(CliRender, DrawsThePixelsTheEditorsMapShows)
     }
 }
 
-// Every area's marker, cut at the map's edges: the editor shows one area's at a time, so
-// the picture is the map with the first areas chosen, and the last area's marker from the
-// map with the last area chosen.
-TEST_F(CliRender, DrawsEveryAreasMarkerAsTheEditorShowsIt)
+// The small markers of the region's areas, cut at the map's edges, as "Toutes les zones"
+// shows them in the area mode with no area chosen.
+TEST_F(CliRender, DrawsTheRegionsMarkersAsTheEditorShowsThem)
 {
+    action("AllAreas1")->setChecked(true);
     chooseRegion(Kanto);
     chooseMode(1);
-    chooseArea(0);
-    QImage expected = shownMap();
-    chooseArea(LastItem);
-    const QRect lastMarker = QRect(MarkerTopLeft(BottomRight, QPoint(0, 0)), QSize(MarkerSize, MarkerSize))
-                                 .intersected(QRect(QPoint(0, 0), MapPixelSize));
-    ASSERT_FALSE(lastMarker.isEmpty());
-    const QImage withLast = shownMap();
-    for (int y = lastMarker.top(); y <= lastMarker.bottom(); ++y)
-        for (int x = lastMarker.left(); x <= lastMarker.right(); ++x)
-            expected.setPixel(x, y, withLast.pixel(x, y));
+    const QImage expected = shownMap();
+    action("AllAreas1")->setChecked(false);
 
     const QImage png = rendered(QStringLiteral("kanto"), {QStringLiteral("--locations")});
     EXPECT_EQ(png, expected);
