@@ -1,6 +1,7 @@
 #include "editor/landmarks_file.h"
 
 #include "editor/locations.h"
+#include "rom/rom_file.h"
 
 #include <optional>
 
@@ -209,7 +210,8 @@ std::variant<int, FileError> ImportLocations(RomImage &rom, const QString &path)
         ReadLocation(rom, offsets[entry], old);
         if (old.XPos == locations[entry].XPos && old.YPos == locations[entry].YPos)
             continue;
-        WriteLocation(rom, offsets[entry], locations[entry]);
+        if (!WriteLocation(rom, offsets[entry], locations[entry]))
+            return OutsideImageError(rom);
         ++changed;
     }
     return changed;

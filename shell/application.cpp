@@ -10,6 +10,8 @@ void SetUpEditorApplication()
 {
     // X11 gives this name to the window as its class, which the desktop entry names.
     QApplication::setApplicationName(QStringLiteral(ZOL_APP_NAME));
+    // The user's choices are kept under this name, in the desktop's usual place for settings.
+    QApplication::setOrganizationName(QStringLiteral("zoltownmap"));
     QApplication::setWindowIcon(zol::ProgramIcon());
     // Desktops that match windows to their desktop entry by name (Wayland) then show its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZOL_APP_ID));

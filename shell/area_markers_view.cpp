@@ -3,7 +3,6 @@
 #include "shell/map_box.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -17,11 +16,6 @@ namespace {
 
 const QString AllAreasKey = QStringLiteral("Affichage/ToutesLesZones");
 constexpr int Margin = SmallMarkerSize / 2;
-
-QSettings EditorSettings()
-{
-    return QSettings(QCoreApplication::applicationName(), QCoreApplication::applicationName());
-}
 
 }  // namespace
 
@@ -44,10 +38,10 @@ void AreaMarkersView::addItem(QMenu *menu)
     QAction *item = menu->addAction(QStringLiteral("Toutes les &zones"));
     item->setObjectName(QStringLiteral("AllAreas1"));
     item->setCheckable(true);
-    item->setChecked(EditorSettings().value(AllAreasKey, false).toBool());
+    item->setChecked(QSettings().value(AllAreasKey, false).toBool());
     setWanted(item->isChecked());
     connect(item, &QAction::toggled, this, [this](bool checked) {
-        EditorSettings().setValue(AllAreasKey, checked);
+        QSettings().setValue(AllAreasKey, checked);
         setWanted(checked);
     });
 }

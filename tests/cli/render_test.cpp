@@ -113,8 +113,9 @@ TEST_F(CliRender, WritesTheFormatTheExtensionNames)
         EXPECT_EQ(reader.format(), format) << name;
         const QImage image = reader.read().convertToFormat(QImage::Format_RGB32);
         EXPECT_EQ(image.size(), png.size()) << name;
-        if (format == "bmp")
+        if (format == "bmp") {
             EXPECT_EQ(image, png);
+        }
     }
     for (const char *refused : {"carte.gif", "carte.svg", "carte"}) {
         const QString path = dir.filePath(QLatin1String(refused));

@@ -79,7 +79,7 @@ TEST_F(Landmarks, ExportChangesExactlyTheNumbersThatDifferWhateverTheLineEndings
 TEST_F(Landmarks, ANegativeSourceNumberIsWrittenForAByteBelowTheOffset)
 {
     RomImage rom = openImage();
-    WriteLocation(rom, LocationEntryOffset(Version::Or, 3), {2, 5});
+    ASSERT_TRUE(WriteLocation(rom, LocationEntryOffset(Version::Or, 3), {2, 5}));
     const QString path = writeAsm(LandmarksText(ImageNumbers(entries()), "\n"));
     ASSERT_EQ(ExportLocations(rom, path), std::nullopt);
     QList<Numbers> expected = ImageNumbers(entries());

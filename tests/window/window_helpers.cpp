@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QDialog>
 #include <QMouseEvent>
+#include <QSettings>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWindow>
@@ -31,6 +32,7 @@ void FakeDialogs::runModal(QDialog &dialog)
 
 MainWindowTest::MainWindowTest()
 {
+    QSettings().clear();  // each window starts with the program's defaults
     auto fake = std::make_unique<FakeDialogs>();
     dialogs = fake.get();
     window = std::make_unique<TMainForm>(std::move(fake));
