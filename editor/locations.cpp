@@ -52,7 +52,7 @@ TMapLoc CellCentreLocation(int column, int row)
 
 QPoint MarkerTopLeft(TMapLoc location, QPoint mapOrigin)
 {
-    return mapOrigin + LocationPixel(location) - QPoint(MarkerSize, MarkerSize) / 2;
+    return mapOrigin + LocationPixel(location) - QPoint(MarkerSize / 2, MarkerSize / 2);
 }
 
 void ReadLocation(const RomImage &rom, qint32 offset, TMapLoc &location)
@@ -102,7 +102,7 @@ QImage SmallMarkerPicture()
 
 QPoint SmallMarkerTopLeft(TMapLoc location, QPoint mapOrigin)
 {
-    return mapOrigin + LocationPixel(location) - QPoint(SmallMarkerSize, SmallMarkerSize) / 2;
+    return mapOrigin + LocationPixel(location) - QPoint(SmallMarkerSize / 2, SmallMarkerSize / 2);
 }
 
 void DrawMarkers(QImage &picture, const QList<TMapLoc> &locations, QPoint mapOrigin)

@@ -4,7 +4,9 @@
 #include "editor/area_markers.h"
 
 #include <QCoreApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QToolTip>
 #include <QUndoStack>
 
 using namespace zol;
@@ -37,17 +39,24 @@ protected:
     {
         return screen().pixel(widget("MapBox1")->mapTo(widget("Form"), LocationPixel(location)));
     }
+    // The screen's pixel at a pixel of the map, which may lie just outside it.
+    QRgb atMap(QPoint pixel) const { return screen().pixel(widget("MapBox1")->mapTo(widget("Form"), pixel)); }
     QRgb dot() const { return SmallMarkerPicture().pixel(3, 3); }
+    QRgb outline() const { return SmallMarkerPicture().pixel(0, 3); }
 };
 
+// The test image puts consecutive areas one unit apart, each marker covering the one before's
+// centre: a centre shows its dot where no later marker follows, at a region's last area or
+// before the chosen one.
 TEST_F(AreaMarkers, TheRegionsAreasShowAtTheirLocationsAndTheOtherRegionsDoNot)
 {
-    for (int item : {1, 10, 45})
+    chooseArea(11);
+    for (int item : {10, 45})
         EXPECT_EQ(centreOf(TestEntry(item)), dot()) << item;
     for (int item : {46, 60})
         EXPECT_NE(centreOf(TestEntry(item)), dot()) << item;
     chooseRegion(Kanto);
-    EXPECT_EQ(centreOf(TestEntry(60)), dot());
+    EXPECT_EQ(centreOf(TestEntry(94)), dot());
     EXPECT_NE(centreOf(TestEntry(10)), dot());
 }
 
@@ -107,6 +116,40 @@ TEST_F(AreaMarkers, MarkersFollowUndo)
     const_cast<Document &>(document()).history().undo();
     chooseArea(6);
     EXPECT_EQ(centreOf(TestEntry(5)), dot());
+}
+
+TEST_F(AreaMarkers, OverlappingMarkersStaySeparatedByTheLatersOutline)
+{
+    // Items 1 and 2 lie one unit apart: 2's marker covers part of 1's, with its dark outline between.
+    chooseArea(3);
+    const QPoint first = LocationPixel(TestEntry(1)), second = LocationPixel(TestEntry(2));
+    ASSERT_EQ(second - first, QPoint(2, 2));
+    EXPECT_EQ(atMap(first + QPoint(-1, -1)), dot());
+    EXPECT_EQ(atMap(first), outline());
+    EXPECT_EQ(atMap(second), dot());
+    EXPECT_EQ(atMap(second + QPoint(1, 1)), dot());
+}
+
+TEST_F(AreaMarkers, AMarkerAtTheMapsCornerShowsWhole)
+{
+    chooseArea(5);
+    press("MapBox1", {0, 0});
+    release("MapBox1", {0, 0});
+    move("MapBox1", {300, 280});  // the highlight off the marker
+    chooseArea(6);
+    EXPECT_EQ(atMap({0, 0}), dot());
+    EXPECT_EQ(atMap({-3, 0}), outline());
+    EXPECT_EQ(atMap({0, -3}), outline());
+}
+
+TEST_F(AreaMarkers, PointingAtAMarkerShowsItsTooltip)
+{
+    QWidget *map = widget("MapBox1");
+    const QPoint at = LocationPixel(TestEntry(10)) + QPoint(0, 1);
+    QHelpEvent help(QEvent::ToolTip, at, map->mapToGlobal(at));
+    QCoreApplication::sendEvent(map, &help);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Caves Jumelles\nXPos 30, YPos 50"));
+    QToolTip::hideText();
 }
 
 TEST_F(AreaMarkers, TheTooltipNamesTheAreaAndItsLocation)
