@@ -11,6 +11,7 @@
 class AreaPanel;
 class MapView;
 class TilePanel;
+class TileSourceMenu;
 
 // The editor's main window: wires the menu, the map view and the panel of each mode to the
 // document, which every edit goes through.
@@ -56,6 +57,9 @@ private:
     bool SaveImage();
     void EnableEditing();
     bool LoadTileset();
+    // Gives the map and the palette the tiles the user chose.
+    void UseChosenTiles();
+    void TilesChosen();
     void MapLoaded(zol::Region region);
     void AreaChanged(int item);
 
@@ -75,4 +79,5 @@ private:
     MapView *map_ = nullptr;
     TilePanel *tiles_ = nullptr;
     AreaPanel *areas_ = nullptr;
+    TileSourceMenu *tileSource_ = nullptr;
 };

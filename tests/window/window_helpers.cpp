@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QDialog>
 #include <QMouseEvent>
+#include <QSettings>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWindow>
@@ -31,6 +32,8 @@ void FakeDialogs::runModal(QDialog &dialog)
 
 MainWindowTest::MainWindowTest()
 {
+    // Each test's window starts with the choices a first run has.
+    QSettings().clear();
     auto fake = std::make_unique<FakeDialogs>();
     dialogs = fake.get();
     window = std::make_unique<TMainForm>(std::move(fake));
