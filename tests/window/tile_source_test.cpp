@@ -100,7 +100,7 @@ TEST_F(TileSourceItems, SwitchingRedrawsEverythingWithTheImagesTilesAndChangesNo
     wheel(QPoint(200, 200), true);  // a current tile other than the first
     const QImage before = screen();
     ASSERT_TRUE(action("ImageTiles1")->isEnabled());
-    EXPECT_TRUE(action("ImageTiles1")->toolTip().isEmpty());
+    EXPECT_EQ(action("ImageTiles1")->toolTip(), QStringLiteral("Tuiles de l'image"));  // no reason left
     EXPECT_FALSE(action("GirlColours1")->isVisible());  // Or has one colour set
 
     action("ImageTiles1")->trigger();
