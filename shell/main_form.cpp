@@ -35,7 +35,7 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs, QString tilesetPath)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     c_ = CreateControls(*this);
     CreateEditItems(c_, document_.history());
-    tileSource_ = new TileSourceMenu(c_.View1, tileset_);
+    tileSource_ = new TileSourceMenu(c_.View1, tileset_, document_);
     map_ = new MapView(document_, tileSource_->active(), c_.MapBox1, c_.Hilight, c_.MapPosBox1);
     tiles_ = new TilePanel(tileSource_->active(), c_.TileBox1, c_.TileGroup1, c_.CurrentPaint1);
     areas_ = new AreaPanel(c_.AreaGroup1, c_.AreaCombo1, c_.AreaCombo2);
@@ -118,7 +118,7 @@ void TMainForm::OpenRomFile(const QString &path)
     }
     setPanelText(GamePanel, GameText(document_.rom()));
     areas_->fill(document_.rom());
-    tileSource_->readImage(document_.rom().bytes());
+    tileSource_->imageOpened();
     UseChosenTiles();
     if (!LoadTileset())
         return;

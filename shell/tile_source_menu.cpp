@@ -33,9 +33,10 @@ QAction *CheckableItem(QObject *parent, const char *name, const QString &text)
 
 }  // namespace
 
-TileSourceMenu::TileSourceMenu(QMenu *menu, const TileSet &tilesetBmp)
+TileSourceMenu::TileSourceMenu(QMenu *menu, const TileSet &tilesetBmp, const Document &document)
     : QObject(menu),
       tilesetBmp_(tilesetBmp),
+      document_(document),
       tilesetItem_(CheckableItem(menu, "TilesetTiles1", QStringLiteral("Tuiles de &tileset.bmp"))),
       imageItem_(CheckableItem(menu, "ImageTiles1", QStringLiteral("Tuiles de l'&image"))),
       girlItem_(CheckableItem(menu, "GirlColours1", QStringLiteral("Couleurs de la &joueuse")))
@@ -55,15 +56,30 @@ TileSourceMenu::TileSourceMenu(QMenu *menu, const TileSet &tilesetBmp)
     menu->insertSeparator(first);
     menu->setToolTipsVisible(true);
 
+    connect(menu, &QMenu::aboutToShow, this, &TileSourceMenu::ReadImage);
     connect(tilesetItem_, &QAction::triggered, this, &TileSourceMenu::TilesetItemClick);
     connect(imageItem_, &QAction::triggered, this, &TileSourceMenu::ImageItemClick);
     connect(girlItem_, &QAction::triggered, this, &TileSourceMenu::GirlItemClick);
 }
 
-void TileSourceMenu::readImage(const QByteArray &image)
+void TileSourceMenu::imageOpened()
 {
+    read_ = false;
     imageTiles_.reset();
     girlTiles_.reset();
+    imageItem_->setEnabled(false);
+    girlItem_->setVisible(false);
+    ShowChoice();
+    if (Remembered(ImageTilesKey))
+        ReadImage();
+}
+
+void TileSourceMenu::ReadImage()
+{
+    if (read_ || !document_.hasImage())
+        return;
+    read_ = true;
+    const QByteArray &image = document_.rom().bytes();
     const auto read = ReadImageTiles(image, false);
     if (const auto *reason = std::get_if<QString>(&read)) {
         imageItem_->setToolTip(QStringLiteral("Impossible de dessiner les tiles de l'image : %1.").arg(*reason));

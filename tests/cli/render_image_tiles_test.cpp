@@ -7,6 +7,7 @@
 #include "editor/town_map.h"
 
 #include <QImage>
+#include <QMenu>
 
 using namespace zol;
 
@@ -18,6 +19,7 @@ TEST_F(CliRenderImageTiles, DrawsThePixelsTheEditorShowsWithTheImagesTiles)
 {
     dialogs->romToOpen = WriteFile(dir, QStringLiteral("demo.gbc"), MakeDemoRom(Version::Cristal));
     action("Open1")->trigger();
+    emit control<QMenu>("View1")->aboutToShow();
     action("ImageTiles1")->trigger();
     for (const Region region : {Johto, Kanto}) {
         chooseRegion(region);

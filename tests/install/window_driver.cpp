@@ -22,6 +22,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -170,6 +171,7 @@ void Screenshots(QMainWindow &window)
     window.findChild<QComboBox *>(QStringLiteral("RegionCombo1"))->setCurrentIndex(0);
     if (!Save(window, QStringLiteral("map-mode.png")))
         return Finish(false, QStringLiteral("map-mode.png not written"));
+    emit window.findChild<QMenu *>(QStringLiteral("View1"))->aboutToShow();  // reads the image's tiles
     auto *imageTiles = window.findChild<QAction *>(QStringLiteral("ImageTiles1"));
     if (!imageTiles->isEnabled())
         return Finish(false, QStringLiteral("the image's tiles cannot be chosen: %1").arg(imageTiles->toolTip()));

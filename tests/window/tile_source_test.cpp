@@ -49,14 +49,18 @@ std::array<QImage, TileCount> DecodedDemoTiles(const QByteArray &rom, qint64 col
 
 class TileSourceItems : public MainWindowTest {
 protected:
-    // Opens a demo image and shows its Johto map.
+    // Opens a demo image, shows its Johto map and opens "Affichage".
     void openDemo(Version version)
     {
         rom = MakeDemoRom(version);
         dialogs->romToOpen = WriteFile(dir, QStringLiteral("demo.gbc"), rom);
         action("Open1")->trigger();
         chooseRegion(Johto);
+        openViewMenu();
     }
+
+    // The image's tiles are read when the menu is about to show, unless they were the choice.
+    void openViewMenu() const { emit control<QMenu>("View1")->aboutToShow(); }
 
     QImage shown(const char *name, QPoint at, QSize size) const
     {
@@ -139,6 +143,7 @@ TEST_F(TileSourceItems, AnImageWithoutGraphicsCodeDisablesTheItemAndSaysWhy)
     QSettings().setValue(QStringLiteral("view/imageTiles"), true);
     openRom('G');
     chooseRegion(Johto);
+    openViewMenu();
     EXPECT_FALSE(action("ImageTiles1")->isEnabled());
     EXPECT_EQ(action("ImageTiles1")->toolTip(),
               QStringLiteral("Impossible de dessiner les tiles de l'image : "
@@ -162,8 +167,10 @@ TEST_F(TileSourceItems, ANewWindowDrawsWithTheChoicesOfTheLastRun)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     EXPECT_FALSE(action("ImageTiles1")->isChecked());  // nothing to draw them from yet
     EXPECT_TRUE(action("GirlColours1")->isChecked());
-    openDemo(Version::Cristal);
-    EXPECT_TRUE(action("ImageTiles1")->isChecked());
+    dialogs->romToOpen = WriteFile(dir, QStringLiteral("demo.gbc"), rom);
+    action("Open1")->trigger();
+    chooseRegion(Johto);
+    EXPECT_TRUE(action("ImageTiles1")->isChecked());  // read at the open, the menu unopened
     expectDrawnWith(DecodedDemoTiles(rom, DemoGirlColoursOffset));
 }
 
