@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -166,6 +167,8 @@ bool Save(QWidget &window, const QString &name)
 // then the area mode with the first town's marker.
 void Screenshots(QMainWindow &window)
 {
+    // On a real display the pointer may rest where the map appears, which would show its highlight.
+    QCursor::setPos(window.frameGeometry().topLeft() - QPoint(10, 10));
     if (const OpenResult open = OpenImage(window, Setting("ZOL_DRIVER_ROM")); !open.opened)
         return Finish(false, NotOpened(open));
     window.findChild<QComboBox *>(QStringLiteral("RegionCombo1"))->setCurrentIndex(0);
