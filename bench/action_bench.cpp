@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QMap>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -135,6 +136,22 @@ QByteArray DemoImage(qint64 size)
     return image;
 }
 
+// Reading the image, decoding the tile set and showing the same Qt controls as an open does
+// for the first time in a bare window, until its tile pictures are drawn, `opens` times.
+double OpenFloor(const QString &rom, int opens)
+{
+    const QString tileset = DefaultTilesetPath();
+    double seconds = 0;
+    for (int open = 0; open < opens; ++open) {
+        BareControlsWindow bare;
+        bare.show();
+        ProcessEventsUntilIdle();
+        seconds += TimeBatch(1, [&] { bare.showControls(ReadAndDecode(rom, tileset)); });
+        seconds += TimeBatch(1, [&] { ProcessEventsUntilPainted(bare.tilePicture()); });
+    }
+    return seconds;
+}
+
 // Open1Click until the palette is drawn, against reading the image, decoding the tile set and
 // showing the same Qt controls for the first time in a bare window, until its tile pictures
 // are drawn. An image is opened once per run of the editor, so each open is timed in a fresh
@@ -145,18 +162,7 @@ void MeasureOpen(const QTemporaryDir &dir)
     Spread worst;
     for (const qint64 size : {1 * MiB, 2 * MiB, 4 * MiB, 8 * MiB}) {
         const QString rom = WriteFile(dir, QStringLiteral("open-%1.gbc").arg(size), DemoImage(size));
-        const QString tileset = DefaultTilesetPath();
-        const auto floorInFreshWindows = [&] {
-            double seconds = 0;
-            for (int open = 0; open < OpensPerBatch; ++open) {
-                BareControlsWindow bare;
-                bare.show();
-                ProcessEventsUntilIdle();
-                seconds += TimeBatch(1, [&] { bare.showControls(ReadAndDecode(rom, tileset)); });
-                seconds += TimeBatch(1, [&] { ProcessEventsUntilPainted(bare.tilePicture()); });
-            }
-            return seconds;
-        };
+        const auto floorInFreshWindows = [&] { return OpenFloor(rom, OpensPerBatch); };
         std::vector<double> painting;
         const auto openInFreshWindows = [&] {
             double seconds = 0, paintSeconds = 0;
@@ -175,6 +181,35 @@ void MeasureOpen(const QTemporaryDir &dir)
             worst = result.ratio;
     }
     PrintRatioLine("open", worst);
+}
+
+// With the image's own tiles chosen: Open1Click, then a region chosen until its map is drawn
+// with them, against the same floor as an open. The image's tiles are read and decoded at
+// each open, in both colour sets of a Cristal image.
+void MeasureOpenImageTiles(const QTemporaryDir &dir)
+{
+    constexpr int OpensPerBatch = 10;
+    QSettings().setValue(QStringLiteral("view/imageTiles"), true);
+    const QString rom = WriteFile(dir, QStringLiteral("open-image-tiles.gbc"), MakeDemoRom(Version::Cristal));
+    const auto openInFreshWindows = [&] {
+        double seconds = 0;
+        for (int open = 0; open < OpensPerBatch; ++open) {
+            Window window(rom);
+            seconds += TimeBatch(1, [&] {
+                window.form->findChild<QAction *>(QStringLiteral("Open1"))->trigger();
+                window.form->findChild<QComboBox *>(QStringLiteral("RegionCombo1"))->setCurrentIndex(0);
+                ProcessEventsUntilPainted(window.widget("MapBox1"));
+            });
+            if (!window.form->findChild<QAction *>(QStringLiteral("ImageTiles1"))->isChecked())
+                qFatal("the demo image's own tiles were not chosen");
+        }
+        return seconds;
+    };
+    const PairedResult result =
+        MeasurePaired(Repetitions, [&] { return OpenFloor(rom, OpensPerBatch); }, openInFreshWindows);
+    PrintResult("open-image-tiles", result, OpensPerBatch);
+    PrintRatioLine("open-image-tiles", result.ratio);
+    QSettings().remove(QStringLiteral("view/imageTiles"));
 }
 
 // Finding and checking the town map's tables of an image in memory, against reading it.
@@ -370,10 +405,13 @@ int main(int argc, char **argv)
     // Files are written in the current folder, so saves are measured on the disk of the user's
     // choice rather than on a memory-backed /tmp.
     const QTemporaryDir dir(QDir::current().filePath(QStringLiteral("zol-bench-XXXXXX")));
+    // The tiles chosen in "Affichage" are remembered here, not in the user's settings.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
     const QString rom = WriteFile(dir, QStringLiteral("paint.gbc"), MakeTestRom('G'));
 
     MeasureLocate(dir);
     MeasureOpen(dir);
+    MeasureOpenImageTiles(dir);
     MeasureOpenImageMemory(dir);
     {
         PaintBench paint(rom);

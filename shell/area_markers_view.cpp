@@ -14,7 +14,7 @@ using namespace zol;
 
 namespace {
 
-const QString AllAreasKey = QStringLiteral("Affichage/ToutesLesZones");
+const QString AllAreasKey = QStringLiteral("view/allAreas");
 constexpr int Margin = SmallMarkerSize / 2;
 
 }  // namespace

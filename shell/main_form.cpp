@@ -13,6 +13,7 @@
 #include "shell/status_panel.h"
 #include "shell/tile_box.h"
 #include "shell/tile_panel.h"
+#include "shell/tile_source_menu.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -37,8 +38,9 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs, QString tilesetPath)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     c_ = CreateControls(*this);
     CreateEditItems(c_, document_.history());
-    map_ = new MapView(document_, tileset_, c_.MapBox1, c_.Hilight, c_.MapPosBox1);
-    tiles_ = new TilePanel(tileset_, c_.TileBox1, c_.TileGroup1, c_.CurrentPaint1);
+    tileSource_ = new TileSourceMenu(c_.View1, tileset_, document_);
+    map_ = new MapView(document_, tileSource_->active(), c_.MapBox1, c_.Hilight, c_.MapPosBox1);
+    tiles_ = new TilePanel(tileSource_->active(), c_.TileBox1, c_.TileGroup1, c_.CurrentPaint1);
     areas_ = new AreaPanel(c_.AreaGroup1, c_.AreaCombo1, c_.AreaCombo2);
     markers_ = new AreaMarkersView(document_, c_.MapBox1, c_.Hilight);
     markers_->addItem(c_.View1);
@@ -87,6 +89,7 @@ void TMainForm::ConnectHandlers()
     connect(c_.MapBox1, &MapBox::entered, map_, &MapView::showHighlight);
     connect(&document_, &Document::regionLoaded, this, &TMainForm::MapLoaded);
     connect(&document_, &Document::areaChanged, this, &TMainForm::AreaChanged);
+    connect(tileSource_, &TileSourceMenu::changed, this, &TMainForm::TilesChosen);
     c_.Form->installEventFilter(this);
 }
 
@@ -123,6 +126,8 @@ void TMainForm::OpenRomFile(const QString &path)
     }
     setPanelText(GamePanel, GameText(document_.rom()));
     areas_->fill(document_.rom());
+    tileSource_->imageOpened();
+    UseChosenTiles();
     if (!LoadTileset())
         return;
     EnableEditing();
@@ -220,6 +225,23 @@ bool TMainForm::LoadTileset()
     }
     tiles_->drawTiles();
     return true;
+}
+
+void TMainForm::UseChosenTiles()
+{
+    map_->useTiles(tileSource_->active());
+    tiles_->useTiles(tileSource_->active());
+}
+
+// Only the pictures change: no byte of the image, and not whether it has unsaved edits.
+void TMainForm::TilesChosen()
+{
+    UseChosenTiles();
+    if (!document_.hasImage() || !tileset_.isLoaded())
+        return;
+    tiles_->redraw();
+    if (document_.region())
+        map_->drawAll();
 }
 
 void TMainForm::FormMouseWheel(bool down)

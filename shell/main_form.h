@@ -13,6 +13,7 @@ class AreaPanel;
 class LocationKeys;
 class MapView;
 class TilePanel;
+class TileSourceMenu;
 
 // The editor's main window: wires the menu, the map view and the panel of each mode to the
 // document, which every edit goes through.
@@ -58,6 +59,9 @@ private:
     bool SaveImage();
     void EnableEditing();
     bool LoadTileset();
+    // Gives the map and the palette the tiles the user chose.
+    void UseChosenTiles();
+    void TilesChosen();
     void MapLoaded(zol::Region region);
     void AreaChanged(int item);
 
@@ -79,4 +83,5 @@ private:
     AreaPanel *areas_ = nullptr;
     AreaMarkersView *markers_ = nullptr;
     LocationKeys *keys_ = nullptr;
+    TileSourceMenu *tileSource_ = nullptr;
 };

@@ -13,7 +13,7 @@ constexpr int HilightSize = TileSize + 1;
 
 MapView::MapView(const Document &document, const TileSet &tiles, MapBox *box, HilightShape *hilight,
                  PictureBox *marker)
-    : QObject(box), document_(document), tiles_(tiles), box_(box), hilight_(hilight), marker_(marker)
+    : QObject(box), document_(document), tiles_(&tiles), box_(box), hilight_(hilight), marker_(marker)
 {
     box_->showPicture(&picture_.image());
     marker_->setPicture(QPixmap::fromImage(SeeThroughMarker()));
@@ -22,14 +22,14 @@ MapView::MapView(const Document &document, const TileSet &tiles, MapBox *box, Hi
 
 void MapView::drawAll()
 {
-    picture_.drawAll(document_.map(), tiles_);
+    picture_.drawAll(document_.map(), *tiles_);
     box_->refresh(box_->rect());
 }
 
 void MapView::drawCells(const std::vector<int> &cells)
 {
     for (int cell : cells) {
-        picture_.drawCell(document_.map(), tiles_, cell);
+        picture_.drawCell(document_.map(), *tiles_, cell);
         box_->refresh(QRect(CellOrigin(cell), QSize(TileSize, TileSize)));
     }
 }

@@ -21,6 +21,8 @@ public:
             PictureBox *marker);
 
     MapBox *box() const { return box_; }
+    // The tiles the map is drawn with from now on; drawAll() shows them.
+    void useTiles(const zol::TileSet &tiles) { tiles_ = &tiles; }
     // Draws the whole map again, as the tile set shows it.
     void drawAll();
     // Puts the highlight on the cell, or the location, under a map pixel.
@@ -34,7 +36,7 @@ private:
     void drawCells(const std::vector<int> &cells);
 
     const zol::Document &document_;
-    const zol::TileSet &tiles_;
+    const zol::TileSet *tiles_;
     MapBox *box_;
     HilightShape *hilight_;
     PictureBox *marker_;

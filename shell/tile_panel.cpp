@@ -9,7 +9,7 @@
 using namespace zol;
 
 TilePanel::TilePanel(const TileSet &tiles, TileBox *palette, QGroupBox *group, PictureBox *currentTile)
-    : QObject(group), tiles_(tiles), palette_(palette), group_(group), currentPicture_(currentTile)
+    : QObject(group), tiles_(&tiles), palette_(palette), group_(group), currentPicture_(currentTile)
 {
     connect(palette_, &TileBox::pressed, this, &TilePanel::TileBox1MouseDown);
     connect(palette_, &TileBox::moved, this, &TilePanel::TileBox1MouseMove);
@@ -28,10 +28,15 @@ void TilePanel::stepTile(bool down)
 
 void TilePanel::drawTiles()
 {
-    palette_->setPicture(RenderPalette(tiles_));
-    palette_->show();
     // The preview shows the current tile from the start rather than staying blank
     // until a region is loaded.
+    redraw();
+    palette_->show();
+}
+
+void TilePanel::redraw()
+{
+    palette_->setPicture(RenderPalette(*tiles_));
     UpdateCurrentTile();
 }
 
@@ -43,7 +48,7 @@ void TilePanel::setVisible(bool visible)
 
 void TilePanel::UpdateCurrentTile()
 {
-    currentPicture_->setPicture(QPixmap::fromImage(tiles_.tile(current_)));
+    currentPicture_->setPicture(QPixmap::fromImage(tiles_->tile(current_)));
 }
 
 // While a button is held the palette also receives positions outside itself; they choose nothing.

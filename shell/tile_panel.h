@@ -20,6 +20,10 @@ public:
     void stepTile(bool down);
     // Draws the palette and the current tile from the tile set.
     void drawTiles();
+    // The tiles the palette and the current tile are drawn with from now on.
+    void useTiles(const zol::TileSet &tiles) { tiles_ = &tiles; }
+    // Draws the palette and the current tile again, leaving them shown or hidden.
+    void redraw();
     void setVisible(bool visible);
 
 signals:
@@ -31,7 +35,7 @@ private:
     void TileBox1MouseMove(QPoint pixel);
     void UpdateCurrentTile();
 
-    const zol::TileSet &tiles_;
+    const zol::TileSet *tiles_;
     TileBox *palette_;
     QGroupBox *group_;
     PictureBox *currentPicture_;

@@ -4,7 +4,8 @@
 //   zolwindowdriver:check        opens ZOL_DRIVER_ROM through "Ouvrir" and checks that the
 //                                palette shows the 48 tiles of ZOL_DRIVER_TILESET
 //   zolwindowdriver:screenshots  opens ZOL_DRIVER_ROM and saves pictures of the window into
-//                                the folder ZOL_DRIVER_OUTPUT
+//                                the folder ZOL_DRIVER_OUTPUT (switching "Affichage"'s tiles:
+//                                run it with settings of its own)
 //   zolwindowdriver:started      closes the messages the program's start shows, keeping their
 //                                texts, then says whether an image is open; when one is, checks
 //                                the palette as "check" does
@@ -14,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -21,6 +23,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -160,14 +163,25 @@ bool Save(QWidget &window, const QString &name)
     return window.grab().save(QDir(Setting("ZOL_DRIVER_OUTPUT")).filePath(name));
 }
 
-// The map mode with Johto loaded, then the area mode with the first town's marker.
+// The map mode with Johto loaded, drawn with "tileset.bmp" then with the image's own tiles,
+// then the area mode with the first town's marker.
 void Screenshots(QMainWindow &window)
 {
+    // On a real display the pointer may rest where the map appears, which would show its highlight.
+    QCursor::setPos(window.frameGeometry().topLeft() - QPoint(10, 10));
     if (const OpenResult open = OpenImage(window, Setting("ZOL_DRIVER_ROM")); !open.opened)
         return Finish(false, NotOpened(open));
     window.findChild<QComboBox *>(QStringLiteral("RegionCombo1"))->setCurrentIndex(0);
     if (!Save(window, QStringLiteral("map-mode.png")))
         return Finish(false, QStringLiteral("map-mode.png not written"));
+    emit window.findChild<QMenu *>(QStringLiteral("View1"))->aboutToShow();  // reads the image's tiles
+    auto *imageTiles = window.findChild<QAction *>(QStringLiteral("ImageTiles1"));
+    if (!imageTiles->isEnabled())
+        return Finish(false, QStringLiteral("the image's tiles cannot be chosen: %1").arg(imageTiles->toolTip()));
+    imageTiles->trigger();
+    if (!Save(window, QStringLiteral("image-tiles.png")))
+        return Finish(false, QStringLiteral("image-tiles.png not written"));
+    window.findChild<QAction *>(QStringLiteral("TilesetTiles1"))->trigger();
     window.findChild<QAbstractButton *>(QStringLiteral("ModeItem2"))->click();
     auto *areas = window.findChild<QComboBox *>(QStringLiteral("AreaCombo1"));
     const int firstTown = 1;

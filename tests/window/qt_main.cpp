@@ -13,7 +13,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     SetUpEditorApplication();
-    // The windows' remembered choices go to a folder of the run's own, never the user's.
+    // The windows remember their choices here, never in the user's own settings.
     const QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     ::testing::InitGoogleTest(&argc, argv);

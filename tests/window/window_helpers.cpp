@@ -32,7 +32,8 @@ void FakeDialogs::runModal(QDialog &dialog)
 
 MainWindowTest::MainWindowTest()
 {
-    QSettings().clear();  // each window starts with the program's defaults
+    // Each test's window starts with the choices a first run has.
+    QSettings().clear();
     auto fake = std::make_unique<FakeDialogs>();
     dialogs = fake.get();
     window = std::make_unique<TMainForm>(std::move(fake));

@@ -1,0 +1,130 @@
+#include "shell/tile_source_menu.h"
+
+#include "editor/image_tiles.h"
+
+#include <QActionGroup>
+#include <QMenu>
+#include <QSettings>
+
+using namespace zol;
+
+namespace {
+
+const QString ImageTilesKey = QStringLiteral("view/imageTiles");
+const QString GirlColoursKey = QStringLiteral("view/girlColours");
+
+bool Remembered(const QString &key)
+{
+    return QSettings().value(key, false).toBool();
+}
+
+void Remember(const QString &key, bool value)
+{
+    QSettings().setValue(key, value);
+}
+
+QAction *CheckableItem(QObject *parent, const char *name, const QString &text)
+{
+    auto *item = new QAction(text, parent);
+    item->setObjectName(QLatin1String(name));
+    item->setCheckable(true);
+    return item;
+}
+
+}  // namespace
+
+TileSourceMenu::TileSourceMenu(QMenu *menu, const TileSet &tilesetBmp, const Document &document)
+    : QObject(menu),
+      tilesetBmp_(tilesetBmp),
+      document_(document),
+      tilesetItem_(CheckableItem(menu, "TilesetTiles1", QStringLiteral("Tuiles de &tileset.bmp"))),
+      imageItem_(CheckableItem(menu, "ImageTiles1", QStringLiteral("Tuiles de l'&image"))),
+      girlItem_(CheckableItem(menu, "GirlColours1", QStringLiteral("Couleurs de la &joueuse")))
+{
+    auto *group = new QActionGroup(this);
+    group->addAction(tilesetItem_);
+    group->addAction(imageItem_);
+    imageItem_->setEnabled(false);
+    imageItem_->setToolTip(QStringLiteral("Aucune image n'est ouverte."));
+    girlItem_->setVisible(false);
+    girlItem_->setChecked(Remembered(GirlColoursKey));
+    ShowChoice();
+
+    // These items lead the menu, whatever else it holds or will hold, set apart by a line.
+    QAction *first = menu->actions().value(0);
+    menu->insertActions(first, {tilesetItem_, imageItem_, girlItem_});
+    menu->insertSeparator(first);
+    menu->setToolTipsVisible(true);
+
+    connect(menu, &QMenu::aboutToShow, this, &TileSourceMenu::ReadImage);
+    connect(tilesetItem_, &QAction::triggered, this, &TileSourceMenu::TilesetItemClick);
+    connect(imageItem_, &QAction::triggered, this, &TileSourceMenu::ImageItemClick);
+    connect(girlItem_, &QAction::triggered, this, &TileSourceMenu::GirlItemClick);
+}
+
+void TileSourceMenu::imageOpened()
+{
+    read_ = false;
+    imageTiles_.reset();
+    girlTiles_.reset();
+    imageItem_->setEnabled(false);
+    girlItem_->setVisible(false);
+    ShowChoice();
+    if (Remembered(ImageTilesKey))
+        ReadImage();
+}
+
+void TileSourceMenu::ReadImage()
+{
+    if (read_ || !document_.hasImage())
+        return;
+    read_ = true;
+    const QByteArray &image = document_.rom().bytes();
+    const auto read = ReadImageTiles(image, false);
+    if (const auto *reason = std::get_if<QString>(&read)) {
+        imageItem_->setToolTip(QStringLiteral("Impossible de dessiner les tiles de l'image : %1.").arg(*reason));
+    } else {
+        const auto &tiles = std::get<ImageTiles>(read);
+        imageTiles_.emplace(tiles.tiles);
+        if (tiles.hasGirlColours)
+            if (const auto girl = ReadImageTiles(image, true); const auto *girlTiles = std::get_if<ImageTiles>(&girl))
+                girlTiles_.emplace(girlTiles->tiles);
+        imageItem_->setToolTip({});
+    }
+    imageItem_->setEnabled(imageTiles_.has_value());
+    girlItem_->setVisible(girlTiles_.has_value());
+    ShowChoice();
+}
+
+const TileSet &TileSourceMenu::active() const
+{
+    if (!imageItem_->isChecked())
+        return tilesetBmp_;
+    return girlItem_->isChecked() && girlTiles_ ? *girlTiles_ : *imageTiles_;
+}
+
+// The image's tiles are shown chosen only while there are some; the remembered choice
+// stays for the next image that has them.
+void TileSourceMenu::ShowChoice()
+{
+    const bool image = imageTiles_ && Remembered(ImageTilesKey);
+    (image ? imageItem_ : tilesetItem_)->setChecked(true);
+}
+
+void TileSourceMenu::TilesetItemClick()
+{
+    Remember(ImageTilesKey, false);
+    emit changed();
+}
+
+void TileSourceMenu::ImageItemClick()
+{
+    Remember(ImageTilesKey, true);
+    emit changed();
+}
+
+void TileSourceMenu::GirlItemClick(bool checked)
+{
+    Remember(GirlColoursKey, checked);
+    emit changed();
+}

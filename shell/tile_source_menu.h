@@ -1,0 +1,48 @@
+#pragma once
+
+#include "editor/document.h"
+#include "editor/tileset.h"
+
+#include <QObject>
+#include <optional>
+
+class QAction;
+class QMenu;
+
+// The "Affichage" items that choose the tiles the map, the palette and the current tile are
+// drawn with: "tileset.bmp"'s, or the open image's own in its colours (for Cristal, the
+// girl's if asked). The choices are remembered across runs; an image that cannot give its
+// tiles leaves its item disabled, with the reason as its tooltip. The image's tiles are read
+// when first needed: at the open when they are the choice, else when the menu is shown, so
+// an open with "tileset.bmp"'s tiles costs no more than before.
+class TileSourceMenu : public QObject {
+    Q_OBJECT
+public:
+    TileSourceMenu(QMenu *menu, const zol::TileSet &tilesetBmp, const zol::Document &document);
+
+    // The document opened an image: its tiles are read now if they are the choice.
+    void imageOpened();
+    // The tiles to draw with now.
+    const zol::TileSet &active() const;
+
+signals:
+    // The user chose other tiles or colours: the views draw again with active().
+    void changed();
+
+private:
+    void TilesetItemClick();
+    void ImageItemClick();
+    void GirlItemClick(bool checked);
+    void ShowChoice();
+    // Reads the open image's tiles, in both colour sets when it has two, once per image.
+    void ReadImage();
+
+    const zol::TileSet &tilesetBmp_;
+    const zol::Document &document_;
+    bool read_ = false;
+    std::optional<zol::TileSet> imageTiles_;
+    std::optional<zol::TileSet> girlTiles_;
+    QAction *tilesetItem_;
+    QAction *imageItem_;
+    QAction *girlItem_;
+};
