@@ -164,7 +164,7 @@ bool Save(QWidget &window, const QString &name)
 }
 
 // The map mode with Johto loaded, drawn with "tileset.bmp" then with the image's own tiles,
-// then the area mode with the first town's marker.
+// then the area mode with the first town's marker, alone and among every area's.
 void Screenshots(QMainWindow &window)
 {
     // On a real display the pointer may rest where the map appears, which would show its highlight.
@@ -189,6 +189,9 @@ void Screenshots(QMainWindow &window)
     emit areas->activated(firstTown);
     if (!Save(window, QStringLiteral("area-mode.png")))
         return Finish(false, QStringLiteral("area-mode.png not written"));
+    window.findChild<QAction *>(QStringLiteral("AllAreas1"))->setChecked(true);
+    if (!Save(window, QStringLiteral("all-areas.png")))
+        return Finish(false, QStringLiteral("all-areas.png not written"));
     Finish(true, QStringLiteral("pictures written"));
 }
 
