@@ -39,7 +39,8 @@ TileSourceMenu::TileSourceMenu(QMenu *menu, const TileSet &tilesetBmp, const Doc
       document_(document),
       tilesetItem_(CheckableItem(menu, "TilesetTiles1", QStringLiteral("Tuiles de &tileset.bmp"))),
       imageItem_(CheckableItem(menu, "ImageTiles1", QStringLiteral("Tuiles de l'&image"))),
-      girlItem_(CheckableItem(menu, "GirlColours1", QStringLiteral("Couleurs de la &joueuse")))
+      girlItem_(CheckableItem(menu, "GirlColours1", QStringLiteral("Couleurs de la &joueuse"))),
+      imageTilesChosen_(Remembered(ImageTilesKey))
 {
     auto *group = new QActionGroup(this);
     group->addAction(tilesetItem_);
@@ -70,7 +71,7 @@ void TileSourceMenu::imageOpened()
     imageItem_->setEnabled(false);
     girlItem_->setVisible(false);
     ShowChoice();
-    if (Remembered(ImageTilesKey))
+    if (imageTilesChosen_)
         ReadImage();
 }
 
@@ -107,18 +108,20 @@ const TileSet &TileSourceMenu::active() const
 // stays for the next image that has them.
 void TileSourceMenu::ShowChoice()
 {
-    const bool image = imageTiles_ && Remembered(ImageTilesKey);
+    const bool image = imageTiles_ && imageTilesChosen_;
     (image ? imageItem_ : tilesetItem_)->setChecked(true);
 }
 
 void TileSourceMenu::TilesetItemClick()
 {
+    imageTilesChosen_ = false;
     Remember(ImageTilesKey, false);
     emit changed();
 }
 
 void TileSourceMenu::ImageItemClick()
 {
+    imageTilesChosen_ = true;
     Remember(ImageTilesKey, true);
     emit changed();
 }

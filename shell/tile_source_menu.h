@@ -45,4 +45,7 @@ private:
     QAction *tilesetItem_;
     QAction *imageItem_;
     QAction *girlItem_;
+    // The remembered choice, read once: settings cost more to read than the rest of an open's
+    // choosing of tiles.
+    bool imageTilesChosen_;
 };
