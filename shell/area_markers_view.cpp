@@ -66,9 +66,13 @@ QPoint AreaMarkersView::mapOrigin() const
 // Read again from the image on every change, so markers follow presses, steps, undo and redo.
 void AreaMarkersView::refresh()
 {
+    const bool shown = !markers_.isEmpty();
     markers_.clear();
     if (wanted_ && areaMode_ && document_.hasImage() && document_.region())
         markers_ = RegionMarkers(document_.rom(), *document_.region(), document_.area());
+    // Nothing shown before or now, as in the map mode: the picture would stay unseen.
+    if (!shown && markers_.isEmpty())
+        return;
     QList<TMapLoc> locations;
     for (const AreaLocation &area : markers_)
         locations.append(area.location);
