@@ -36,12 +36,6 @@ QString Chosen(QFileDialog &dialog, QString &lastDirectory)
 
 }  // namespace
 
-// Saving replaces the file through a new file in the same folder, so both must be writable.
-bool CanBeSavedInPlace(const QFileInfo &file)
-{
-    return file.isWritable() && QFileInfo(file.absolutePath()).isWritable();
-}
-
 QString QtDialogs::chooseRomToOpen(QWidget *parent)
 {
     // The image is saved back to the file it came from, so a file that cannot be is refused here.

@@ -4,12 +4,7 @@
 #include <QString>
 
 class QDialog;
-class QFileInfo;
 class QWidget;
-
-// The image is saved back to the file it came from, so both the file and its folder must be
-// writable for it to be opened.
-bool CanBeSavedInPlace(const QFileInfo &file);
 
 class Dialogs {
 public:
