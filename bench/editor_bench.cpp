@@ -32,7 +32,7 @@ void BM_DrawWholeMap(benchmark::State &state)
     const TileSet tiles = LoadedTiles();
     MapCells cells{};
     for (int i = 0; i < MapBytes; ++i)
-        cells[i] = i % TileCount;
+        cells[i] = MapCell{quint8(i % TileCount)};
     MapPicture picture;
     for (auto _ : state) {
         picture.drawAll(cells, tiles);
@@ -51,7 +51,7 @@ void BM_PaintStrokeStep(benchmark::State &state)
         for (int cell : cells)
             picture.drawCell(editor.map(), tiles, cell);
     });
-    editor.startStroke(*CellAt(QPoint(0, 100)), 1);
+    editor.startStroke(*CellAt(QPoint(0, 100)), MapCell{1});
     int x = 0;
     for (auto _ : state) {
         x = (x + 7) % 320;

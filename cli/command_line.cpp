@@ -83,10 +83,10 @@ int Refuse(const QString &message)
     return Refused;
 }
 
-std::optional<zol::Region> RegionNamed(const QString &name)
+std::optional<int> RegionNamed(const zol::RomImage &rom, const QString &name)
 {
-    for (const zol::Region region : {zol::Johto, zol::Kanto})
-        if (name.compare(zol::RegionName(region), Qt::CaseInsensitive) == 0)
+    for (int region = 0; region < zol::RegionCount(rom); ++region)
+        if (name.compare(zol::RegionOf(rom, region).name, Qt::CaseInsensitive) == 0)
             return region;
     return std::nullopt;
 }

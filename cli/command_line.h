@@ -44,8 +44,8 @@ QTextStream &Err();
 // Reports why the command refused its input or could not write, on standard error.
 int Refuse(const QString &message);
 
-// "johto" or "kanto", in any case.
-std::optional<zol::Region> RegionNamed(const QString &name);
+// The image's region of that name ("johto", "kanto"), in any case.
+std::optional<int> RegionNamed(const zol::RomImage &rom, const QString &name);
 // The image at path, or nothing once the reason it cannot be opened has been reported.
 std::optional<zol::RomImage> OpenImage(const QString &path);
 // Opens the image at path into the document, for a command that edits it; false once the

@@ -16,8 +16,9 @@ QString OffsetLine(const QString &table, const zol::FoundOffset &found)
 int Info(const QStringList &arguments)
 {
     CommandLine line(QStringLiteral("info"),
-                     QStringLiteral("Affiche la version et la langue de l'image, les offsets de ses deux Worldmaps et de "
-                                    "sa table des positions (et comment ils ont été trouvés), et le nombre de ses zones."));
+                     QStringLiteral("Affiche la version et la langue de l'image, pour chaque région l'offset de sa Worldmap "
+                                    "et ses zones, l'offset de sa table des positions (et comment ils ont été trouvés), "
+                                    "et le nombre de ses zones."));
     line.addArgument(QStringLiteral("IMAGE"), QStringLiteral("l'image de cartouche (.gb ou .gbc)"));
     if (const auto end = line.parse(arguments))
         return *end;
@@ -27,8 +28,11 @@ int Info(const QStringList &arguments)
     const zol::TownMapTables &tables = rom->tables();
     Out() << QStringLiteral("Version : %1\n").arg(zol::GameText(rom->version()));
     Out() << QStringLiteral("Langue : %1\n").arg(zol::LanguageText(rom->language()));
-    Out() << OffsetLine(QStringLiteral("Worldmap Johto"), tables.johtoMap);
-    Out() << OffsetLine(QStringLiteral("Worldmap Kanto"), tables.kantoMap);
+    for (const zol::RegionTable &region : tables.regions)
+        Out() << QStringLiteral("Worldmap %1 : %2 (%3), zones %4 à %5\n")
+                     .arg(region.name, zol::HexText(region.map.offset, 5), zol::FoundByText(region.map.how))
+                     .arg(region.firstArea)
+                     .arg(region.lastArea);
     Out() << OffsetLine(QStringLiteral("Table des positions"), tables.locationTable);
     Out() << QStringLiteral("Zones : %1\n").arg(zol::AreaCount(*rom));
     return Success;

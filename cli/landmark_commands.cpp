@@ -55,10 +55,13 @@ int ImportLocations(const QStringList &arguments)
     AddArguments(line);
     if (const auto end = line.parse(arguments))
         return *end;
-    auto rom = OpenImage(line.argument(0));
-    if (!rom)
+    zol::Document document;
+    if (!OpenForEditing(document, line.argument(0)))
         return Refused;
-    const auto imported = zol::ImportLocations(*rom, line.argument(1));
+    const auto read = zol::ReadLandmarkLocations(document.rom(), line.argument(1));
+    if (const auto *error = std::get_if<zol::FileError>(&read))
+        return Refuse(error->message());
+    const auto imported = document.importLocations(std::get<QList<zol::TMapLoc>>(read));
     if (const auto *error = std::get_if<zol::FileError>(&imported))
         return Refuse(error->message());
     const int changed = std::get<int>(imported);
@@ -66,11 +69,11 @@ int ImportLocations(const QStringList &arguments)
         Out() << QStringLiteral("Aucune entrée changée : l'image reste telle quelle.\n");
         return Success;
     }
-    if (const auto error = zol::SaveRom(*rom))
+    if (const auto error = document.save().error)
         return Refuse(error->message());
     Out() << QStringLiteral("%1 entrée(s) changée(s) sur %2, image sauvée.\n")
                  .arg(changed)
-                 .arg(zol::EntryLocations(*rom).size());
+                 .arg(zol::AreaCount(document.rom()));
     return Success;
 }
 

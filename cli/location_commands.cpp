@@ -21,20 +21,27 @@ QString CsvField(const QString &text)
     return QLatin1Char('"') + QString(text).replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
 }
 
-QString CsvText(const QList<zol::AreaLocation> &areas)
+// The name of the region an area lies in, empty for an area of none.
+QString RegionText(const zol::RomImage &rom, int item)
 {
-    QString text = QStringLiteral("index,nom,XPos,YPos,offset\n");
+    const auto region = zol::AreaRegion(rom, item);
+    return region ? zol::RegionOf(rom, *region).name : QString();
+}
+
+QString CsvText(const zol::RomImage &rom, const QList<zol::AreaLocation> &areas)
+{
+    QString text = QStringLiteral("index,nom,XPos,YPos,offset,région\n");
     for (const zol::AreaLocation &area : areas)
-        text += QStringLiteral("%1,%2,%3,%4,%5\n")
+        text += QStringLiteral("%1,%2,%3,%4,%5,%6\n")
                     .arg(area.item)
                     .arg(CsvField(area.name))
                     .arg(area.location.XPos)
                     .arg(area.location.YPos)
-                    .arg(zol::HexText(area.offset, 5));
+                    .arg(zol::HexText(area.offset, 5), CsvField(RegionText(rom, area.item)));
     return text;
 }
 
-QString JsonText(const QList<zol::AreaLocation> &areas)
+QString JsonText(const zol::RomImage &rom, const QList<zol::AreaLocation> &areas)
 {
     QJsonArray array;
     for (const zol::AreaLocation &area : areas)
@@ -42,7 +49,8 @@ QString JsonText(const QList<zol::AreaLocation> &areas)
                                  {QStringLiteral("nom"), area.name},
                                  {QStringLiteral("XPos"), area.location.XPos},
                                  {QStringLiteral("YPos"), area.location.YPos},
-                                 {QStringLiteral("offset"), area.offset}});
+                                 {QStringLiteral("offset"), area.offset},
+                                 {QStringLiteral("région"), RegionText(rom, area.item)}});
     return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
 }
 
@@ -73,8 +81,8 @@ int Locations(const QStringList &arguments)
 {
     CommandLine line(QStringLiteral("locations"),
                      QStringLiteral("Liste les zones de la version de l'image dans l'ordre de la liste « Zone » de "
-                                    "l'éditeur : numéro, nom, XPos, YPos (en unités de 2 pixels de la carte) et "
-                                    "offset de l'entrée. En CSV, l'offset s'écrit comme dans l'éditeur ($9C031) ; "
+                                    "l'éditeur : numéro, nom, XPos, YPos (en unités de 2 pixels de la carte), "
+                                    "offset de l'entrée et région. En CSV, l'offset s'écrit comme dans l'éditeur ($9C031) ; "
                                     "en JSON, c'est un nombre."));
     line.addArgument(QStringLiteral("IMAGE"), QStringLiteral("l'image de cartouche (.gb ou .gbc)"));
     const QCommandLineOption format(QStringLiteral("format"),
@@ -91,7 +99,7 @@ int Locations(const QStringList &arguments)
     if (!rom)
         return Refused;
     const QList<zol::AreaLocation> areas = zol::ReadAreaLocations(*rom);
-    Out() << (formatName == QLatin1String("json") ? JsonText(areas) : CsvText(areas));
+    Out() << (formatName == QLatin1String("json") ? JsonText(*rom, areas) : CsvText(*rom, areas));
     return Success;
 }
 

@@ -21,21 +21,32 @@ void AddRegionArguments(CommandLine &line)
     line.addArgument(QStringLiteral("johto|kanto"), QStringLiteral("la région"));
 }
 
-QString UnknownRegionText(const QString &name)
+QString UnknownRegionText(const zol::RomImage &rom, const QString &name)
 {
-    return QStringLiteral("région inconnue « %1 » : johto ou kanto.").arg(name);
+    QStringList names;
+    for (int region = 0; region < zol::RegionCount(rom); ++region)
+        names.append(zol::RegionOf(rom, region).name.toLower());
+    const QString last = names.takeLast();
+    const QString choices = names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" ou ") + last;
+    return QStringLiteral("région inconnue « %1 » : %2.").arg(name, choices);
 }
 
-zol::MapCells RegionMap(const zol::RomImage &rom, zol::Region region)
+// The image's tables were checked when it was opened, so it holds every region's map.
+zol::MapCells RegionMap(const zol::RomImage &rom, int region)
 {
-    zol::MapCells cells{};
-    zol::ReadMap(rom, zol::MapOffset(rom, region), cells);
-    return cells;
+    return zol::ReadMap(rom, region).value_or(zol::MapCells{});
+}
+
+zol::MapBlock RegionBlock(const zol::RomImage &rom, int region)
+{
+    zol::MapBlock block{};
+    rom.read(zol::MapOffset(rom, region), block);
+    return block;
 }
 
 // The region's map as the editor shows it, with the small marker of each of the region's areas when asked, each pixel
 // enlarged to a factor x factor square.
-QImage MapImage(const zol::RomImage &rom, zol::Region region, const zol::TileSet &tiles, bool withLocations, int factor)
+QImage MapImage(const zol::RomImage &rom, int region, const zol::TileSet &tiles, bool withLocations, int factor)
 {
     zol::MapPicture picture;
     picture.drawAll(RegionMap(rom, region), tiles);
@@ -66,17 +77,17 @@ int ExportMap(const QStringList &arguments)
     line.addOption(tilemap);
     if (const auto end = line.parse(arguments))
         return *end;
-    const auto region = RegionNamed(line.argument(1));
-    if (!region)
-        return line.usageError(UnknownRegionText(line.argument(1)));
     const auto rom = OpenImage(line.argument(0));
     if (!rom)
         return Refused;
+    const auto region = RegionNamed(*rom, line.argument(1));
+    if (!region)
+        return line.usageError(UnknownRegionText(*rom, line.argument(1)));
     const QString path = line.argument(2);
     const auto kind = line.isSet(tilemap) ? zol::MapFileKind::Tilemap : zol::MapFileKind::Raw;
-    if (const auto error = zol::ExportMap(path, RegionMap(*rom, *region), rom->path(), kind))
+    if (const auto error = zol::ExportMap(path, RegionBlock(*rom, *region), rom->path(), kind))
         return Refuse(error->message());
-    Out() << QStringLiteral("Worldmap %1 exportée vers « %2 ».\n").arg(zol::RegionName(*region), path);
+    Out() << QStringLiteral("Worldmap %1 exportée vers « %2 ».\n").arg(zol::RegionOf(*rom, *region).name, path);
     return Success;
 }
 
@@ -90,17 +101,18 @@ int ImportMap(const QStringList &arguments)
     line.addArgument(QStringLiteral("FICHIER.map"), QStringLiteral("le fichier à lire"));
     if (const auto end = line.parse(arguments))
         return *end;
-    const auto region = RegionNamed(line.argument(1));
-    if (!region)
-        return line.usageError(UnknownRegionText(line.argument(1)));
     zol::Document document;
     if (!OpenForEditing(document, line.argument(0)))
         return Refused;
+    const auto region = RegionNamed(document.rom(), line.argument(1));
+    if (!region)
+        return line.usageError(UnknownRegionText(document.rom(), line.argument(1)));
     document.loadRegion(*region);
-    zol::MapCells cells = document.map();
-    if (const auto error = zol::ImportMap(line.argument(2), cells))
+    zol::MapBlock block = document.mapBlock();
+    if (const auto error = zol::ImportMap(line.argument(2), block))
         return Refuse(error->message());
-    document.importMap(cells);
+    if (const auto error = document.importMap(block))
+        return Refuse(error->message());
     const zol::SaveOutcome saved = document.save();
     if (saved.error)
         return Refuse(saved.error->message());
@@ -134,9 +146,6 @@ int Render(const QStringList &arguments)
     line.addOption(tileSource);
     if (const auto end = line.parse(arguments))
         return *end;
-    const auto region = RegionNamed(line.argument(1));
-    if (!region)
-        return line.usageError(UnknownRegionText(line.argument(1)));
     bool isNumber = false;
     const int factor = line.value(scale).toInt(&isNumber);
     if (!isNumber || factor < 1 || factor > MaxScale)
@@ -148,6 +157,9 @@ int Render(const QStringList &arguments)
     const auto rom = OpenImage(line.argument(0));
     if (!rom)
         return Refused;
+    const auto region = RegionNamed(*rom, line.argument(1));
+    if (!region)
+        return line.usageError(UnknownRegionText(*rom, line.argument(1)));
     const QString path = line.argument(2);
     if (const auto error = zol::CheckReplaceable(path, rom->path()))
         return Refuse(error->message());
@@ -163,7 +175,7 @@ int Render(const QStringList &arguments)
     if (const auto error = zol::WritePicture(path, image, *format))
         return Refuse(error->message());
     Out() << QStringLiteral("Worldmap %1 dessinée dans « %2 » (%3 × %4 pixels).\n")
-                 .arg(zol::RegionName(*region), path)
+                 .arg(zol::RegionOf(*rom, *region).name, path)
                  .arg(image.width())
                  .arg(image.height());
     return Success;

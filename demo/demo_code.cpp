@@ -42,12 +42,24 @@ QByteArray NameCode(qint64 table)
            Bytes({0x19, 0x2A, 0x66, 0x6F, 0x11, 0x00, 0xC0, 0x0E, DemoNameLength});
 }
 
+// ld a, [flags]; bit 6, a; jr z, +5; ld d, last; ld e, first; ret.
+QByteArray KantoLimitsCode(const DemoTableOffsets &tables)
+{
+    return Bytes({0xFA, 0x00, 0xD0, 0xCB, 0x77, 0x28, 0x05, 0x16, tables.lastKantoArea, 0x1E, tables.firstKantoArea,
+                  0xC9});
+}
+
+// The limits routine lies after the map routine, in the same bank.
+constexpr qint64 KantoLimitsCodeAfterMapCode = 0x40;
+
 }  // namespace
 
 void PutTownMapCode(QByteArray &rom, const DemoTableOffsets &tables)
 {
     const QByteArray maps = MapCopyCode(tables);
     rom.replace(DemoMapCodeOffset, maps.size(), maps);
+    const QByteArray limits = KantoLimitsCode(tables);
+    rom.replace(DemoMapCodeOffset + KantoLimitsCodeAfterMapCode, limits.size(), limits);
     const QByteArray coordinates = CoordinatesCode(tables.locationTable);
     const QByteArray names = NameCode(tables.locationTable);
     const qint64 at = tables.locationTable - LocationCodeBeforeTable;

@@ -11,6 +11,9 @@ struct DemoTableOffsets {
     qint64 johtoMap;
     qint64 kantoMap;
     qint64 locationTable;  // entry 0
+    // The areas the Kanto cursor moves between.
+    int firstKantoArea;
+    int lastKantoArea;
 };
 
 // Where the demo keeps its map code: in the maps' bank, away from the maps.
@@ -19,8 +22,9 @@ inline constexpr qint64 DemoMapCodeOffset = 0x93000;
 inline constexpr qint64 LocationCodeBeforeTable = 0x2D;
 inline constexpr int DemoNameLength = 18;
 
-// Writes the routine that copies both maps and the routines that read a location entry's
-// coordinates and name; each refers to its table by a pointer of its own bank.
+// Writes the routine that copies both maps, the routines that read a location entry's
+// coordinates and name, each referring to its table by a pointer of its own bank, and the
+// routine that gives the Kanto cursor its limits.
 void PutTownMapCode(QByteArray &rom, const DemoTableOffsets &tables);
 
 }  // namespace zol

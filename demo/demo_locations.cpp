@@ -60,7 +60,7 @@ QList<QPoint> DemoLocationCells(Version version)
     QByteArray johtoKinds(JohtoKinds);
     if (version == Version::Cristal)
         johtoKinds.insert(CristalTowerItem, 'P');
-    Q_ASSERT(johtoKinds.size() == FirstKantoArea(version));
+    Q_ASSERT(johtoKinds.size() == KnownFirstKantoArea(version));
     return PlaceAreas(DemoMap(Johto), johtoKinds) + PlaceAreas(DemoMap(Kanto), KantoKinds);
 }
 

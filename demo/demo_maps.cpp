@@ -143,7 +143,7 @@ bool OnFrame(int column, int row)
 
 }  // namespace
 
-QByteArray DemoMap(Region region)
+QByteArray DemoMap(int region)
 {
     const Drawing &drawing = region == Johto ? JohtoDrawing : KantoDrawing;
     const quint8 name = region == Johto ? tiles::JohtoName : tiles::KantoName;

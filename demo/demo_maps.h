@@ -8,6 +8,6 @@
 namespace zol {
 
 // The region's 20 x 18 tile numbers, frame included, row by row.
-QByteArray DemoMap(Region region);
+QByteArray DemoMap(int region);
 
 }  // namespace zol

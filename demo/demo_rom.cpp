@@ -28,14 +28,17 @@ constexpr qint64 MovedTableShift = 0x1000;
 
 DemoTableOffsets TableOffsets(const DemoOptions &options)
 {
-    const qint64 table = LocationEntryOffset(options.version, 0);
+    const Version version = options.version;
+    const qint64 table = KnownLocationEntryOffset(version, 0);
+    // The Kanto cursor stops before the last area, the ship, as in the games.
+    const int firstKanto = KnownFirstKantoArea(version), lastKanto = KnownAreaCount(version) - 2;
     if (!options.movedTables)
-        return {MapOffset(options.version, Johto), MapOffset(options.version, Kanto), table};
+        return {KnownMapOffset(version, Johto), KnownMapOffset(version, Kanto), table, firstKanto, lastKanto};
     return {MovedJohtoMap, MovedKantoMap,
-            options.version == Version::Cristal ? table - MovedTableShift : table + MovedTableShift};
+            version == Version::Cristal ? table - MovedTableShift : table + MovedTableShift, firstKanto, lastKanto};
 }
 
-void PutMap(QByteArray &rom, qint64 offset, Region region)
+void PutMap(QByteArray &rom, qint64 offset, int region)
 {
     rom.replace(offset, MapBytes, DemoMap(region));
     rom[offset + MapBytes] = char(MapEndByte);

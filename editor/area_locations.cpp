@@ -10,9 +10,8 @@ QList<AreaLocation> ReadAreaLocations(const RomImage &rom)
     QList<AreaLocation> areas;
     areas.reserve(names.size());
     for (int item = 0; item < names.size(); ++item) {
-        AreaLocation area{item, names[item], LocationEntryOffset(rom, item), {}};
-        ReadLocation(rom, area.offset, area.location);
-        areas.append(area);
+        const qint32 offset = LocationEntryOffset(rom, item);
+        areas.append({item, names[item], offset, ReadLocation(rom, offset).value_or(TMapLoc{})});
     }
     return areas;
 }

@@ -1,21 +1,14 @@
 #include "editor/area_markers.h"
 
-#include "editor/area_names.h"
-
 #include <algorithm>
 
 namespace zol {
 
-Region AreaRegion(int item, Version version)
-{
-    return item < FirstKantoArea(version) ? Johto : Kanto;
-}
-
-QList<AreaLocation> RegionMarkers(const RomImage &rom, Region region, int chosen)
+QList<AreaLocation> RegionMarkers(const RomImage &rom, int region, int chosen)
 {
     QList<AreaLocation> markers;
     for (const AreaLocation &area : ReadAreaLocations(rom))
-        if (area.item != 0 && area.item != chosen && AreaRegion(area.item, rom.version()) == region)
+        if (area.item != 0 && area.item != chosen && AreaRegion(rom, area.item) == region)
             markers.append(area);
     return markers;
 }

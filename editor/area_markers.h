@@ -13,11 +13,8 @@ namespace zol {
 // How far from a location's pixel a press or the pointer still counts as on its marker.
 inline constexpr int MarkerReach = 4;
 
-// The region an area-list item lies in: the Johto areas come first, Kanto from the first
-// Kanto area on.
-Region AreaRegion(int item, Version version);
 // The areas of the region that get a small marker, in list order: all but item 0 and `chosen`.
-QList<AreaLocation> RegionMarkers(const RomImage &rom, Region region, int chosen);
+QList<AreaLocation> RegionMarkers(const RomImage &rom, int region, int chosen);
 // The area whose location's pixel lies nearest the map pixel, when within MarkerReach.
 std::optional<AreaLocation> MarkerNear(const QList<AreaLocation> &markers, QPoint pixel);
 // What the pointer over an area's marker shows: its name and location.

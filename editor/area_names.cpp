@@ -10,7 +10,6 @@ namespace zol {
 namespace {
 
 // Or and Argent's areas; Cristal adds its Battle Tower after the lighthouse.
-constexpr int OrArgentFirstKantoArea = 46;
 constexpr std::array<const char *, 95> OrArgentAreas = {
     "Zone spéciale", "Bourg Geon", "Route 29", "Ville Griotte", "Route 30",
     "Route 31", "Mauville", "Tour Chétiflor", "Route 32", "Ruines d'Alpha",
@@ -54,9 +53,8 @@ namespace {
 
 QString StoredName(const RomImage &rom, int item)
 {
-    const std::span<const quint8> image(reinterpret_cast<const quint8 *>(rom.bytes().constData()),
-                                        size_t(rom.bytes().size()));
-    const auto name = PointerAt(image, LocationEntryOffset(rom, item) + 2);
+    const std::span<const quint8> image = rom.data();
+    const auto name = PointerAt(image, LocationEntryOffset(rom, item) + NamePointerInEntry);
     if (!name || *name >= qint64(image.size()))
         return {};
     return DecodeAreaName(image.subspan(*name).first(std::min<size_t>(rom.tables().nameLength, image.size() - *name)),
@@ -67,7 +65,7 @@ QString StoredName(const RomImage &rom, int item)
 
 bool ShowsStoredNames(const RomImage &rom)
 {
-    return rom.language() != Language::French || AreaCount(rom) != AreaCount(rom.version());
+    return rom.language() != Language::French || AreaCount(rom) != KnownAreaCount(rom.version());
 }
 
 QStringList AreaNames(const RomImage &rom)
@@ -79,11 +77,6 @@ QStringList AreaNames(const RomImage &rom)
     for (int item = 0; item < AreaCount(rom); ++item)
         names.append(StoredName(rom, item));
     return names;
-}
-
-int FirstKantoArea(Version version)
-{
-    return version == Version::Cristal ? OrArgentFirstKantoArea + 1 : OrArgentFirstKantoArea;
 }
 
 }  // namespace zol

@@ -15,7 +15,5 @@ QStringList AreaNames(Version version);
 QStringList AreaNames(const RomImage &rom);
 // Whether the editor shows the names the image stores rather than the French games' list.
 bool ShowsStoredNames(const RomImage &rom);
-// The list names the Johto areas first: this is the first Kanto area's item.
-int FirstKantoArea(Version version);
 
 }  // namespace zol

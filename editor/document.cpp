@@ -3,21 +3,20 @@
 #include "editor/area_names.h"
 #include "editor/status_text.h"
 
-#include <QFileInfo>
 #include <QUndoCommand>
 #include <array>
 
 namespace zol {
 
-// Cells of the map changed by one stroke or one import, with their bytes both ways.
+// Cells of the map changed by one stroke or one import, both ways.
 class MapEdit : public QUndoCommand {
 public:
     MapEdit(Document &document, std::vector<CellChange> changes, const QString &text)
         : QUndoCommand(text), document_(document), changes_(std::move(changes))
     {
     }
-    void undo() override { document_.putCells(changes_, &CellChange::before); }
-    void redo() override { document_.putCells(changes_, &CellChange::after); }
+    void undo() override { setObsolete(!document_.putCells(changes_, &CellChange::before)); }
+    void redo() override { setObsolete(!document_.putCells(changes_, &CellChange::after)); }
 
 private:
     Document &document_;
@@ -30,11 +29,10 @@ class AreaMove : public QUndoCommand {
 public:
     enum Kind { Press = -1, Step = 1 };
 
-    AreaMove(Document &document, int item, TMapLoc location, Kind kind)
+    AreaMove(Document &document, int item, TMapLoc before, TMapLoc after, Kind kind)
         : QUndoCommand(QStringLiteral("Déplacer %1").arg(AreaNames(document.rom()).value(item))),
-          document_(document), item_(item), after_(location), kind_(kind)
+          document_(document), item_(item), before_(before), after_(after), kind_(kind)
     {
-        ReadLocation(document.rom(), document.entryOffset(item), before_);
     }
     // A move the image cannot hold is no step: it leaves the history at once.
     void undo() override { setObsolete(!document_.placeArea(item_, before_)); }
@@ -52,9 +50,39 @@ public:
 private:
     Document &document_;
     const int item_;
-    TMapLoc before_;
+    const TMapLoc before_;
     TMapLoc after_;
     const Kind kind_;
+};
+
+// Every entry's location replaced at once, as a landmarks file gives them.
+class LocationsImport : public QUndoCommand {
+public:
+    struct Change {
+        int item;
+        TMapLoc before;
+        TMapLoc after;
+    };
+
+    LocationsImport(Document &document, std::vector<Change> changes)
+        : QUndoCommand(QStringLiteral("Importer les positions")), document_(document), changes_(std::move(changes))
+    {
+    }
+    void undo() override { put(&Change::before); }
+    void redo() override { put(&Change::after); }
+
+private:
+    void put(TMapLoc Change::*side)
+    {
+        for (const Change &change : changes_)
+            if (!WriteLocation(*document_.rom_, document_.entryOffset(change.item), change.*side))
+                setObsolete(true);
+        if (document_.area_ >= 0)
+            document_.placeArea(document_.area_, *ReadLocation(*document_.rom_, document_.locPos_));
+    }
+
+    Document &document_;
+    const std::vector<Change> changes_;
 };
 
 Document::Document(QObject *parent) : QObject(parent)
@@ -62,10 +90,17 @@ Document::Document(QObject *parent) : QObject(parent)
     connect(&history_, &QUndoStack::indexChanged, this, &Document::updateModified);
 }
 
+// The history clears itself as it goes: that is no edit to tell anyone about.
+Document::~Document()
+{
+    history_.disconnect(this);
+}
+
 std::variant<Version, InvalidRom, FileError> Document::open(const QString &path)
 {
     rom_.reset();
     region_.reset();
+    graphics_.reset();
     area_ = -1;
     locPos_ = 0;
     history_.clear();
@@ -82,10 +117,9 @@ std::variant<Version, InvalidRom, FileError> Document::open(const QString &path)
     return rom_->version();
 }
 
-// Every offset the document reads or writes at comes from here.
-qint32 Document::mapOffset(Region region) const
+bool Document::isArea(int item) const
 {
-    return MapOffset(*rom_, region);
+    return rom_ && item >= 0 && item < AreaCount(*rom_);
 }
 
 qint32 Document::entryOffset(int item) const
@@ -93,44 +127,64 @@ qint32 Document::entryOffset(int item) const
     return LocationEntryOffset(*rom_, item);
 }
 
-void Document::loadRegion(Region region)
+bool Document::loadRegion(int region)
 {
+    if (!rom_ || region < 0 || region >= RegionCount(*rom_))
+        return false;
+    // The map's tables were checked at the open, so the image holds every region's map.
+    const auto cells = ReadMap(*rom_, region);
+    if (!cells)
+        return false;
+    if (region_ && !WriteMap(*rom_, *region_, savedMap_))
+        return false;
     region_ = region;
-    mapPos_ = mapOffset(region);
-    ReadMap(*rom_, mapPos_, map_);
+    mapPos_ = MapOffset(*rom_, region);
+    map_ = savedMap_ = *cells;
     painting_ = false;
     strokeCell_.reset();
     // Changes left unsaved stay unsaved whatever is undone later, since undo can no longer reach them.
     cleanStepSaved_ = !modified_;
     history_.clear();
     emit regionLoaded(region);
+    return true;
 }
 
-void Document::startStroke(int cell, quint8 tile)
+bool Document::putCell(int cell, MapCell value)
 {
+    if (!WriteCell(*rom_, *region_, cell, value))
+        return false;
+    map_[cell] = value;
+    return true;
+}
+
+bool Document::startStroke(int cell, MapCell value)
+{
+    if (!region_ || cell < 0 || cell >= MapBytes || !EncodeCell(value, rom_->tables().cellFormat))
+        return false;
     strokeStart_ = map_;
-    strokeTile_ = tile;
+    strokeValue_ = value;
     painting_ = true;
     strokeCell_ = cell;
-    map_[cell] = tile;
-    setModified(true);
-    emit cellsChanged({cell});
+    if (map_[cell] != value && putCell(cell, value)) {
+        setModified(true);
+        emit cellsChanged({cell});
+    }
+    return true;
 }
 
 void Document::continueStroke(int cell)
 {
-    if (!painting_)
+    if (!painting_ || cell < 0 || cell >= MapBytes)
         return;
     std::vector<int> changed;
-    for (int painted : CellsBetween(strokeCell_.value_or(cell), cell)) {
-        if (map_[painted] != strokeTile_)
+    for (int painted : CellsBetween(strokeCell_.value_or(cell), cell))
+        if (map_[painted] != strokeValue_ && putCell(painted, strokeValue_))
             changed.push_back(painted);
-        map_[painted] = strokeTile_;
-    }
-    setModified(true);
     strokeCell_ = cell;
-    if (!changed.empty())
-        emit cellsChanged(changed);
+    if (changed.empty())
+        return;
+    setModified(true);
+    emit cellsChanged(changed);
 }
 
 void Document::leaveMap()
@@ -148,33 +202,66 @@ void Document::endStroke()
         history_.push(new MapEdit(*this, std::move(changes), QStringLiteral("Peindre")));
 }
 
-void Document::importMap(const MapCells &imported)
+// Every edit of the map is in the image already.
+MapBlock Document::mapBlock() const
 {
-    history_.push(new MapEdit(*this, ChangedCells(map_, imported), QStringLiteral("Importer Worldmap")));
+    MapBlock block{};
+    rom_->read(mapPos_, block);
+    return block;
 }
 
-void Document::putCells(const std::vector<CellChange> &changes, quint8 CellChange::*side)
+std::optional<FileError> Document::importMap(const MapBlock &imported)
+{
+    if (!region_)
+        return OutsideImageError(*rom_);
+    const MapCells cells = DecodeMap(imported, rom_->tables().cellFormat);
+    if (!EncodeMap(cells, rom_->tables().cellFormat))
+        return FileError{FileError::Action::Read, rom_->path(),
+                         QStringLiteral("la Worldmap a des cases que l'image ne peut pas contenir")};
+    std::vector<CellChange> changes = ChangedCells(map_, cells);
+    if (!changes.empty()) {
+        history_.push(new MapEdit(*this, std::move(changes), QStringLiteral("Importer Worldmap")));
+        return std::nullopt;
+    }
+    // An import counts as a change even when it changes no cell; it leaves nothing to undo.
+    cleanStepSaved_ = false;
+    setModified(true);
+    return std::nullopt;
+}
+
+bool Document::putCells(const std::vector<CellChange> &changes, MapCell CellChange::*side)
 {
     std::vector<int> cells;
+    bool put = true;
     for (const CellChange &change : changes) {
-        map_[change.cell] = change.*side;
+        put = putCell(change.cell, change.*side) && put;
         cells.push_back(change.cell);
     }
     emit cellsChanged(cells);
+    return put;
 }
 
-void Document::chooseArea(int item)
+bool Document::chooseArea(int item)
 {
+    if (!isArea(item))
+        return false;
+    const auto location = ReadLocation(*rom_, entryOffset(item));
+    if (!location)
+        return false;
     area_ = item;
     locPos_ = entryOffset(item);
-    ReadLocation(*rom_, locPos_, location_);
+    location_ = *location;
     emit areaChanged(item);
+    return true;
 }
 
 std::optional<FileError> Document::moveArea(int item, TMapLoc location)
 {
+    const auto before = isArea(item) ? ReadLocation(*rom_, entryOffset(item)) : std::nullopt;
+    if (!before)
+        return OutsideImageError(*rom_);
     const int step = history_.index();
-    history_.push(new AreaMove(*this, item, location, AreaMove::Press));
+    history_.push(new AreaMove(*this, item, *before, location, AreaMove::Press));
     if (history_.index() == step)
         return OutsideImageError(*rom_);
     return std::nullopt;
@@ -182,11 +269,11 @@ std::optional<FileError> Document::moveArea(int item, TMapLoc location)
 
 std::optional<FileError> Document::stepArea(int item, TMapLoc location)
 {
-    // A step the image cannot hold leaves the history before it could merge.
-    std::array<quint8, 2> entry{};
-    if (rom_->read(entryOffset(item), entry) != qsizetype(entry.size()))
+    // A step the image cannot hold is refused before it could merge.
+    const auto before = isArea(item) ? ReadLocation(*rom_, entryOffset(item)) : std::nullopt;
+    if (!before)
         return OutsideImageError(*rom_);
-    history_.push(new AreaMove(*this, item, location, AreaMove::Step));
+    history_.push(new AreaMove(*this, item, *before, location, AreaMove::Step));
     return std::nullopt;
 }
 
@@ -201,16 +288,41 @@ bool Document::placeArea(int item, TMapLoc location)
     return true;
 }
 
+std::variant<int, FileError> Document::importLocations(const QList<TMapLoc> &locations)
+{
+    if (!rom_ || locations.size() != AreaCount(*rom_))
+        return OutsideImageError(*rom_);
+    std::vector<LocationsImport::Change> changes;
+    for (int item = 0; item < locations.size(); ++item) {
+        const auto before = ReadLocation(*rom_, entryOffset(item));
+        if (!before)
+            return OutsideImageError(*rom_);
+        if (*before != locations[item])
+            changes.push_back({item, *before, locations[item]});
+    }
+    const int changed = int(changes.size());
+    if (changed > 0)
+        history_.push(new LocationsImport(*this, std::move(changes)));
+    return changed;
+}
+
+const std::variant<MapGraphics, QString> *Document::graphics()
+{
+    if (!rom_)
+        return nullptr;
+    if (!graphics_) {
+        graphics_ = ReadMapGraphics(rom_->data());
+        emit graphicsChanged();
+    }
+    return &*graphics_;
+}
+
 SaveOutcome Document::save()
 {
-    QString status;
-    if (modified_ && region_) {
-        if (!WriteMap(*rom_, mapPos_, map_))
-            return {OutsideImageError(*rom_), {}};
-        status = SavedText(mapPos_, locPos_);
-    }
     if (auto error = SaveRom(*rom_))
         return {error, {}};
+    const QString status = modified_ && region_ ? SavedText(mapPos_, locPos_) : QString();
+    savedMap_ = map_;
     cleanStepSaved_ = true;
     history_.setClean();
     setModified(false);

@@ -1,7 +1,9 @@
 #pragma once
-// The image being edited, the region and area chosen in it, and the steps that can be undone:
-// everything an edit changes. Views read it and repaint from its signals.
+// The image being edited, the region and area chosen in it, its town map graphics and the
+// steps that can be undone: everything an edit changes. Every edit goes into the image held
+// in memory, as one step of the history; views read the document and repaint from its signals.
 
+#include "editor/image_tiles.h"
 #include "editor/locations.h"
 #include "editor/town_map.h"
 #include "rom/file_io.h"
@@ -25,6 +27,7 @@ class Document : public QObject {
     Q_OBJECT
 public:
     explicit Document(QObject *parent = nullptr);
+    ~Document() override;
 
     // Opens the image at path in place of any other; on failure no image is left open.
     // An image that could not be saved back where it lies is refused.
@@ -34,15 +37,20 @@ public:
     const RomImage &rom() const { return *rom_; }
     Version version() const { return rom_->version(); }
 
-    // Reads the region's map from the image and forgets the steps of the map before it.
-    void loadRegion(Region region);
-    std::optional<Region> region() const { return region_; }
+    // Shows the region's map and forgets the steps before it. Cell edits of the region shown
+    // before that were not saved are dropped; moves stay. False for a region the image lacks.
+    bool loadRegion(int region);
+    std::optional<int> region() const { return region_; }
     const MapCells &map() const { return map_; }
+    // The loaded map as the image stores it.
+    MapBlock mapBlock() const;
     // Where the loaded map lies in the image.
     qint32 mapPos() const { return mapPos_; }
 
-    // A stroke puts one tile on every cell the pointer passes over while it is held.
-    void startStroke(int cell, quint8 tile);
+    // A stroke puts one cell value on every cell the pointer passes over while it is held.
+    // False, starting nothing, without a loaded map, for a cell outside it or for a value
+    // the image cannot store.
+    bool startStroke(int cell, MapCell value);
     // Carries the stroke to the cell, painting every cell on the way from the cell painted
     // last, so a fast pointer leaves no gaps.
     void continueStroke(int cell);
@@ -51,66 +59,85 @@ public:
     bool isPainting() const { return painting_; }
     // Ends the stroke in progress as one step; a stroke that changed nothing is no step.
     void endStroke();
-    // Puts an imported Worldmap in place of the loaded map, as one step.
-    void importMap(const MapCells &imported);
+    // Puts an imported Worldmap, as the image stores it, in place of the loaded map, as one
+    // step; a map identical to the loaded one is no step. Refused, changing nothing, for a
+    // cell the image cannot store.
+    std::optional<FileError> importMap(const MapBlock &imported);
 
     // Makes area-list item `item` the chosen area and reads its location. Every move is
-    // written into the image when it is made, so choosing writes nothing.
-    void chooseArea(int item);
+    // written into the image when it is made, so choosing writes nothing. False for an item
+    // the image has no entry for.
+    bool chooseArea(int item);
     int area() const { return area_; }
     const TMapLoc &location() const { return location_; }
     // Where the chosen area's entry lies in the image; 0 before any area was chosen.
     qint32 locPos() const { return locPos_; }
     // Moves area-list item `item` to this location and writes it into the image, as one step;
-    // an entry the image is too short to hold is refused.
+    // an item the image has no entry for is refused.
     std::optional<FileError> moveArea(int item, TMapLoc location);
     // The same for a step of the keyboard: steps of one area in a row make a single step.
     std::optional<FileError> stepArea(int item, TMapLoc location);
+    // Puts one location into each entry, in entry order, as one step; returns how many entries
+    // changed. Refused for a list that is not one location an entry.
+    std::variant<int, FileError> importLocations(const QList<TMapLoc> &locations);
+
+    // The image's own town map graphics, read on the first call for each image; the views
+    // draw from them. Nothing before an image is open.
+    const std::variant<MapGraphics, QString> *graphics();
 
     QUndoStack &history() { return history_; }
     // Whether the image in memory holds edits its file does not.
     bool isModified() const { return modified_; }
-    // Puts unsaved edits into the image and writes the whole image back to its file.
+    // Writes the whole image back to its file.
     SaveOutcome save();
 
 signals:
-    void regionLoaded(zol::Region region);
-    // Cells of the loaded map whose tile changed.
+    void regionLoaded(int region);
+    // Cells of the loaded map that changed.
     void cellsChanged(const std::vector<int> &cells);
     // The chosen area, or its location, changed.
     void areaChanged(int item);
     void modifiedChanged(bool modified);
+    // The image's graphics were read.
+    void graphicsChanged();
 
 private:
     friend class MapEdit;
     friend class AreaMove;
+    friend class LocationsImport;
 
-    qint32 mapOffset(Region region) const;
+    bool isArea(int item) const;
     qint32 entryOffset(int item) const;
-    void putCells(const std::vector<CellChange> &changes, quint8 CellChange::*side);
+    // Puts cell values into the image and the loaded map; false when the image refused one.
+    bool putCells(const std::vector<CellChange> &changes, MapCell CellChange::*side);
+    bool putCell(int cell, MapCell value);
     bool placeArea(int item, TMapLoc location);
     void setModified(bool modified);
     void updateModified();
 
     std::optional<RomImage> rom_;
-    std::optional<Region> region_;
+    std::optional<int> region_;
     MapCells map_{};
+    // The loaded map as the file holds it, put back when another region is loaded.
+    MapCells savedMap_{};
     qint32 mapPos_ = 0;
     int area_ = -1;
     TMapLoc location_;
     qint32 locPos_ = 0;
+    std::optional<std::variant<MapGraphics, QString>> graphics_;
 
-    quint8 strokeTile_ = 0;
+    MapCell strokeValue_;
     bool painting_ = false;
     // The cell the stroke in progress painted last; none once the pointer left the map.
     std::optional<int> strokeCell_;
     // The map as it was when the stroke in progress began.
     MapCells strokeStart_{};
 
-    QUndoStack history_;
     bool modified_ = false;
     // Whether the history's clean step is what the file holds.
     bool cleanStepSaved_ = true;
+    // Declared last, so it goes first: its last signals still find every member above.
+    QUndoStack history_;
 };
 
 }  // namespace zol

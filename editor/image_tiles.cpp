@@ -17,19 +17,26 @@ QString NotDecodedText(const QString &reason)
     return QStringLiteral("les tiles de la carte ne sont pas décodées : %1").arg(reason);
 }
 
-// The colours of the six palettes at offset.
-std::optional<std::array<std::array<QRgb, ColoursPerPalette>, PaletteCount>> ReadColours(std::span<const quint8> image,
-                                                                                        qint64 offset)
+// The colour words of the six palettes at offset.
+std::optional<ColourSet> ReadColours(std::span<const quint8> image, qint64 offset)
 {
     if (offset < 0 || offset + ColourSetBytes > qint64(image.size()))
         return std::nullopt;
-    std::array<std::array<QRgb, ColoursPerPalette>, PaletteCount> palettes{};
+    ColourSet set{};
     for (int palette = 0; palette < PaletteCount; ++palette)
         for (int colour = 0; colour < ColoursPerPalette; ++colour) {
             const qint64 at = offset + palette * PaletteBytes + 2 * colour;
-            palettes[palette][colour] = DecodeColour(quint16(image[at] | image[at + 1] << 8));
+            set[palette][colour] = quint16(image[at] | image[at + 1] << 8);
         }
-    return palettes;
+    return set;
+}
+
+std::array<QRgb, ColoursPerPalette> PaletteColours(const ColourSet &set, int palette)
+{
+    std::array<QRgb, ColoursPerPalette> colours{};
+    for (int colour = 0; colour < ColoursPerPalette; ++colour)
+        colours[colour] = DecodeColour(set[palette][colour]);
+    return colours;
 }
 
 }  // namespace
@@ -79,7 +86,7 @@ QImage DrawTile(const TileShades &shades, const std::array<QRgb, ColoursPerPalet
     return tile;
 }
 
-std::variant<ImageTiles, QString> ReadImageTiles(std::span<const quint8> image, bool girlColours)
+std::variant<MapGraphics, QString> ReadMapGraphics(std::span<const quint8> image)
 {
     const auto found = FindTownMapGraphics(image);
     if (const auto *reason = std::get_if<QString>(&found))
@@ -88,37 +95,59 @@ std::variant<ImageTiles, QString> ReadImageTiles(std::span<const quint8> image, 
 
     if (places.tiles >= qint64(image.size()))
         return QStringLiteral("les tiles de la carte sont annoncées après la fin de l'image");
-    const auto decoded = DecompressLz(image.subspan(places.tiles));
+    auto decoded = DecompressLz(image.subspan(places.tiles));
     if (const auto *error = std::get_if<LzError>(&decoded))
         return NotDecodedText(LzErrorText(*error));
-    const auto &bytes = std::get<std::vector<quint8>>(decoded);
-    if (qint64(bytes.size()) < qint64(places.tileCount) * TileBytes)
+    MapGraphics graphics;
+    graphics.tileData = std::get<std::vector<quint8>>(std::move(decoded));
+    graphics.tileCount = TileCount;
+    if (qint64(graphics.tileData.size()) < qint64(places.tileCount) * TileBytes)
         return NotDecodedText(QStringLiteral("les données n'en donnent que %1 sur %2")
-                                  .arg(bytes.size() / TileBytes)
+                                  .arg(graphics.tileData.size() / TileBytes)
                                   .arg(places.tileCount));
 
     const int mapBytes = PaletteMapBytesNeeded(places.paletteThreshold);
     if (places.paletteMap + mapBytes > qint64(image.size()))
         return QStringLiteral("les palettes des tiles sont annoncées après la fin de l'image");
     const auto paletteMap = image.subspan(places.paletteMap, mapBytes);
+    graphics.paletteMap.assign(paletteMap.begin(), paletteMap.end());
+    graphics.paletteThreshold = places.paletteThreshold;
 
-    const bool useGirl = girlColours && places.girlColours;
-    const auto palettes = ReadColours(image, useGirl ? *places.girlColours : places.colours);
-    if (!palettes)
-        return QStringLiteral("les couleurs de la carte sont annoncées après la fin de l'image");
+    for (const std::optional<qint64> offset : {std::optional(places.colours), places.girlColours}) {
+        if (!offset)
+            continue;
+        const auto set = ReadColours(image, *offset);
+        if (!set)
+            return QStringLiteral("les couleurs de la carte sont annoncées après la fin de l'image");
+        graphics.colourSets.push_back(*set);
+    }
+    return graphics;
+}
 
+std::variant<ImageTiles, QString> DrawImageTiles(const MapGraphics &graphics, int colourSet)
+{
     ImageTiles result;
-    result.hasGirlColours = places.girlColours.has_value();
+    result.hasGirlColours = graphics.colourSets.size() > 1;
+    const ColourSet &set = graphics.colourSets.at(size_t(colourSet));
     for (int tile = 0; tile < TileCount; ++tile) {
-        const int palette = TilePalette(paletteMap, tile, places.paletteThreshold);
+        const int palette = TilePalette(graphics.paletteMap, tile, graphics.paletteThreshold);
         if (palette >= PaletteCount)
             return QStringLiteral("les palettes des tiles donnent au tile %1 la palette %2, qui n'existe pas")
                 .arg(tile)
                 .arg(palette);
-        const std::span<const quint8, TileBytes> tileBytes(bytes.data() + tile * TileBytes, TileBytes);
-        result.tiles[tile] = DrawTile(DecodeTile(tileBytes), (*palettes)[palette]);
+        const std::span<const quint8, TileBytes> tileBytes(graphics.tileData.data() + tile * TileBytes, TileBytes);
+        result.tiles[tile] = DrawTile(DecodeTile(tileBytes), PaletteColours(set, palette));
     }
     return result;
+}
+
+std::variant<ImageTiles, QString> ReadImageTiles(std::span<const quint8> image, bool girlColours)
+{
+    const auto graphics = ReadMapGraphics(image);
+    if (const auto *reason = std::get_if<QString>(&graphics))
+        return *reason;
+    const MapGraphics &read = std::get<MapGraphics>(graphics);
+    return DrawImageTiles(read, girlColours && read.colourSets.size() > 1 ? 1 : 0);
 }
 
 std::variant<ImageTiles, QString> ReadImageTiles(const QByteArray &image, bool girlColours)

@@ -10,6 +10,7 @@
 #include <array>
 #include <span>
 #include <variant>
+#include <vector>
 
 namespace zol {
 
@@ -37,12 +38,33 @@ QRgb DecodeColour(quint16 word);
 // A tile as a 16 x 16 RGB32 picture, from its shades and its palette's four colours.
 QImage DrawTile(const TileShades &shades, const std::array<QRgb, ColoursPerPalette> &palette);
 
+// A colour set: the 15-bit colour words of its six palettes, four each.
+using ColourSet = std::array<std::array<quint16, ColoursPerPalette>, PaletteCount>;
+
+// The town map's graphics as the image holds them, decoded from their bytes.
+struct MapGraphics {
+    // The tiles, 2 bits a pixel, as long as the whole decompressed stream: it may hold more
+    // than the map's tiles.
+    std::vector<quint8> tileData;
+    int tileCount = 0;
+    // The palette number of each tile, two tiles a byte, up to the threshold.
+    std::vector<quint8> paletteMap;
+    int paletteThreshold = 0;
+    // The player's colours, and for Cristal the girl's.
+    std::vector<ColourSet> colourSets;
+};
+
+// The image's graphics, or why they cannot be read, in French.
+std::variant<MapGraphics, QString> ReadMapGraphics(std::span<const quint8> image);
+
 // The 48 tiles the image draws its town map with.
 struct ImageTiles {
     std::array<QImage, TileCount> tiles;
     bool hasGirlColours = false;  // a Cristal image, with a second colour set for the girl
 };
 
+// The map's tiles drawn in a colour set, or why they cannot be drawn, in French.
+std::variant<ImageTiles, QString> DrawImageTiles(const MapGraphics &graphics, int colourSet);
 // The image's tiles in its first colour set, or its second when the girl's are wanted and
 // the image has them; or why they cannot be drawn, in French.
 std::variant<ImageTiles, QString> ReadImageTiles(std::span<const quint8> image, bool girlColours);

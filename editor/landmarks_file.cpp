@@ -13,15 +13,6 @@ namespace {
 constexpr qint64 MaxLandmarksFileSize = 1024 * 1024;
 const QByteArray Macro = QByteArrayLiteral("landmark");
 
-// The offsets of the image's location entries, in entry order.
-QList<qint32> EntryOffsets(const RomImage &rom)
-{
-    QList<qint32> offsets;
-    for (int entry = 0; entry < AreaCount(rom); ++entry)
-        offsets.append(LocationEntryOffset(rom, entry));
-    return offsets;
-}
-
 bool IsBlank(char c)
 {
     return c == ' ' || c == '\t';
@@ -147,11 +138,8 @@ std::variant<LandmarksFile, FileError> ReadLandmarks(const QString &path)
 QList<TMapLoc> EntryLocations(const RomImage &rom)
 {
     QList<TMapLoc> locations;
-    for (const qint32 offset : EntryOffsets(rom)) {
-        TMapLoc location;
-        ReadLocation(rom, offset, location);
-        locations.append(location);
-    }
+    for (int entry = 0; entry < AreaCount(rom); ++entry)
+        locations.append(ReadLocation(rom, LocationEntryOffset(rom, entry)).value_or(TMapLoc{}));
     return locations;
 }
 
@@ -170,8 +158,8 @@ std::optional<FileError> ExportLocations(const RomImage &rom, const QString &pat
     QByteArray bytes = file.bytes;
     for (qsizetype entry = locations.size() - 1; entry >= 0; --entry) {
         const Landmark &landmark = file.landmarks[entry];
-        const int x = locations[entry].XPos - LandmarkXOffset;
-        const int y = locations[entry].YPos - LandmarkYOffset;
+        const int x = locations[entry].XPos - SpriteXOffset;
+        const int y = locations[entry].YPos - SpriteYOffset;
         if (y != landmark.y)
             bytes.replace(landmark.yStart, landmark.yLength, QByteArray::number(y));
         if (x != landmark.x)
@@ -182,39 +170,28 @@ std::optional<FileError> ExportLocations(const RomImage &rom, const QString &pat
     return WriteFileAtomically(path, bytes);
 }
 
-std::variant<int, FileError> ImportLocations(RomImage &rom, const QString &path)
+std::variant<QList<TMapLoc>, FileError> ReadLandmarkLocations(const RomImage &rom, const QString &path)
 {
     auto read = ReadLandmarks(path);
     if (auto *error = std::get_if<FileError>(&read))
         return *error;
     const LandmarksFile &file = std::get<LandmarksFile>(read);
-    const QList<qint32> offsets = EntryOffsets(rom);
-    if (auto refusal = CheckCount(file, offsets.size(), FileError::Action::Read))
+    if (auto refusal = CheckCount(file, AreaCount(rom), FileError::Action::Read))
         return *refusal;
     QList<TMapLoc> locations;
     for (const Landmark &landmark : file.landmarks) {
-        const int x = landmark.x + LandmarkXOffset;
-        const int y = landmark.y + LandmarkYOffset;
+        const int x = landmark.x + SpriteXOffset;
+        const int y = landmark.y + SpriteYOffset;
         if (x < 0 || x > 255 || y < 0 || y > 255)
             return LineError(FileError::Action::Read, path, landmark.line,
                              QStringLiteral("X + %1 = %2 et Y + %3 = %4 doivent aller de 0 à 255")
-                                 .arg(LandmarkXOffset)
+                                 .arg(SpriteXOffset)
                                  .arg(x)
-                                 .arg(LandmarkYOffset)
+                                 .arg(SpriteYOffset)
                                  .arg(y));
         locations.append({quint8(x), quint8(y)});
     }
-    int changed = 0;
-    for (qsizetype entry = 0; entry < offsets.size(); ++entry) {
-        TMapLoc old;
-        ReadLocation(rom, offsets[entry], old);
-        if (old.XPos == locations[entry].XPos && old.YPos == locations[entry].YPos)
-            continue;
-        if (!WriteLocation(rom, offsets[entry], locations[entry]))
-            return OutsideImageError(rom);
-        ++changed;
-    }
-    return changed;
+    return locations;
 }
 
 }  // namespace zol

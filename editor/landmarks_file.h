@@ -12,9 +12,7 @@
 
 namespace zol {
 
-// The sources write a location as the byte minus these.
-inline constexpr int LandmarkXOffset = 8;
-inline constexpr int LandmarkYOffset = 16;
+// The sources write a location as the byte minus its sprite offsets (SpriteXOffset, SpriteYOffset).
 
 // One "landmark" line: its number in the file (from 1), its two numbers and where they stand.
 struct Landmark {
@@ -43,8 +41,8 @@ QList<TMapLoc> EntryLocations(const RomImage &rom);
 // and keeping every other byte; refuses a file whose count of lines is not the image's count
 // of entries. The file is replaced only once completely written.
 std::optional<FileError> ExportLocations(const RomImage &rom, const QString &path);
-// Writes each line's location into the image's entry (in memory); returns how many entries
-// changed. Refuses, naming the line, a count that differs or a location outside 0 to 255.
-std::variant<int, FileError> ImportLocations(RomImage &rom, const QString &path);
+// Every line's location, in entry order, for the image's entries. Refuses, naming the line,
+// a count that differs or a location outside 0 to 255.
+std::variant<QList<TMapLoc>, FileError> ReadLandmarkLocations(const RomImage &rom, const QString &path);
 
 }  // namespace zol

@@ -55,11 +55,12 @@ QPoint MarkerTopLeft(TMapLoc location, QPoint mapOrigin)
     return mapOrigin + LocationPixel(location) - QPoint(MarkerSize / 2, MarkerSize / 2);
 }
 
-void ReadLocation(const RomImage &rom, qint32 offset, TMapLoc &location)
+std::optional<TMapLoc> ReadLocation(const RomImage &rom, qint32 offset)
 {
-    std::array<quint8, 2> bytes = {location.XPos, location.YPos};
-    rom.read(offset, bytes);
-    location = {bytes[0], bytes[1]};
+    std::array<quint8, 2> bytes{};
+    if (rom.read(offset, bytes) != qsizetype(bytes.size()))
+        return std::nullopt;
+    return TMapLoc{bytes[0], bytes[1]};
 }
 
 bool WriteLocation(RomImage &rom, qint32 offset, TMapLoc location)

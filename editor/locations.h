@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QList>
 #include <QPoint>
+#include <optional>
 
 namespace zol {
 
@@ -13,14 +14,18 @@ namespace zol {
 struct TMapLoc {
     quint8 XPos = 0;
     quint8 YPos = 0;
+
+    bool operator==(const TMapLoc &) const = default;
 };
 
 inline constexpr int MarkerSize = 20;
-// A location counts in sprite coordinates, 8 across and 16 down from the screen pixel, and
-// the map is drawn at twice the screen's scale: one unit is 2 map pixels, and unit (0, 0)
+// A location counts in sprite coordinates: the screen pixel plus these.
+inline constexpr int SpriteXOffset = 8;
+inline constexpr int SpriteYOffset = 16;
+// The map is drawn at twice the screen's scale: one unit is 2 map pixels, and unit (0, 0)
 // lies at this pixel of the map.
 inline constexpr int PixelsPerLocationUnit = 2;
-inline constexpr QPoint LocationOriginPixel(-16, -32);
+inline constexpr QPoint LocationOriginPixel(-SpriteXOffset *PixelsPerLocationUnit, -SpriteYOffset *PixelsPerLocationUnit);
 
 // The map pixel a location points at.
 QPoint LocationPixel(TMapLoc location);
@@ -31,7 +36,8 @@ TMapLoc CellCentreLocation(int column, int row);
 // The marker's top-left corner, relative to the map's parent, so it is centred on the location.
 QPoint MarkerTopLeft(TMapLoc location, QPoint mapOrigin);
 
-void ReadLocation(const RomImage &rom, qint32 offset, TMapLoc &location);
+// The location the entry at offset holds; nothing when the image is too short to hold it.
+std::optional<TMapLoc> ReadLocation(const RomImage &rom, qint32 offset);
 // False, writing nothing, when the entry would not fit in the image there.
 [[nodiscard]] bool WriteLocation(RomImage &rom, qint32 offset, TMapLoc location);
 

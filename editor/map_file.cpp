@@ -9,18 +9,18 @@ MapFileKind MapFileKindFor(const QString &path)
     return path.endsWith(QLatin1String(".bin"), Qt::CaseInsensitive) ? MapFileKind::Tilemap : MapFileKind::Raw;
 }
 
-std::optional<FileError> ExportMap(const QString &path, const MapCells &cells, const QString &imagePath,
+std::optional<FileError> ExportMap(const QString &path, const MapBlock &block, const QString &imagePath,
                                    MapFileKind kind)
 {
     if (auto refusal = CheckReplaceable(path, imagePath))
         return refusal;
-    QByteArray bytes(reinterpret_cast<const char *>(cells.data()), cells.size());
+    QByteArray bytes(reinterpret_cast<const char *>(block.data()), block.size());
     if (kind == MapFileKind::Tilemap)
         bytes.append(TilemapEnd);
     return WriteFileAtomically(path, bytes);
 }
 
-std::optional<FileError> ImportMap(const QString &path, MapCells &cells)
+std::optional<FileError> ImportMap(const QString &path, MapBlock &block)
 {
     auto read = ReadFileStart(path, MapBytes);
     if (auto *error = std::get_if<FileError>(&read))
@@ -33,7 +33,7 @@ std::optional<FileError> ImportMap(const QString &path, MapCells &cells)
                                         "une Worldmap ne peut pas le contenir")
                              .arg(end)
                              .arg(end)};
-    std::copy(bytes.begin(), bytes.end(), cells.begin());
+    std::copy(bytes.begin(), bytes.end(), block.begin());
     return std::nullopt;
 }
 

@@ -17,11 +17,11 @@ MapFileKind MapFileKindFor(const QString &path);
 
 // Writes the map to a new file or over an existing regular file, without asking; refuses a
 // target that is the image being edited (also through a link) or not a regular file.
-std::optional<FileError> ExportMap(const QString &path, const MapCells &cells, const QString &imagePath,
+std::optional<FileError> ExportMap(const QString &path, const MapBlock &block, const QString &imagePath,
                                    MapFileKind kind = MapFileKind::Raw);
-// Copies the file's first bytes into the map (a shorter file fills fewer cells), so a
+// Copies the file's first bytes into the map's bytes (a shorter file fills fewer cells), so a
 // tilemap's $FF is left out; refuses a file whose first 360 bytes hold $FF. On failure the
 // map is left as it was.
-std::optional<FileError> ImportMap(const QString &path, MapCells &cells);
+std::optional<FileError> ImportMap(const QString &path, MapBlock &block);
 
 }  // namespace zol

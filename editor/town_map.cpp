@@ -39,14 +39,24 @@ std::vector<CellChange> ChangedCells(const MapCells &before, const MapCells &aft
     return changes;
 }
 
-void ReadMap(const RomImage &rom, qint32 offset, MapCells &cells)
+std::optional<MapCells> ReadMap(const RomImage &rom, int region)
 {
-    rom.read(offset, cells);
+    MapBlock block;
+    if (rom.read(MapOffset(rom, region), block) != MapBytes)
+        return std::nullopt;
+    return DecodeMap(block, rom.tables().cellFormat);
 }
 
-bool WriteMap(RomImage &rom, qint32 offset, const MapCells &cells)
+bool WriteMap(RomImage &rom, int region, const MapCells &cells)
 {
-    return rom.write(offset, cells);
+    const auto block = EncodeMap(cells, rom.tables().cellFormat);
+    return block && rom.write(MapOffset(rom, region), *block);
+}
+
+bool WriteCell(RomImage &rom, int region, int cell, MapCell value)
+{
+    const auto byte = EncodeCell(value, rom.tables().cellFormat);
+    return byte && cell >= 0 && cell < MapBytes && rom.write(MapOffset(rom, region) + cell, std::span(&*byte, 1));
 }
 
 MapPicture::MapPicture() : image_(MapPixelSize, QImage::Format_RGB32)
@@ -62,7 +72,9 @@ void MapPicture::drawAll(const MapCells &cells, const TileSet &tiles)
 
 void MapPicture::drawCell(const MapCells &cells, const TileSet &tiles, int cell)
 {
-    CopyTile(tiles.tile(cells[cell]), image_, CellOrigin(cell));
+    const MapCell &shown = cells[cell];
+    const QImage &tile = tiles.tile(shown.tile);
+    CopyTile(shown.flipX || shown.flipY ? tile.mirrored(shown.flipX, shown.flipY) : tile, image_, CellOrigin(cell));
 }
 
 }  // namespace zol

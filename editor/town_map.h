@@ -1,8 +1,9 @@
 #pragma once
-// A region's town map: 20 x 18 cells of tile numbers, and its picture.
+// A region's town map: 20 x 18 cells of tiles, and its picture.
 
 #include "editor/tileset.h"
 #include "rom/layout.h"
+#include "rom/map_cell.h"
 #include "rom/rom_image.h"
 
 #include <QImage>
@@ -14,8 +15,6 @@
 
 namespace zol {
 
-using MapCells = std::array<quint8, MapBytes>;
-
 inline constexpr QSize MapPixelSize(MapColumns *TileSize, MapRows *TileSize);
 
 // The cell under a pixel of the map, or nothing for a pixel outside it.
@@ -25,19 +24,20 @@ QPoint CellOrigin(int cell);
 // one before: what a pointer moving between two cells passes over.
 std::vector<int> CellsBetween(int from, int to);
 
-// A cell's byte before and after an edit.
+// A cell before and after an edit.
 struct CellChange {
     int cell;
-    quint8 before;
-    quint8 after;
+    MapCell before;
+    MapCell after;
 };
 // The cells whose bytes differ between two maps, in cell order.
 std::vector<CellChange> ChangedCells(const MapCells &before, const MapCells &after);
 
-// Reads the map at offset; cells the image is too short to hold keep their values.
-void ReadMap(const RomImage &rom, qint32 offset, MapCells &cells);
-// False, writing nothing, when the map would not fit in the image there.
-[[nodiscard]] bool WriteMap(RomImage &rom, qint32 offset, const MapCells &cells);
+// The region's map as the image holds it; nothing when the image is too short to hold it.
+std::optional<MapCells> ReadMap(const RomImage &rom, int region);
+// False, writing nothing, when a cell cannot be stored in the image's format.
+[[nodiscard]] bool WriteMap(RomImage &rom, int region, const MapCells &cells);
+[[nodiscard]] bool WriteCell(RomImage &rom, int region, int cell, MapCell value);
 
 // The map as the user sees it, kept so a changed cell can be redrawn alone.
 class MapPicture {

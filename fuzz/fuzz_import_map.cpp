@@ -20,10 +20,10 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static FuzzInputFile input;
-    MapCells before;
+    MapBlock before;
     for (int cell = 0; cell < MapBytes; ++cell)
         before[cell] = quint8(cell * 7 + 3);
-    MapCells cells = before;
+    MapBlock cells = before;
     const size_t copied = std::min(size, size_t(MapBytes));
     const bool holdsEnd = std::find(data, data + copied, MapEndByte) != data + copied;
     const auto error = ImportMap(input.hold(data, size), cells);

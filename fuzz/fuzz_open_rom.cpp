@@ -19,9 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Document document;
     if (!std::holds_alternative<Version>(document.open(input.hold(data, size))))
         return 0;
-    for (Region region : {Johto, Kanto}) {
+    for (int region : {Johto, Kanto}) {
         document.loadRegion(region);
-        document.startStroke(0, 1);
+        document.startStroke(0, MapCell{quint8(1)});
         document.continueStroke(MapBytes - 1);
         document.endStroke();
         document.history().undo();

@@ -50,8 +50,8 @@ void WriteRomSeeds(const QDir &dir)
     Put(dir, QStringLiteral("before-version.gbc"), MakeTestRom('G', VersionByteOffset));
     Put(dir, QStringLiteral("header-only.gbc"), MakeTestRom('G', VersionByteOffset + 1));
     Put(dir, QStringLiteral("inside-kanto.gbc"), MakeTestRom('S', OrKantoMap + MapBytes / 2));
-    Put(dir, QStringLiteral("inside-locations.gbc"), MakeTestRom('G', OrLocationTable + 40));
-    Put(dir, QStringLiteral("cristal-before-table.gbc"), MakeTestRom('A', CristalLocationTable - 2));
+    Put(dir, QStringLiteral("inside-locations.gbc"), MakeTestRom('G', OrLocationTable + 44));
+    Put(dir, QStringLiteral("cristal-before-table.gbc"), MakeTestRom('A', CristalLocationTable + 2));
     Put(dir, QStringLiteral("demo-argent-english-moved.gbc"), MakeDemoRom({Version::Argent, Language::English, true}));
 }
 
@@ -69,7 +69,7 @@ void WriteTableSeeds(const QDir &dir)
 void WriteMapSeeds(const QDir &dir)
 {
     const auto rom = MakeDemoRom(Version::Or);
-    const QByteArray map = rom.mid(MapOffset(Version::Or, Johto), MapBytes);
+    const QByteArray map = rom.mid(KnownMapOffset(Version::Or, Johto), MapBytes);
     Put(dir, QStringLiteral("empty.map"), QByteArray());
     Put(dir, QStringLiteral("one.map"), map.left(1));
     Put(dir, QStringLiteral("short.map"), map.left(MapBytes - 1));

@@ -37,7 +37,7 @@ CharTable CommonTable()
     PutRun(table, 0xC0, "ÄÖÜäöü");
     PutEach(table, 0xE0, {"'"});
     PutEach(table, 0xE3, {"-"});
-    PutRun(table, 0xE6, "?!.&é");
+    PutRun(table, QuestionMark, "?!.&é");
     PutEach(table, 0xEF, {"♂"});
     PutEach(table, 0xF1, {"×"});
     PutRun(table, 0xF3, "/,♀");
@@ -121,7 +121,7 @@ QByteArray EncodeAreaName(const QString &name, Language language)
                 (best < 0 || table[byte].size() > table[best].size()))
                 best = byte;
         if (best < 0) {
-            bytes += char(0xE6);
+            bytes += char(QuestionMark);
             ++at;
         } else {
             bytes += char(best);

@@ -11,6 +11,8 @@
 namespace zol {
 
 inline constexpr quint8 NameEnd = 0x50;
+// "?", which also stands for a character the table lacks.
+inline constexpr quint8 QuestionMark = 0xE6;
 
 // The name held by bytes, up to their first $50 or their end. A soft line break reads as a
 // space, a hyphenation point as nothing, a byte the table lacks as "?". A language the

@@ -128,6 +128,13 @@ std::vector<std::vector<qint64>> FindEach(std::span<const CodePattern *const> pa
     return matches;
 }
 
+std::optional<quint8> ByteAt(std::span<const quint8> image, qint64 offset)
+{
+    if (offset < 0 || offset >= qint64(image.size()))
+        return std::nullopt;
+    return image[offset];
+}
+
 std::optional<quint16> WordAt(std::span<const quint8> image, qint64 offset)
 {
     if (offset < 0 || offset + 1 >= qint64(image.size()))

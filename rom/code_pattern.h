@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace zol {
@@ -45,6 +46,26 @@ private:
 // without a byte in common are searched one by one.
 std::vector<std::vector<qint64>> FindEach(std::span<const CodePattern *const> patterns, std::span<const quint8> image);
 
+// Reads every match of a pattern, each on its own; they must all give the same value. The
+// result is the first failure a match gives, or `disagreement` when two matches differ.
+// There must be at least one match.
+template <typename Value, typename Failure, typename Read>
+std::variant<Value, Failure> ReadAgreeing(const std::vector<qint64> &matches, const Failure &disagreement, Read read)
+{
+    std::optional<Value> agreed;
+    for (const qint64 match : matches) {
+        std::variant<Value, Failure> found = read(match);
+        if (std::holds_alternative<Failure>(found))
+            return found;
+        if (agreed && !(*agreed == std::get<Value>(found)))
+            return disagreement;
+        agreed = std::get<Value>(std::move(found));
+    }
+    return *agreed;
+}
+
+// The byte at offset, if the image holds it.
+std::optional<quint8> ByteAt(std::span<const quint8> image, qint64 offset);
 // The little-endian word at offset, if the image holds both of its bytes.
 std::optional<quint16> WordAt(std::span<const quint8> image, qint64 offset);
 // The file offset of a pointer into the bank window, as code in `bank` sees it; nothing when

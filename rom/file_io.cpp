@@ -224,11 +224,16 @@ std::optional<FileError> WriteFileAtomically(const QString &path, const QByteArr
         return FileError{FileError::Action::Write, path, ReasonFor(file)};
     // Written here rather than through QSaveFile, whose buffered write reports no short
     // write: it would put a cut file in place. Its commit flushes the contents to the disk
-    // before the rename, though it keeps quiet about a flush that fails; flushing here as well
-    // to hear of one would cost a third of the save.
+    // before the rename but keeps quiet about a flush that fails, so the flush is made here
+    // first, where a failure is heard; the commit's own flush then has nothing left to do.
     if (const auto error = WriteAll(file.handle(), bytes)) {
         file.cancelWriting();
         return WriteError(path, *error);
+    }
+    if (::fdatasync(file.handle()) != 0) {
+        const int error = errno;
+        file.cancelWriting();
+        return WriteError(path, error);
     }
     if (!file.commit())
         return FileError{FileError::Action::Write, path, ReasonFor(file)};

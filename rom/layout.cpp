@@ -14,9 +14,9 @@ struct VersionEntry {
 
 // The header byte that names each version, and the version's name in the program.
 constexpr VersionEntry Versions[] = {
-    {'A', Version::Cristal, "Version Cristal"},
-    {'G', Version::Or, "Version Or"},
-    {'S', Version::Argent, "Version Argent"},
+    {'A', Version::Cristal, "Cristal"},
+    {'G', Version::Or, "Or"},
+    {'S', Version::Argent, "Argent"},
 };
 
 const VersionEntry &EntryOf(Version version)
@@ -25,6 +25,22 @@ const VersionEntry &EntryOf(Version version)
         if (entry.version == version)
             return entry;
     return Versions[0];
+}
+
+// The French tables of each version: Or and Argent share theirs; Cristal adds an area in
+// Johto, so Kanto starts one item later.
+struct KnownTables {
+    qint32 maps[2];
+    qint32 locationTable;
+    int areaCount;
+    int firstKantoArea;
+};
+constexpr KnownTables OrArgentTables = {{OrJohtoMap, OrKantoMap}, OrLocationTable, OrArgentAreaCount, 46};
+constexpr KnownTables CristalTables = {{CristalJohtoMap, CristalKantoMap}, CristalLocationTable, CristalAreaCount, 47};
+
+const KnownTables &TablesOf(Version version)
+{
+    return version == Version::Cristal ? CristalTables : OrArgentTables;
 }
 
 }  // namespace
@@ -42,43 +58,40 @@ char VersionByte(Version version)
     return EntryOf(version).byte;
 }
 
-QString GameText(Version version)
+QString VersionName(Version version)
 {
     return QString::fromLatin1(EntryOf(version).text);
 }
 
-QString RegionName(Region region)
+QString GameText(Version version)
 {
-    return region == Kanto ? QStringLiteral("Kanto") : QStringLiteral("Johto");
+    return QStringLiteral("Version ") + VersionName(version);
 }
 
-qint32 MapOffset(Version version, Region region)
+qint32 KnownMapOffset(Version version, int region)
 {
-    const bool cristal = version == Version::Cristal;
-    if (region == Kanto)
-        return cristal ? CristalKantoMap : OrKantoMap;
-    return cristal ? CristalJohtoMap : OrJohtoMap;
+    return TablesOf(version).maps[std::clamp(region, Johto, Kanto)];
 }
 
-qint32 LocationTableBase(Version version)
+qint32 KnownLocationEntryOffset(Version version, int item)
 {
-    return version == Version::Cristal ? CristalLocationTable : OrLocationTable;
+    return TablesOf(version).locationTable + item * LocationEntryBytes;
 }
 
-qint32 LocationEntryOffset(Version version, int item)
+int KnownAreaCount(Version version)
 {
-    return LocationTableBase(version) + (item - 1) * LocationEntryBytes;
+    return TablesOf(version).areaCount;
 }
 
-int AreaCount(Version version)
+int KnownFirstKantoArea(Version version)
 {
-    return version == Version::Cristal ? CristalAreaCount : OrArgentAreaCount;
+    return TablesOf(version).firstKantoArea;
 }
 
 qint64 RequiredRomSize(Version version)
 {
-    const qint64 mapsEnd = std::max(MapOffset(version, Johto), MapOffset(version, Kanto)) + MapBytes;
-    const qint64 tableEnd = LocationEntryOffset(version, AreaCount(version) - 1) + LocationEntryBytes;
+    const qint64 mapsEnd = std::max(KnownMapOffset(version, Johto), KnownMapOffset(version, Kanto)) + MapBytes;
+    const qint64 tableEnd = KnownLocationEntryOffset(version, KnownAreaCount(version));
     return std::max(mapsEnd, tableEnd);
 }
 

@@ -1,38 +1,35 @@
 #include "rom/rom_file.h"
 
+#include "rom/code_pattern.h"
+
 #include <QFileInfo>
 
 namespace zol {
 
 namespace {
 
-quint8 ByteAt(std::span<const quint8> image, qint64 offset)
-{
-    return qint64(image.size()) > offset ? image[offset] : 0;
-}
-
 // The French games' own offsets, for an image long enough to hold every table there.
 std::optional<TownMapTables> KnownTables(std::span<const quint8> image, Version version)
 {
-    if (qint64(image.size()) < RequiredRomSize(version) || !HoldsMapAt(image, MapOffset(version, Johto)) ||
-        !HoldsMapAt(image, MapOffset(version, Kanto)))
+    const qint64 johto = KnownMapOffset(version, Johto), kanto = KnownMapOffset(version, Kanto);
+    if (qint64(image.size()) < RequiredRomSize(version) || !HoldsMapAt(image, johto) || !HoldsMapAt(image, kanto))
         return std::nullopt;
-    constexpr int NameLength = 18;
-    return TownMapTables{{MapOffset(version, Johto), FoundBy::KnownOffset},
-                         {MapOffset(version, Kanto), FoundBy::KnownOffset},
-                         {LocationEntryOffset(version, 0), FoundBy::KnownOffset},
-                         AreaCount(version),
-                         NameLength};
+    const int areaCount = KnownAreaCount(version);
+    return TownMapTables{TwoRegions(johto, kanto, FoundBy::KnownOffset, KnownFirstKantoArea(version), areaCount),
+                         CellFormat::Tile,
+                         {KnownLocationEntryOffset(version, 0), FoundBy::KnownOffset},
+                         areaCount,
+                         GameNameLength};
 }
 
 }  // namespace
 
 std::variant<ImageLayout, InvalidRom> LayoutOf(std::span<const quint8> image)
 {
-    const auto version = VersionFromByte(ByteAt(image, VersionByteOffset));
+    const auto version = VersionFromByte(ByteAt(image, VersionByteOffset).value_or(0));
     if (!version)
         return InvalidRom{};
-    const Language language = LanguageFromByte(ByteAt(image, LanguageByteOffset));
+    const Language language = LanguageFromByte(ByteAt(image, LanguageByteOffset).value_or(0));
     auto found = FindTownMapTables(image);
     if (auto *tables = std::get_if<TownMapTables>(&found))
         return ImageLayout{*version, language, *tables};

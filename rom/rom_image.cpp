@@ -6,8 +6,13 @@
 namespace zol {
 
 RomImage::RomImage(QString path, QByteArray bytes, ImageLayout layout)
-    : path_(std::move(path)), bytes_(std::move(bytes)), layout_(layout)
+    : path_(std::move(path)), bytes_(std::move(bytes)), layout_(std::move(layout))
 {
+}
+
+std::span<const quint8> RomImage::data() const
+{
+    return {reinterpret_cast<const quint8 *>(bytes_.constData()), size_t(bytes_.size())};
 }
 
 qsizetype RomImage::read(qint64 offset, std::span<quint8> out) const
@@ -19,17 +24,43 @@ qsizetype RomImage::read(qint64 offset, std::span<quint8> out) const
     return count;
 }
 
+// A write stays inside one region map, or inside the coordinates of one location entry.
+bool RomImage::isWritable(qint64 offset, qint64 size) const
+{
+    if (offset < 0 || size > bytes_.size() - offset)
+        return false;
+    const auto inside = [&](qint64 start, qint64 length) { return offset >= start && offset + size <= start + length; };
+    for (const RegionTable &region : tables().regions)
+        if (inside(region.map.offset, MapBytes))
+            return true;
+    const qint64 entry0 = tables().locationTable.offset;
+    if (offset < entry0)
+        return false;
+    const qint64 item = (offset - entry0) / LocationEntryBytes;
+    return item < tables().areaCount && inside(entry0 + item * LocationEntryBytes, NamePointerInEntry);
+}
+
 bool RomImage::write(qint64 offset, std::span<const quint8> data)
 {
-    if (offset < 0 || offset > bytes_.size() || qsizetype(data.size()) > bytes_.size() - offset)
+    if (!isWritable(offset, qint64(data.size())))
         return false;
     std::memcpy(bytes_.data() + offset, data.data(), data.size());
     return true;
 }
 
-qint32 MapOffset(const RomImage &rom, Region region)
+int RegionCount(const RomImage &rom)
 {
-    return qint32(region == Kanto ? rom.tables().kantoMap.offset : rom.tables().johtoMap.offset);
+    return int(rom.tables().regions.size());
+}
+
+const RegionTable &RegionOf(const RomImage &rom, int region)
+{
+    return rom.tables().regions.at(size_t(region));
+}
+
+qint32 MapOffset(const RomImage &rom, int region)
+{
+    return qint32(RegionOf(rom, region).map.offset);
 }
 
 qint32 LocationEntryOffset(const RomImage &rom, int item)
@@ -42,11 +73,26 @@ int AreaCount(const RomImage &rom)
     return rom.tables().areaCount;
 }
 
+std::optional<int> AreaRegion(const RomImage &rom, int item)
+{
+    for (int region = 0; region < RegionCount(rom); ++region)
+        if (item >= RegionOf(rom, region).firstArea && item <= RegionOf(rom, region).lastArea)
+            return region;
+    return std::nullopt;
+}
+
 QString GameText(const RomImage &rom)
 {
     if (rom.language() == Language::French)
         return GameText(rom.version());
     return QStringLiteral("%1 (%2)").arg(GameText(rom.version()), LanguageText(rom.language()));
+}
+
+QString ShortGameText(const RomImage &rom)
+{
+    if (rom.language() == Language::French)
+        return GameText(rom.version());
+    return QStringLiteral("%1 (%2)").arg(VersionName(rom.version()), LanguageText(rom.language()));
 }
 
 }  // namespace zol

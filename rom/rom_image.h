@@ -24,27 +24,38 @@ public:
 
     const QString &path() const { return path_; }
     const QByteArray &bytes() const { return bytes_; }
+    std::span<const quint8> data() const;
     Version version() const { return layout_.version; }
     Language language() const { return layout_.language; }
     const TownMapTables &tables() const { return layout_.tables; }
 
     // Copies the bytes at offset into out; returns how many the image had (fewer past its end).
     qsizetype read(qint64 offset, std::span<quint8> out) const;
-    // Writes data at offset; false, writing nothing, when any byte would fall outside the image.
+    // Writes data at offset; false, writing nothing, when any byte would fall outside the
+    // image or outside the tables the editor writes: the region maps and the location entries'
+    // coordinates.
     [[nodiscard]] bool write(qint64 offset, std::span<const quint8> data);
 
 private:
+    bool isWritable(qint64 offset, qint64 size) const;
+
     QString path_;
     QByteArray bytes_;
     ImageLayout layout_;
 };
 
 // The image's own layout: every read and write of its tables goes through these.
-qint32 MapOffset(const RomImage &rom, Region region);
+int RegionCount(const RomImage &rom);
+const RegionTable &RegionOf(const RomImage &rom, int region);
+qint32 MapOffset(const RomImage &rom, int region);
 // Area-list item k owns entry k of the location table.
 qint32 LocationEntryOffset(const RomImage &rom, int item);
 int AreaCount(const RomImage &rom);
+// The region an area lies in; nothing for an area of no region.
+std::optional<int> AreaRegion(const RomImage &rom, int item);
 // "Version Cristal" for a French image; other languages add theirs: "Version Cristal (anglaise)".
 QString GameText(const RomImage &rom);
+// The same in the few characters of the status bar's game panel: "Cristal (anglaise)".
+QString ShortGameText(const RomImage &rom);
 
 }  // namespace zol

@@ -11,33 +11,22 @@ namespace {
 
 constexpr int MinTileCount = 48;
 
-// What one code pattern's matches say, when they all say the same.
+// What every match of a pattern agrees on, or why not; nothing when it matched nowhere.
 template <typename Value>
-struct Reading {
-    bool found = false;     // the pattern matched at least once
-    std::optional<Value> value;  // what every match agrees on, if they do and it is valid
-};
+using Reading = std::optional<std::variant<Value, QString>>;
 
 template <typename Value>
-Reading<Value> ReadAll(std::span<const quint8> image, const char *code,
+Reading<Value> ReadAll(std::span<const quint8> image, const char *code, const QString &notOnePlace,
                        const std::function<std::optional<Value>(qint64)> &read)
 {
     const std::vector<qint64> matches = CodePattern(code).findIn(image);
-    Reading<Value> reading{!matches.empty(), std::nullopt};
-    for (const qint64 match : matches) {
-        const auto value = read(match);
-        if (!value || (reading.value && !(*reading.value == *value)))
-            return {true, std::nullopt};
-        reading.value = value;
-    }
-    return reading;
-}
-
-std::optional<quint8> ByteAt(std::span<const quint8> image, qint64 at)
-{
-    if (at < 0 || at >= qint64(image.size()))
+    if (matches.empty())
         return std::nullopt;
-    return image[at];
+    return ReadAgreeing<Value, QString>(matches, notOnePlace, [&](qint64 match) -> std::variant<Value, QString> {
+        if (auto value = read(match))
+            return *value;
+        return notOnePlace;
+    });
 }
 
 // The offset of the pointer at `at` into the bank given by the byte at `bankAt`.
@@ -58,26 +47,30 @@ struct Tiles {
 
 std::variant<Tiles, QString> FindTiles(std::span<const quint8> image)
 {
-    const auto first = ReadAll<Tiles>(image, TileLoaderCode, [&](qint64 match) -> std::optional<Tiles> {
+    const QString notOnePlace = QStringLiteral("le code qui charge les tiles de la carte ne désigne pas un seul endroit");
+    const auto first = ReadAll<Tiles>(image, TileLoaderCode, notOnePlace, [&](qint64 match) -> std::optional<Tiles> {
         const auto offset = PointerInBank(image, match + TileLoaderPointer, match + TileLoaderBank);
         if (!offset)
             return std::nullopt;
         return Tiles{*offset, image[match + TileLoaderCount]};
     });
-    const auto second = ReadAll<qint64>(image, SecondTileLoaderCode, [&](qint64 match) {
+    const auto second = ReadAll<qint64>(image, SecondTileLoaderCode, notOnePlace, [&](qint64 match) {
         return PointerInBank(image, match + SecondTileLoaderPointer, match + SecondTileLoaderBank);
     });
-    if (!first.found && !second.found)
+    if (!first && !second)
         return QStringLiteral("le code qui charge les tiles de la carte est introuvable");
-    if ((first.found && !first.value) || (second.found && !second.value))
-        return QStringLiteral("le code qui charge les tiles de la carte ne désigne pas un seul endroit");
-    if (first.value && second.value && first.value->offset != *second.value)
+    for (const QString *reason : {first ? std::get_if<QString>(&*first) : nullptr,
+                                  second ? std::get_if<QString>(&*second) : nullptr})
+        if (reason)
+            return *reason;
+    if (!first)
+        return Tiles{std::get<qint64>(*second), MinTileCount};
+    const Tiles &tiles = std::get<Tiles>(*first);
+    if (second && tiles.offset != std::get<qint64>(*second))
         return QStringLiteral("les deux codes qui chargent les tiles de la carte ne désignent pas le même endroit");
-    if (!first.value)
-        return Tiles{*second.value, MinTileCount};
-    if (first.value->count < MinTileCount)
-        return QStringLiteral("le code ne charge que %1 tiles de la carte sur %2").arg(first.value->count).arg(MinTileCount);
-    return *first.value;
+    if (tiles.count < MinTileCount)
+        return QStringLiteral("le code ne charge que %1 tiles de la carte sur %2").arg(tiles.count).arg(MinTileCount);
+    return tiles;
 }
 
 struct PaletteMap {
@@ -88,17 +81,17 @@ struct PaletteMap {
 
 std::variant<PaletteMap, QString> FindPaletteMap(std::span<const quint8> image)
 {
-    const auto found = ReadAll<PaletteMap>(image, PaletteMapCode, [&](qint64 match) -> std::optional<PaletteMap> {
-        const auto offset = PointerAt(image, match + PaletteMapPointer);
-        if (!offset)
-            return std::nullopt;
-        return PaletteMap{*offset, image[match + PaletteMapThreshold]};
-    });
-    if (!found.found)
+    const auto found = ReadAll<PaletteMap>(
+        image, PaletteMapCode, QStringLiteral("le code qui lit les palettes des tiles ne désigne pas un seul endroit"),
+        [&](qint64 match) -> std::optional<PaletteMap> {
+            const auto offset = PointerAt(image, match + PaletteMapPointer);
+            if (!offset)
+                return std::nullopt;
+            return PaletteMap{*offset, image[match + PaletteMapThreshold]};
+        });
+    if (!found)
         return QStringLiteral("le code qui lit les palettes des tiles est introuvable");
-    if (!found.value)
-        return QStringLiteral("le code qui lit les palettes des tiles ne désigne pas un seul endroit");
-    return *found.value;
+    return *found;
 }
 
 struct Colours {
@@ -109,27 +102,25 @@ struct Colours {
 
 std::variant<Colours, QString> FindColours(std::span<const quint8> image)
 {
-    const auto cristal = ReadAll<Colours>(image, CristalColoursCode, [&](qint64 match) -> std::optional<Colours> {
+    const QString notOnePlace = QStringLiteral("le code qui charge les couleurs de la carte ne désigne pas un seul endroit");
+    const auto cristal = ReadAll<Colours>(image, CristalColoursCode, notOnePlace, [&](qint64 match) -> std::optional<Colours> {
         const auto first = PointerAt(image, match + CristalColoursPointer);
         const auto girl = PointerAt(image, match + CristalGirlColoursPointer);
         if (!first || !girl)
             return std::nullopt;
         return Colours{*first, *girl};
     });
-    const auto orArgent = ReadAll<Colours>(image, OrArgentColoursCode, [&](qint64 match) -> std::optional<Colours> {
+    const auto orArgent = ReadAll<Colours>(image, OrArgentColoursCode, notOnePlace, [&](qint64 match) -> std::optional<Colours> {
         const auto first = PointerAt(image, match + OrArgentColoursPointer);
         if (!first)
             return std::nullopt;
         return Colours{*first, std::nullopt};
     });
-    if (cristal.found && orArgent.found)
+    if (cristal && orArgent)
         return QStringLiteral("le code qui charge les couleurs de la carte est celui de Cristal et celui d'Or et Argent");
-    const auto &found = cristal.found ? cristal : orArgent;
-    if (!found.found)
+    if (!cristal && !orArgent)
         return QStringLiteral("le code qui charge les couleurs de la carte est introuvable");
-    if (!found.value)
-        return QStringLiteral("le code qui charge les couleurs de la carte ne désigne pas un seul endroit");
-    return *found.value;
+    return cristal ? *cristal : *orArgent;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "rom/layout.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace zol {
@@ -17,8 +18,17 @@ const CodePattern &MapCode()
     static const CodePattern pattern("11 ?? ?? 18 03 11 ?? ?? 21 ?? ?? 1A FE FF C8 1A 22 13 18 F7");
     return pattern;
 }
-constexpr int JohtoPointerAt = 1;
-constexpr int KantoPointerAt = 6;
+constexpr int MapPointersAt[] = {1, 6};
+constexpr const char *MapRegionNames[] = {"Johto", "Kanto"};
+
+// The code that gives the Kanto cursor its limits: the last Kanto area at +8, the first at +10.
+const CodePattern &KantoLimitsCode()
+{
+    static const CodePattern pattern("FA ?? ?? CB 77 28 05 16 ?? 1E ?? C9");
+    return pattern;
+}
+constexpr int LastKantoAreaAt = 8;
+constexpr int FirstKantoAreaAt = 10;
 
 // The code that reads an area's coordinates: entry 0's pointer at +7.
 const CodePattern &LocationCode()
@@ -37,11 +47,11 @@ const CodePattern &NameCode()
 }
 constexpr int NamePointerAt = 9;
 constexpr int NameLengthAt = 19;
-constexpr int NamePointerInEntry = 2;
 
 const QString MapsTable = QStringLiteral("Worldmaps");
 const QString LocationsTable = QStringLiteral("Table des positions");
 const QString NamesTable = QStringLiteral("Noms des zones");
+const QString RegionsTable = QStringLiteral("Régions");
 
 TablesNotFound Missing(const QString &table)
 {
@@ -58,16 +68,10 @@ Reading<Found> ReadMatches(const std::vector<qint64> &matches, const QString &ta
 {
     if (matches.empty())
         return Missing(table);
-    std::optional<Found> agreed;
-    for (const qint64 match : matches) {
-        Reading<Found> found = read(match);
-        if (std::holds_alternative<TablesNotFound>(found))
-            return found;
-        if (agreed && !(*agreed == std::get<Found>(found)))
-            return TablesNotFound{table, QStringLiteral("le code du jeu apparaît plusieurs fois, avec des offsets différents")};
-        agreed = std::get<Found>(found);
-    }
-    return *agreed;
+    return ReadAgreeing<Found, TablesNotFound>(
+        matches,
+        TablesNotFound{table, QStringLiteral("le code du jeu apparaît plusieurs fois, avec des offsets différents")},
+        read);
 }
 
 // An offset as the program shows it after "$": at least 5 upper-case digits.
@@ -81,26 +85,53 @@ qint64 BankEnd(qint64 offset)
     return (BankOf(offset) + 1) * BankSize;
 }
 
-struct MapPair {
-    qint64 johto;
-    qint64 kanto;
-    bool operator==(const MapPair &) const = default;
-};
+using MapOffsets = std::array<qint64, std::size(MapPointersAt)>;
 
-Reading<MapPair> ReadMaps(std::span<const quint8> image, qint64 match)
+Reading<MapOffsets> ReadMaps(std::span<const quint8> image, qint64 match)
 {
-    const auto johto = PointerAt(image, match + JohtoPointerAt);
-    const auto kanto = PointerAt(image, match + KantoPointerAt);
-    if (!johto || !kanto)
-        return TablesNotFound{MapsTable, QStringLiteral("un pointeur du code sort de sa banque")};
-    for (const Region region : {Johto, Kanto}) {
-        const qint64 offset = region == Kanto ? *kanto : *johto;
-        if (offset + MapBytes >= BankEnd(offset) || !HoldsMapAt(image, offset))
+    MapOffsets maps{};
+    for (size_t region = 0; region < maps.size(); ++region) {
+        const auto offset = PointerAt(image, match + MapPointersAt[region]);
+        if (!offset)
+            return TablesNotFound{MapsTable, QStringLiteral("un pointeur du code sort de sa banque")};
+        if (*offset + MapBytes >= BankEnd(*offset) || !HoldsMapAt(image, *offset))
             return TablesNotFound{MapsTable, QStringLiteral("la Worldmap %1 ($%2) n'est pas faite de 360 octets suivis "
                                                             "de l'octet $FF")
-                                                 .arg(RegionName(region), HexDigits(offset))};
+                                                 .arg(QLatin1String(MapRegionNames[region]), HexDigits(*offset))};
+        maps[region] = *offset;
     }
-    return MapPair{*johto, *kanto};
+    return maps;
+}
+
+struct KantoLimits {
+    int first;
+    int last;
+    bool operator==(const KantoLimits &) const = default;
+};
+
+Reading<KantoLimits> ReadKantoLimits(std::span<const quint8> image, qint64 match)
+{
+    return KantoLimits{image[match + FirstKantoAreaAt], image[match + LastKantoAreaAt]};
+}
+
+// The first Kanto area as the game's code gives it, else as the French games hold it.
+Reading<int> FirstKantoArea(std::span<const quint8> image, const std::vector<qint64> &matches, int areaCount)
+{
+    if (matches.empty()) {
+        const auto version = VersionFromByte(ByteAt(image, VersionByteOffset).value_or(0));
+        return version ? KnownFirstKantoArea(*version) : areaCount;
+    }
+    const Reading<KantoLimits> limits = ReadMatches<KantoLimits>(
+        matches, RegionsTable, [&](qint64 match) { return ReadKantoLimits(image, match); });
+    if (const auto *failure = std::get_if<TablesNotFound>(&limits))
+        return *failure;
+    const KantoLimits &kanto = std::get<KantoLimits>(limits);
+    if (kanto.first < 1 || kanto.first > kanto.last || kanto.first >= areaCount)
+        return TablesNotFound{RegionsTable, QStringLiteral("les zones de Kanto (%1 à %2) ne sont pas dans la table des %3 zones")
+                                                .arg(kanto.first)
+                                                .arg(kanto.last)
+                                                .arg(areaCount)};
+    return kanto.first;
 }
 
 Reading<qint64> ReadEntry0(std::span<const quint8> image, qint64 match)
@@ -134,18 +165,22 @@ bool NameEndsWithin(std::span<const quint8> image, qint64 offset, int length)
     return std::find(image.begin() + offset, image.begin() + end, NameEnd) != image.begin() + end;
 }
 
-// The names lie after the table, so the entries run up to the lowest name pointer met.
+// The names usually follow the table, so the entries run up to the lowest name pointer that
+// lies above the table's start, and stop at the first entry whose name cannot be read.
 Reading<int> CountEntries(std::span<const quint8> image, qint64 entry0, int nameLength)
 {
     qint64 lowestName = BankEnd(entry0);
     int count = 0;
-    for (qint64 entry = entry0; entry < lowestName; entry += LocationEntryBytes, ++count) {
-        const auto name = entry + LocationEntryBytes <= lowestName ? PointerAt(image, entry + NamePointerInEntry)
-                                                                   : std::nullopt;
-        if (!name || !NameEndsWithin(image, *name, nameLength))
-            return TablesNotFound{NamesTable, QStringLiteral("le nom de la zone %1 n'est pas lisible").arg(count)};
-        lowestName = std::min(lowestName, *name);
+    for (qint64 entry = entry0; entry + LocationEntryBytes <= lowestName; entry += LocationEntryBytes, ++count) {
+        const auto name = PointerAt(image, entry + NamePointerInEntry);
+        const bool insideTable = name && *name >= entry0 && *name < entry + LocationEntryBytes;
+        if (!name || insideTable || !NameEndsWithin(image, *name, nameLength))
+            break;
+        if (*name > entry0)
+            lowestName = std::min(lowestName, *name);
     }
+    if (count == 0)
+        return TablesNotFound{NamesTable, QStringLiteral("le nom de la zone 0 n'est pas lisible")};
     return count;
 }
 
@@ -164,12 +199,19 @@ bool HoldsMapAt(std::span<const quint8> image, qint64 offset)
     return std::find(map.begin(), map.end(), MapEndByte) == map.end() && image[offset + MapBytes] == MapEndByte;
 }
 
+std::vector<RegionTable> TwoRegions(qint64 johtoMap, qint64 kantoMap, FoundBy how, int firstKantoArea, int areaCount)
+{
+    firstKantoArea = std::min(firstKantoArea, areaCount);
+    return {{QLatin1String(MapRegionNames[Johto]), {johtoMap, how}, 0, firstKantoArea - 1},
+            {QLatin1String(MapRegionNames[Kanto]), {kantoMap, how}, firstKantoArea, areaCount - 1}};
+}
+
 std::variant<TownMapTables, TablesNotFound> FindTownMapTables(std::span<const quint8> image)
 {
-    const CodePattern *const patterns[] = {&MapCode(), &LocationCode(), &NameCode()};
+    const CodePattern *const patterns[] = {&MapCode(), &LocationCode(), &NameCode(), &KantoLimitsCode()};
     const std::vector<std::vector<qint64>> matches = FindEach(patterns, image);
-    const Reading<MapPair> maps =
-        ReadMatches<MapPair>(matches[0], MapsTable, [&](qint64 match) { return ReadMaps(image, match); });
+    const Reading<MapOffsets> maps =
+        ReadMatches<MapOffsets>(matches[0], MapsTable, [&](qint64 match) { return ReadMaps(image, match); });
     if (const auto *failure = std::get_if<TablesNotFound>(&maps))
         return *failure;
     const Reading<qint64> entry0 =
@@ -187,11 +229,15 @@ std::variant<TownMapTables, TablesNotFound> FindTownMapTables(std::span<const qu
     const Reading<int> count = CountEntries(image, table, namesCode.nameLength);
     if (const auto *failure = std::get_if<TablesNotFound>(&count))
         return *failure;
-    const MapPair &pair = std::get<MapPair>(maps);
-    return TownMapTables{{pair.johto, FoundBy::GameCode},
-                         {pair.kanto, FoundBy::GameCode},
+    const int areaCount = std::get<int>(count);
+    const Reading<int> firstKanto = FirstKantoArea(image, matches[3], areaCount);
+    if (const auto *failure = std::get_if<TablesNotFound>(&firstKanto))
+        return *failure;
+    const MapOffsets &offsets = std::get<MapOffsets>(maps);
+    return TownMapTables{TwoRegions(offsets[Johto], offsets[Kanto], FoundBy::GameCode, std::get<int>(firstKanto), areaCount),
+                         CellFormat::Tile,
                          {table, FoundBy::GameCode},
-                         std::get<int>(count),
+                         areaCount,
                          namesCode.nameLength};
 }
 

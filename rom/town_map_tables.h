@@ -4,16 +4,29 @@
 // cannot be found is refused rather than written at a guess.
 
 #include "rom/found_offset.h"
+#include "rom/map_cell.h"
 
 #include <QString>
 #include <span>
 #include <variant>
+#include <vector>
 
 namespace zol {
 
+// A region of the town map: its map and the list items of the areas that lie in it.
+struct RegionTable {
+    // As the region list shows it: "Johto", "Kanto".
+    QString name;
+    FoundOffset map;
+    int firstArea = 0;
+    // The region's last area, included; before firstArea when it has none.
+    int lastArea = -1;
+};
+
 struct TownMapTables {
-    FoundOffset johtoMap;
-    FoundOffset kantoMap;
+    // In the order the region list shows them.
+    std::vector<RegionTable> regions;
+    CellFormat cellFormat = CellFormat::Tile;
     // Entry 0 of the location table; entry k lies 4 × k bytes after it.
     FoundOffset locationTable;
     int areaCount = 0;
@@ -36,5 +49,8 @@ std::variant<TownMapTables, TablesNotFound> FindTownMapTables(std::span<const qu
 
 // A region map at offset as the game copies it: 360 bytes, none of them $FF, then $FF.
 bool HoldsMapAt(std::span<const quint8> image, qint64 offset);
+// The games' two regions, Johto's areas before Kanto's: item 0 up to the first Kanto area,
+// then the rest of the table.
+std::vector<RegionTable> TwoRegions(qint64 johtoMap, qint64 kantoMap, FoundBy how, int firstKantoArea, int areaCount);
 
 }  // namespace zol

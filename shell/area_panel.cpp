@@ -18,13 +18,19 @@ AreaPanel::AreaPanel(QGroupBox *group, QComboBox *orArgentList, QComboBox *crist
 
 void AreaPanel::fill(const RomImage &rom)
 {
-    if (!ShowsStoredNames(rom))
-        return;
     QComboBox *areas = list(rom.version());
+    const bool stored = ShowsStoredNames(rom);
+    // A list still holding the French games' names needs nothing for a French image.
+    if (!stored && !holdsStoredNames_.contains(areas))
+        return;
     const QSignalBlocker blocker(areas);
     areas->clear();
     areas->addItems(AreaNames(rom));
     areas->setCurrentIndex(-1);
+    if (stored)
+        holdsStoredNames_.insert(areas);
+    else
+        holdsStoredNames_.remove(areas);
 }
 
 void AreaPanel::showFor(Version version)

@@ -3,6 +3,7 @@
 #include "rom/rom_image.h"
 
 #include <QObject>
+#include <QSet>
 
 class QComboBox;
 class QGroupBox;
@@ -14,8 +15,8 @@ class AreaPanel : public QObject {
 public:
     AreaPanel(QGroupBox *group, QComboBox *orArgentList, QComboBox *cristalList);
 
-    // Puts the image's own area names in its version's list, where they are not the French
-    // games' names the lists hold.
+    // Puts the image's area names in its version's list: its own names, or the French games'
+    // names for a French image, in place of whatever an earlier image left there.
     void fill(const zol::RomImage &rom);
     // Shows the list of the version's areas.
     void showFor(zol::Version version);
@@ -33,4 +34,6 @@ private:
     QGroupBox *group_;
     QComboBox *orArgentList_;
     QComboBox *cristalList_;
+    // The lists that hold an image's own names rather than the French games'.
+    QSet<QComboBox *> holdsStoredNames_;
 };

@@ -44,10 +44,12 @@ QString QtDialogs::chooseRomToOpen(QWidget *parent)
                            QStringLiteral("Roms Game Boy Color (*.gb *.gbc)"));
         Prepare(dialog, QFileDialog::AcceptOpen);
         const QString path = Chosen(dialog, lastDirectory_);
-        const QFileInfo info(path);
-        if (path.isEmpty() || !info.exists() || !zol::CheckSavableInPlace(path))
+        if (path.isEmpty() || !QFileInfo::exists(path))
             return path;
-        warnReadOnlyRom(parent, info.fileName());
+        const auto refusal = zol::CheckSavableInPlace(path);
+        if (!refusal)
+            return path;
+        warnReadOnlyRom(parent, refusal->message());
     }
 }
 
@@ -95,13 +97,10 @@ void QtDialogs::warnInvalidRom(QWidget *parent, const QString &detail)
     QMessageBox::warning(parent, QStringLiteral("Avertissement"), text);
 }
 
-void QtDialogs::warnReadOnlyRom(QWidget *parent, const QString &fileName)
+void QtDialogs::warnReadOnlyRom(QWidget *parent, const QString &refusal)
 {
     QMessageBox::warning(parent, QStringLiteral("Ouvrir une Rom Pokémon GBC..."),
-                         QStringLiteral("Le fichier « %1 » ou son dossier est en lecture seule : "
-                                        "les changements ne pourraient pas y être sauvés.\n"
-                                        "Choisissez un autre fichier.")
-                             .arg(fileName));
+                         refusal + QStringLiteral("\nChoisissez un autre fichier."));
 }
 
 void QtDialogs::showError(QWidget *parent, const QString &message)

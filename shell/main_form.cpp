@@ -104,10 +104,6 @@ void TMainForm::Open1Click()
 
 void TMainForm::OpenFileAtStart(const QString &path)
 {
-    if (const QFileInfo info(path); info.exists() && CheckSavableInPlace(path)) {
-        dialogs_->warnReadOnlyRom(this, info.fileName());
-        return;
-    }
     OpenRomFile(path);
 }
 
@@ -124,13 +120,31 @@ void TMainForm::OpenRomFile(const QString &path)
         setPanelText(GamePanel, QStringLiteral("Rom non valide"));
         return;
     }
-    setPanelText(GamePanel, GameText(document_.rom()));
+    setPanelText(GamePanel, ShortGameText(document_.rom()));
     areas_->fill(document_.rom());
+    FillRegionList();
     tileSource_->imageOpened();
     UseChosenTiles();
     if (!LoadTileset())
         return;
     EnableEditing();
+}
+
+// The region list names the image's regions, in its order.
+void TMainForm::FillRegionList()
+{
+    QStringList names;
+    for (int region = 0; region < RegionCount(document_.rom()); ++region)
+        names.append(RegionOf(document_.rom(), region).name);
+    QStringList shown;
+    for (int item = 0; item < c_.RegionCombo1->count(); ++item)
+        shown.append(c_.RegionCombo1->itemText(item));
+    if (names == shown)
+        return;
+    const QSignalBlocker blocker(c_.RegionCombo1);
+    c_.RegionCombo1->clear();
+    c_.RegionCombo1->addItems(names);
+    c_.RegionCombo1->setCurrentIndex(-1);
 }
 
 // Puts the window in its editing state once an image and the tile set are loaded.
@@ -273,13 +287,13 @@ void TMainForm::RegionCombo1Change()
         return;
     if (!AskToSaveChanges()) {
         const QSignalBlocker blocker(c_.RegionCombo1);
-        c_.RegionCombo1->setCurrentIndex(document_.region() ? int(*document_.region()) : -1);
+        c_.RegionCombo1->setCurrentIndex(document_.region().value_or(-1));
         return;
     }
-    document_.loadRegion(Region(region));
+    document_.loadRegion(region);
 }
 
-void TMainForm::MapLoaded(Region region)
+void TMainForm::MapLoaded(int region)
 {
     map_->drawAll();
     c_.MapBox1->show();
@@ -302,9 +316,9 @@ void TMainForm::MapBox1MouseDown(Qt::MouseButton button, QPoint pixel)
     if (!cell)
         return;
     if (button != Qt::LeftButton)
-        tiles_->setCurrentTile(document_.map()[*cell]);
+        tiles_->setCurrentTile(document_.map()[*cell].tile);
     else
-        document_.startStroke(*cell, tiles_->currentTile());
+        document_.startStroke(*cell, MapCell{tiles_->currentTile()});
 }
 
 void TMainForm::MapBox1MouseMove(QPoint pixel)
@@ -347,7 +361,7 @@ void TMainForm::MapExport1Click()
     const QString path = dialogs_->chooseMapToExport(this);
     if (path.isEmpty())
         return;
-    if (auto error = ExportMap(path, document_.map(), document_.rom().path(), MapFileKindFor(path)))
+    if (auto error = ExportMap(path, document_.mapBlock(), document_.rom().path(), MapFileKindFor(path)))
         dialogs_->showError(this, error->message());
 }
 
@@ -360,12 +374,12 @@ void TMainForm::MapImport1Click()
 
 void TMainForm::ImportWorldmap(const QString &path)
 {
-    MapCells imported = document_.map();
-    if (auto error = ImportMap(path, imported)) {
+    MapBlock imported = document_.mapBlock();
+    auto error = ImportMap(path, imported);
+    if (!error)
+        error = document_.importMap(imported);
+    if (error)
         dialogs_->showError(this, error->message());
-        return;
-    }
-    document_.importMap(imported);
 }
 
 // ---- Files dropped on the window ----

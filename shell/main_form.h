@@ -57,12 +57,13 @@ private:
     // Asks before unsaved changes are lost; false when the user cancels or the save fails.
     bool AskToSaveChanges();
     bool SaveImage();
+    void FillRegionList();
     void EnableEditing();
     bool LoadTileset();
     // Gives the map and the palette the tiles the user chose.
     void UseChosenTiles();
     void TilesChosen();
-    void MapLoaded(zol::Region region);
+    void MapLoaded(int region);
     void AreaChanged(int item);
 
     void FormMouseWheel(bool down);

@@ -186,7 +186,7 @@ MainFormControls CreateControls(QMainWindow &window)
 
     c.RegionGroup1 = Group(c.Form, "RegionGroup1", QStringLiteral("Région"), {8, 8, 121, 48});
     c.RegionCombo1 = PickList(c.RegionGroup1, "RegionCombo1", {6, 0}, {104, 23},
-                              {zol::RegionName(zol::Johto), zol::RegionName(zol::Kanto)});
+                              {QStringLiteral("Johto"), QStringLiteral("Kanto")});
     CreateStatusBar(c);
 
     c.AreaGroup1 = Group(c.Form, "AreaGroup1", QStringLiteral("Zone"), {136, 8, 176, 48});

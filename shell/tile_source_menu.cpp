@@ -33,7 +33,7 @@ QAction *CheckableItem(QObject *parent, const char *name, const QString &text)
 
 }  // namespace
 
-TileSourceMenu::TileSourceMenu(QMenu *menu, const TileSet &tilesetBmp, const Document &document)
+TileSourceMenu::TileSourceMenu(QMenu *menu, const TileSet &tilesetBmp, Document &document)
     : QObject(menu),
       tilesetBmp_(tilesetBmp),
       document_(document),
@@ -58,6 +58,7 @@ TileSourceMenu::TileSourceMenu(QMenu *menu, const TileSet &tilesetBmp, const Doc
     menu->setToolTipsVisible(true);
 
     connect(menu, &QMenu::aboutToShow, this, &TileSourceMenu::ReadImage);
+    connect(&document, &Document::graphicsChanged, this, &TileSourceMenu::DrawImageTiles);
     connect(tilesetItem_, &QAction::triggered, this, &TileSourceMenu::TilesetItemClick);
     connect(imageItem_, &QAction::triggered, this, &TileSourceMenu::ImageItemClick);
     connect(girlItem_, &QAction::triggered, this, &TileSourceMenu::GirlItemClick);
@@ -65,9 +66,7 @@ TileSourceMenu::TileSourceMenu(QMenu *menu, const TileSet &tilesetBmp, const Doc
 
 void TileSourceMenu::imageOpened()
 {
-    read_ = false;
-    imageTiles_.reset();
-    girlTiles_.reset();
+    hasImageTiles_ = hasGirlTiles_ = false;
     imageItem_->setEnabled(false);
     girlItem_->setVisible(false);
     ShowChoice();
@@ -77,23 +76,30 @@ void TileSourceMenu::imageOpened()
 
 void TileSourceMenu::ReadImage()
 {
-    if (read_ || !document_.hasImage())
-        return;
-    read_ = true;
-    const QByteArray &image = document_.rom().bytes();
-    const auto read = ReadImageTiles(image, false);
-    if (const auto *reason = std::get_if<QString>(&read)) {
-        imageItem_->setToolTip(QStringLiteral("Impossible de dessiner les tiles de l'image : %1.").arg(*reason));
-    } else {
-        const auto &tiles = std::get<ImageTiles>(read);
-        imageTiles_.emplace(tiles.tiles);
-        if (tiles.hasGirlColours)
-            if (const auto girl = ReadImageTiles(image, true); const auto *girlTiles = std::get_if<ImageTiles>(&girl))
-                girlTiles_.emplace(girlTiles->tiles);
+    document_.graphics();
+}
+
+void TileSourceMenu::DrawImageTiles()
+{
+    const auto *graphics = document_.graphics();
+    const auto *read = graphics ? std::get_if<MapGraphics>(graphics) : nullptr;
+    const auto drawn = read ? zol::DrawImageTiles(*read, 0) : std::variant<ImageTiles, QString>(QString());
+    hasImageTiles_ = hasGirlTiles_ = false;
+    if (const auto *tiles = std::get_if<ImageTiles>(&drawn)) {
+        imageTiles_ = TileSet(tiles->tiles);
+        hasImageTiles_ = true;
+        if (tiles->hasGirlColours)
+            if (const auto girl = zol::DrawImageTiles(*read, 1); const auto *girlTiles = std::get_if<ImageTiles>(&girl)) {
+                girlTiles_ = TileSet(girlTiles->tiles);
+                hasGirlTiles_ = true;
+            }
         imageItem_->setToolTip({});
+    } else if (graphics) {
+        const QString reason = read ? std::get<QString>(drawn) : std::get<QString>(*graphics);
+        imageItem_->setToolTip(QStringLiteral("Impossible de dessiner les tiles de l'image : %1.").arg(reason));
     }
-    imageItem_->setEnabled(imageTiles_.has_value());
-    girlItem_->setVisible(girlTiles_.has_value());
+    imageItem_->setEnabled(hasImageTiles_);
+    girlItem_->setVisible(hasGirlTiles_);
     ShowChoice();
 }
 
@@ -101,14 +107,14 @@ const TileSet &TileSourceMenu::active() const
 {
     if (!imageItem_->isChecked())
         return tilesetBmp_;
-    return girlItem_->isChecked() && girlTiles_ ? *girlTiles_ : *imageTiles_;
+    return girlItem_->isChecked() && hasGirlTiles_ ? girlTiles_ : imageTiles_;
 }
 
 // The image's tiles are shown chosen only while there are some; the remembered choice
 // stays for the next image that has them.
 void TileSourceMenu::ShowChoice()
 {
-    const bool image = imageTiles_ && imageTilesChosen_;
+    const bool image = hasImageTiles_ && imageTilesChosen_;
     (image ? imageItem_ : tilesetItem_)->setChecked(true);
 }
 

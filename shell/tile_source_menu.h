@@ -4,7 +4,6 @@
 #include "editor/tileset.h"
 
 #include <QObject>
-#include <optional>
 
 class QAction;
 class QMenu;
@@ -18,7 +17,7 @@ class QMenu;
 class TileSourceMenu : public QObject {
     Q_OBJECT
 public:
-    TileSourceMenu(QMenu *menu, const zol::TileSet &tilesetBmp, const zol::Document &document);
+    TileSourceMenu(QMenu *menu, const zol::TileSet &tilesetBmp, zol::Document &document);
 
     // The document opened an image: its tiles are read now if they are the choice.
     void imageOpened();
@@ -34,14 +33,19 @@ private:
     void ImageItemClick();
     void GirlItemClick(bool checked);
     void ShowChoice();
-    // Reads the open image's tiles, in both colour sets when it has two, once per image.
+    // Has the document read the open image's graphics, once per image.
     void ReadImage();
+    // Draws the image's tiles from the document's graphics, in both colour sets when it has two.
+    void DrawImageTiles();
 
     const zol::TileSet &tilesetBmp_;
-    const zol::Document &document_;
-    bool read_ = false;
-    std::optional<zol::TileSet> imageTiles_;
-    std::optional<zol::TileSet> girlTiles_;
+    zol::Document &document_;
+    // The image's tiles in each colour set, while hasImageTiles_ and hasGirlTiles_ say they
+    // are drawn. They live as long as the menu, so a view may keep drawing with them.
+    zol::TileSet imageTiles_;
+    zol::TileSet girlTiles_;
+    bool hasImageTiles_ = false;
+    bool hasGirlTiles_ = false;
     QAction *tilesetItem_;
     QAction *imageItem_;
     QAction *girlItem_;

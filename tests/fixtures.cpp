@@ -17,17 +17,17 @@ QByteArray MakeTestRom(char versionByte, qint64 size)
     const auto version = zol::VersionFromByte(quint8(versionByte));
     if (!version)
         return rom;
-    for (zol::Region region : {zol::Johto, zol::Kanto}) {
-        const qint64 map = zol::MapOffset(*version, region);
+    for (int region : {zol::Johto, zol::Kanto}) {
+        const qint64 map = zol::KnownMapOffset(*version, region);
         for (int cell = 0; cell < zol::MapBytes; ++cell)
             if (map + cell < size)
                 rom[map + cell] = char(TestMapByte(region, cell));
         if (map + zol::MapBytes < size)
             rom[map + zol::MapBytes] = char(zol::MapEndByte);
     }
-    const int items = zol::AreaCount(*version);
+    const int items = zol::KnownAreaCount(*version);
     for (int item = 0; item < items; ++item) {
-        const qint64 entry = zol::LocationEntryOffset(*version, item);
+        const qint64 entry = zol::KnownLocationEntryOffset(*version, item);
         if (entry + 1 < size) {
             rom[entry] = char(item + 20);
             rom[entry + 1] = char(item + 40);
@@ -36,9 +36,14 @@ QByteArray MakeTestRom(char versionByte, qint64 size)
     return rom;
 }
 
-quint8 TestMapByte(zol::Region region, int cell)
+quint8 TestMapByte(int region, int cell)
 {
     return quint8((cell + (region == zol::Kanto ? 7 : 0)) % 48);
+}
+
+QString TestRegionName(int region)
+{
+    return region == zol::Kanto ? QStringLiteral("Kanto") : QStringLiteral("Johto");
 }
 
 QString WriteFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)

@@ -17,8 +17,11 @@ inline constexpr qint64 TestRomSize = 2 * 1024 * 1024;
 // XPos = k + 20, YPos = k + 40 in the first two bytes).
 QByteArray MakeTestRom(char versionByte, qint64 size = TestRomSize);
 
+// "Johto" or "Kanto", as the games' region list names them.
+QString TestRegionName(int region);
+
 // The byte the test image holds at a map cell.
-quint8 TestMapByte(zol::Region region, int cell);
+quint8 TestMapByte(int region, int cell);
 
 // Writes bytes to a file in dir and returns its path.
 QString WriteFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes);

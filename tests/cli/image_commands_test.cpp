@@ -37,18 +37,22 @@ TEST_F(CliImage, InfoShowsTheVersionLanguageOffsetsHowTheyWereFoundAndTheAreaCou
         QByteArray image;
         QString shown;
     } cases[] = {
-        {MakeTestRom('G'), "Version : Version Or\nLangue : française\nWorldmap Johto : $91F79 (offset connu)\n"
-                           "Worldmap Kanto : $920E2 (offset connu)\nTable des positions : $9C02D (offset connu)\n"
-                           "Zones : 95\n"},
-        {MakeTestRom('A'), "Version : Version Cristal\nLangue : française\nWorldmap Johto : $92016 (offset connu)\n"
-                           "Worldmap Kanto : $9217F (offset connu)\nTable des positions : $1CA97F (offset connu)\n"
-                           "Zones : 96\n"},
+        {MakeTestRom('G'), "Version : Version Or\nLangue : française\n"
+                           "Worldmap Johto : $91F79 (offset connu), zones 0 à 45\n"
+                           "Worldmap Kanto : $920E2 (offset connu), zones 46 à 94\n"
+                           "Table des positions : $9C02D (offset connu)\nZones : 95\n"},
+        {MakeTestRom('A'), "Version : Version Cristal\nLangue : française\n"
+                           "Worldmap Johto : $92016 (offset connu), zones 0 à 46\n"
+                           "Worldmap Kanto : $9217F (offset connu), zones 47 à 95\n"
+                           "Table des positions : $1CA97F (offset connu)\nZones : 96\n"},
         {MakeDemoRom(Version::Argent), "Version : Version Argent\nLangue : française\n"
-                                       "Worldmap Johto : $91F79 (code du jeu)\nWorldmap Kanto : $920E2 (code du jeu)\n"
+                                       "Worldmap Johto : $91F79 (code du jeu), zones 0 à 45\n"
+                                       "Worldmap Kanto : $920E2 (code du jeu), zones 46 à 94\n"
                                        "Table des positions : $9C02D (code du jeu)\nZones : 95\n"},
         {MakeDemoRom({Version::Cristal, Language::English, true}),
-         "Version : Version Cristal\nLangue : anglaise\nWorldmap Johto : $92400 (code du jeu)\n"
-         "Worldmap Kanto : $92569 (code du jeu)\nTable des positions : $1C997F (code du jeu)\nZones : 96\n"},
+         "Version : Version Cristal\nLangue : anglaise\nWorldmap Johto : $92400 (code du jeu), zones 0 à 46\n"
+         "Worldmap Kanto : $92569 (code du jeu), zones 47 à 95\nTable des positions : $1C997F (code du jeu)\n"
+         "Zones : 96\n"},
     };
     for (const auto &[image, shown] : cases) {
         const CliRun run = RunCli({QStringLiteral("info"), WriteFile(dir, QStringLiteral("rom.gbc"), image)});
@@ -134,12 +138,14 @@ TEST_F(CliImage, LocationsListsEveryAreaInListOrderAsCsv)
     ASSERT_EQ(run.status, 0) << run.err;
     const QStringList lines = run.out.split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 1 + 96 + 1);  // the header, the areas, and the empty end after the last line break
-    EXPECT_EQ(lines[0], QStringLiteral("index,nom,XPos,YPos,offset"));
-    EXPECT_EQ(lines[1], QStringLiteral("0,Zone spéciale,20,40,$1CA97F"));
-    EXPECT_EQ(lines[2], QStringLiteral("1,Bourg Geon,21,41,$1CA983"));
-    EXPECT_EQ(lines[30], QStringLiteral("29,Tour de Combat,49,69,$1CA9F3"));
-    EXPECT_EQ(lines[31], QStringLiteral("30,Route 40,50,70,$1CA9F7"));
-    EXPECT_EQ(lines[96], QStringLiteral("95,Aquaria,115,135,$1CAAFB"));
+    EXPECT_EQ(lines[0], QStringLiteral("index,nom,XPos,YPos,offset,région"));
+    EXPECT_EQ(lines[1], QStringLiteral("0,Zone spéciale,20,40,$1CA97F,Johto"));
+    EXPECT_EQ(lines[2], QStringLiteral("1,Bourg Geon,21,41,$1CA983,Johto"));
+    EXPECT_EQ(lines[30], QStringLiteral("29,Tour de Combat,49,69,$1CA9F3,Johto"));
+    EXPECT_EQ(lines[31], QStringLiteral("30,Route 40,50,70,$1CA9F7,Johto"));
+    EXPECT_EQ(lines[47], QStringLiteral("46,Mont Argenté,66,86,$1CAA37,Johto"));
+    EXPECT_EQ(lines[48], QStringLiteral("47,Bourg Palette,67,87,$1CAA3B,Kanto"));
+    EXPECT_EQ(lines[96], QStringLiteral("95,Aquaria,115,135,$1CAAFB,Kanto"));
     EXPECT_TRUE(lines[97].isEmpty());
 }
 
@@ -152,7 +158,7 @@ TEST_F(CliImage, LocationsAndSetLocationUseTheImagesOwnNamesAndTables)
     const QStringList lines = run.out.split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 1 + 95 + 1);
     EXPECT_TRUE(lines[4].startsWith(QStringLiteral("3,Area 3's Gate,"))) << lines[4];
-    EXPECT_TRUE(lines[4].endsWith(QStringLiteral(",$9D039"))) << lines[4];
+    EXPECT_TRUE(lines[4].endsWith(QStringLiteral(",$9D039,Johto"))) << lines[4];
     const QByteArray before = ReadFile(image);
     const CliRun set = RunCli({QStringLiteral("set-location"), image, QStringLiteral("Area 3's Gate"), QStringLiteral("9"),
                                QStringLiteral("8")});
@@ -176,13 +182,14 @@ TEST_F(CliImage, LocationsAsJsonHoldTheSameAreasAsTheCsv)
         ASSERT_EQ(areas.size(), rows.size());
         for (qsizetype item = 0; item < areas.size(); ++item) {
             const QJsonObject area = areas[item].toObject();
-            EXPECT_EQ(area.size(), 5);
-            const QString row = QStringLiteral("%1,%2,%3,%4,$%5")
+            EXPECT_EQ(area.size(), 6);
+            const QString row = QStringLiteral("%1,%2,%3,%4,$%5,%6")
                                     .arg(area[QLatin1String("index")].toInt())
                                     .arg(area[QLatin1String("nom")].toString())
                                     .arg(area[QLatin1String("XPos")].toInt())
                                     .arg(area[QLatin1String("YPos")].toInt())
-                                    .arg(QString::number(area[QLatin1String("offset")].toInt(), 16).toUpper());
+                                    .arg(QString::number(area[QLatin1String("offset")].toInt(), 16).toUpper(),
+                                         area[QStringLiteral("région")].toString());
             EXPECT_EQ(row, rows[item]);
         }
     }
@@ -207,7 +214,7 @@ TEST_F(CliImage, SetLocationWritesOnlyTheAreasTwoBytes)
         const QString image = writeImage(versionByte);
         const QByteArray before = ReadFile(image);
         const CliRun run = RunCli({QStringLiteral("set-location"), image, area, QStringLiteral("200"), QStringLiteral("7")});
-        const qint64 entry = LocationEntryOffset(*VersionFromByte(quint8(versionByte)), item);
+        const qint64 entry = KnownLocationEntryOffset(*VersionFromByte(quint8(versionByte)), item);
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_TRUE(run.out.contains(QStringLiteral("XPos 200, YPos 7, correctement sauvée vers $%1.\n")
                                          .arg(QString::number(entry, 16).toUpper())))
@@ -223,7 +230,7 @@ TEST_F(CliImage, SetLocationWritesOnlyTheAreasTwoBytes)
 TEST_F(CliImage, SetLocationTakesTheWholeRangeOfAUnit)
 {
     const QString image = writeImage('G');
-    const qint64 entry = LocationEntryOffset(Version::Or, 1);
+    const qint64 entry = KnownLocationEntryOffset(Version::Or, 1);
     ASSERT_EQ(RunCli({QStringLiteral("set-location"), image, QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("255")}).status, 0);
     const QByteArray after = ReadFile(image);
     EXPECT_EQ(quint8(after[entry]), 0);

@@ -28,7 +28,7 @@ TEST(CliLandmarks, ImportThenExportCarriesTheLocationsBothWays)
     const CliRun imported = RunCli({QStringLiteral("import-locations"), image, edited});
     EXPECT_EQ(imported.status, 0) << imported.err;
     EXPECT_EQ(imported.out, QStringLiteral("1 entrée(s) changée(s) sur 95, image sauvée.\n"));
-    EXPECT_EQ(ChangedOffsets(MakeTestRom('G'), ReadFile(image)), QList<qint64>{zol::LocationEntryOffset(zol::Version::Or, 40)});
+    EXPECT_EQ(ChangedOffsets(MakeTestRom('G'), ReadFile(image)), QList<qint64>{zol::KnownLocationEntryOffset(zol::Version::Or, 40)});
 
     const QString fresh = WriteFile(dir, QStringLiteral("landmarks.asm"), Landmarks(95));
     const CliRun exported = RunCli({QStringLiteral("export-locations"), image, fresh});

@@ -30,7 +30,7 @@ QByteArray MapFile(qsizetype size)
     return bytes;
 }
 
-QByteArray TestMap(Region region)
+QByteArray TestMap(int region)
 {
     QByteArray bytes(MapBytes, '\0');
     for (int cell = 0; cell < MapBytes; ++cell)
@@ -43,13 +43,13 @@ QByteArray TestMap(Region region)
 TEST_F(CliMaps, ExportWritesTheRegionsBytesReplacingAnyFile)
 {
     for (const char versionByte : {'G', 'A'})
-        for (const Region region : {Johto, Kanto}) {
+        for (const int region : {Johto, Kanto}) {
             const QString image = writeImage(versionByte);
             const QString map = WriteFile(dir, QStringLiteral("region.map"), QByteArray(1000, 'x'));
             const QString name = region == Johto ? QStringLiteral("johto") : QStringLiteral("KANTO");
             const CliRun run = RunCli({QStringLiteral("export-map"), image, name, map});
             EXPECT_EQ(run.status, 0) << run.err;
-            EXPECT_EQ(run.out, QStringLiteral("Worldmap %1 exportée vers « %2 ».\n").arg(RegionName(region), map));
+            EXPECT_EQ(run.out, QStringLiteral("Worldmap %1 exportée vers « %2 ».\n").arg(TestRegionName(region), map));
             EXPECT_EQ(ReadFile(map), TestMap(region));
             EXPECT_EQ(ReadFile(image), MakeTestRom(versionByte));
         }
@@ -65,7 +65,7 @@ TEST_F(CliMaps, ExportAsATilemapEndsWithFFAndImportsBack)
     EXPECT_EQ(ReadFile(tilemap), TestMap(Johto) + char(0xFF));
     const CliRun imported = RunCli({QStringLiteral("import-map"), image, QStringLiteral("kanto"), tilemap});
     EXPECT_EQ(imported.status, 0) << imported.err;
-    EXPECT_EQ(ReadFile(image).mid(MapOffset(Version::Or, Kanto), MapBytes), TestMap(Johto));
+    EXPECT_EQ(ReadFile(image).mid(KnownMapOffset(Version::Or, Kanto), MapBytes), TestMap(Johto));
     EXPECT_EQ(ChangedOffsets(MakeTestRom('G'), ReadFile(image)).size(),
               ChangedOffsets(TestMap(Kanto), TestMap(Johto)).size());
 }
@@ -95,7 +95,7 @@ TEST_F(CliMaps, ImportWritesOnlyTheMapsBytesTheFileHolds)
 {
     const struct {
         char versionByte;
-        Region region;
+        int region;
         qsizetype fileSize;
         qsizetype written;
     } cases[] = {
@@ -106,8 +106,8 @@ TEST_F(CliMaps, ImportWritesOnlyTheMapsBytesTheFileHolds)
         const QByteArray before = ReadFile(image);
         const QByteArray file = MapFile(fileSize);
         const QString map = WriteFile(dir, QStringLiteral("import.map"), file);
-        const CliRun run = RunCli({QStringLiteral("import-map"), image, RegionName(region), map});
-        const qint32 mapPos = MapOffset(*VersionFromByte(quint8(versionByte)), region);
+        const CliRun run = RunCli({QStringLiteral("import-map"), image, TestRegionName(region), map});
+        const qint32 mapPos = KnownMapOffset(*VersionFromByte(quint8(versionByte)), region);
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.out, QStringLiteral("Correctement sauvé vers $%1\n").arg(QString::number(mapPos, 16).toUpper()));
         const QByteArray after = ReadFile(image);

@@ -21,15 +21,15 @@ TEST_F(CliRenderImageTiles, DrawsThePixelsTheEditorShowsWithTheImagesTiles)
     action("Open1")->trigger();
     emit control<QMenu>("View1")->aboutToShow();
     action("ImageTiles1")->trigger();
-    for (const Region region : {Johto, Kanto}) {
+    for (const int region : {Johto, Kanto}) {
         chooseRegion(region);
         const QImage shown =
             screen().copy(QRect(widget("MapBox1")->mapTo(widget("Form"), QPoint(0, 0)), MapPixelSize));
-        const QString png = dir.filePath(RegionName(region) + QStringLiteral(".png"));
-        const CliRun run = RunCli({QStringLiteral("render"), dialogs->romToOpen, RegionName(region).toLower(), png,
+        const QString png = dir.filePath(TestRegionName(region) + QStringLiteral(".png"));
+        const CliRun run = RunCli({QStringLiteral("render"), dialogs->romToOpen, TestRegionName(region).toLower(), png,
                                    QStringLiteral("--tiles"), QStringLiteral("image")});
         ASSERT_EQ(run.status, 0) << run.err;
-        EXPECT_EQ(QImage(png, "PNG").convertToFormat(QImage::Format_RGB32), shown) << RegionName(region);
+        EXPECT_EQ(QImage(png, "PNG").convertToFormat(QImage::Format_RGB32), shown) << TestRegionName(region);
     }
 }
 

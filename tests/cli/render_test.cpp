@@ -49,26 +49,26 @@ protected:
 QByteArray CliRender::RenderedRom()
 {
     QByteArray rom = MakeTestRom('G');
-    for (const Region region : {Johto, Kanto})
+    for (const int region : {Johto, Kanto})
         for (const int cell : {5, 77, 359})
-            rom[MapOffset(Version::Or, region) + cell] = char(48 + cell % 200);
+            rom[KnownMapOffset(Version::Or, region) + cell] = char(48 + cell % 200);
     for (int item = 0; item <= LastItem; ++item) {
         const TMapLoc location = item == LastItem ? BottomRight : TopLeft;
-        rom[LocationEntryOffset(Version::Or, item)] = char(location.XPos);
-        rom[LocationEntryOffset(Version::Or, item) + 1] = char(location.YPos);
+        rom[KnownLocationEntryOffset(Version::Or, item)] = char(location.XPos);
+        rom[KnownLocationEntryOffset(Version::Or, item) + 1] = char(location.YPos);
     }
     return rom;
 }
 
 TEST_F(CliRender, DrawsThePixelsTheEditorsMapShows)
 {
-    for (const Region region : {Johto, Kanto}) {
+    for (const int region : {Johto, Kanto}) {
         chooseRegion(region);
         const QImage shown = shownMap();
-        const QImage png = rendered(RegionName(region).toLower());
+        const QImage png = rendered(TestRegionName(region).toLower());
         ASSERT_EQ(png.size(), MapPixelSize);
-        EXPECT_EQ(png, shown) << RegionName(region);
-        EXPECT_EQ(png.pixel(CellOrigin(5)), UnknownTile().pixel(0, 0)) << RegionName(region);
+        EXPECT_EQ(png, shown) << TestRegionName(region);
+        EXPECT_EQ(png.pixel(CellOrigin(5)), UnknownTile().pixel(0, 0)) << TestRegionName(region);
     }
 }
 

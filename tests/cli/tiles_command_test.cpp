@@ -54,10 +54,9 @@ TEST_F(CliImageTiles, WritesTheImagesTilesLaidOutAsTilesetBmp)
 TEST_F(CliImageTiles, RendersTheMapWithTheImagesTilesWhenAsked)
 {
     const QString image = writeDemo(Version::Or);
-    MapCells cells{};
     const auto opened = OpenRom(image);
     const RomImage &rom = std::get<RomImage>(opened);
-    ReadMap(rom, MapOffset(rom, Kanto), cells);
+    const MapCells cells = *ReadMap(rom, Kanto);
     MapPicture picture;
     picture.drawAll(cells, imageTiles());
     const QString png = dir.filePath(QStringLiteral("kanto.png"));

@@ -67,8 +67,8 @@ TEST(AreaNames, KantoStartsAtBourgPalette)
 {
     for (const Version version : {Version::Or, Version::Argent, Version::Cristal}) {
         const QStringList names = AreaNames(version);
-        EXPECT_EQ(names.value(FirstKantoArea(version)), QStringLiteral("Bourg Palette"));
-        EXPECT_EQ(names.value(FirstKantoArea(version) - 1), QStringLiteral("Mont Argenté"));
+        EXPECT_EQ(names.value(KnownFirstKantoArea(version)), QStringLiteral("Bourg Palette"));
+        EXPECT_EQ(names.value(KnownFirstKantoArea(version) - 1), QStringLiteral("Mont Argenté"));
     }
 }
 

@@ -73,16 +73,16 @@ protected:
     const VersionCase c = GetParam();
     const QByteArray rom = MakeDemoRom(c.version);
 
-    quint8 Tile(Region region, QPoint cell) const
+    quint8 Tile(int region, QPoint cell) const
     {
-        return quint8(rom[MapOffset(c.version, region) + cell.y() * MapColumns + cell.x()]);
+        return quint8(rom[KnownMapOffset(c.version, region) + cell.y() * MapColumns + cell.x()]);
     }
     QPoint Location(int area) const
     {
-        const qint32 offset = LocationEntryOffset(c.version, area);
+        const qint32 offset = KnownLocationEntryOffset(c.version, area);
         return {quint8(rom[offset]), quint8(rom[offset + 1])};
     }
-    Region RegionOf(int area) const { return area < FirstKantoArea(c.version) ? Johto : Kanto; }
+    int RegionOfArea(int area) const { return area < KnownFirstKantoArea(c.version) ? Johto : Kanto; }
 };
 
 // The map cell (column, row) under a location.
@@ -100,8 +100,8 @@ TEST_P(DemoRom, IsATwoMebibyteImageOfItsVersion)
 
 TEST_P(DemoRom, MapsHoldOnlyTownMapTilesAndEndWithTheEndByte)
 {
-    for (const Region region : {Johto, Kanto}) {
-        const qint32 offset = MapOffset(c.version, region);
+    for (const int region : {Johto, Kanto}) {
+        const qint32 offset = KnownMapOffset(c.version, region);
         for (int cell = 0; cell < MapBytes; ++cell)
             EXPECT_LT(quint8(rom[offset + cell]), TileCount) << "region " << region << " cell " << cell;
         EXPECT_EQ(quint8(rom[offset + MapBytes]), 0xFF) << "region " << region;
@@ -113,7 +113,7 @@ TEST_P(DemoRom, FramesSurroundBothMaps)
     using namespace tiles;
     const int right = MapColumns - 1;
     const int bottom = MapRows - 1;
-    for (const Region region : {Johto, Kanto}) {
+    for (const int region : {Johto, Kanto}) {
         EXPECT_EQ(Tile(region, {0, 0}), FrameTopLeft);
         EXPECT_EQ(Tile(region, {right, 0}), FrameTopRight);
         EXPECT_EQ(Tile(region, {0, bottom}), FrameBottomLeft);
@@ -134,7 +134,7 @@ TEST_P(DemoRom, FramesSurroundBothMaps)
 TEST_P(DemoRom, CoastsAndMountainEdgesFollowTheirNeighbours)
 {
     const std::array<QPoint, 4> sides = {QPoint(0, -1), QPoint(0, 1), QPoint(-1, 0), QPoint(1, 0)};
-    for (const Region region : {Johto, Kanto}) {
+    for (const int region : {Johto, Kanto}) {
         for (int row = 1; row < MapRows - 1; ++row) {
             for (int column = 1; column < MapColumns - 1; ++column) {
                 const QPoint cell(column, row);
@@ -162,7 +162,7 @@ TEST_P(DemoRom, EveryListedAreaLiesOnAPlaceOfItsOwnRegion)
         const QPoint location = Location(area);
         ASSERT_TRUE(location.x() >= 8 && location.x() < 168 && location.y() >= 16 && location.y() < 160)
             << "area " << area << " at " << location.x() << "," << location.y();
-        const quint8 tile = Tile(RegionOf(area), CellUnder(location));
+        const quint8 tile = Tile(RegionOfArea(area), CellUnder(location));
         EXPECT_TRUE(IsOneOf(tile, {Town, Road, SeaRouteAcross, SeaRouteDown, SeaRouteDot, SightOnRoad,
                                    SightOnMountain, SightOnSea, SightOnLand}))
             << "area " << area << " on tile " << int(tile);
@@ -171,8 +171,8 @@ TEST_P(DemoRom, EveryListedAreaLiesOnAPlaceOfItsOwnRegion)
 
 TEST_P(DemoRom, EachRegionsFirstTownLiesOnATown)
 {
-    for (const int town : {1, FirstKantoArea(c.version)})
-        EXPECT_EQ(Tile(RegionOf(town), CellUnder(Location(town))), tiles::Town) << "area " << town;
+    for (const int town : {1, KnownFirstKantoArea(c.version)})
+        EXPECT_EQ(Tile(RegionOfArea(town), CellUnder(Location(town))), tiles::Town) << "area " << town;
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, DemoRom,

@@ -35,18 +35,18 @@ TEST(Document, TellsItsViewsWhatChanged)
     QSignalSpy modified(&document, &Document::modifiedChanged);
     QSignalSpy area(&document, &Document::areaChanged);
     document.loadRegion(Johto);
-    document.startStroke(0, 40);
+    document.startStroke(0, MapCell{quint8(40)});
     document.continueStroke(2);
     document.endStroke();
     EXPECT_EQ(cells.size(), 3) << "each cell painted, then the step taken";
     EXPECT_EQ(modified.size(), 1);
     document.history().undo();
-    EXPECT_EQ(document.map()[1], TestMapByte(Johto, 1));
+    EXPECT_EQ(document.map()[1].tile, TestMapByte(Johto, 1));
     EXPECT_FALSE(document.isModified());
     EXPECT_EQ(modified.size(), 2);
     ASSERT_FALSE(document.moveArea(3, {10, 20}));
     EXPECT_EQ(area.size(), 1);
-    EXPECT_EQ(document.locPos(), OrLocationTable + 2 * LocationEntryBytes);
+    EXPECT_EQ(document.locPos(), KnownLocationEntryOffset(Version::Or, 3));
     EXPECT_TRUE(document.isModified());
 }
 

@@ -60,8 +60,8 @@ TEST(StatusText, NamesTheCellAndItsOffsetInTheImage)
 TEST(StatusText, ASaveReportsTheMapAndAnyLocationWithATrailingSpace)
 {
     EXPECT_EQ(SavedText(OrJohtoMap, 0), QStringLiteral("Correctement sauvé vers $91F79 "));
-    EXPECT_EQ(SavedText(OrJohtoMap, OrLocationTable), QStringLiteral("Correctement sauvé vers $91F79 et $9C031 "));
-    EXPECT_EQ(SavedText(CristalJohtoMap, CristalLocationTable),
+    EXPECT_EQ(SavedText(OrJohtoMap, KnownLocationEntryOffset(Version::Or, 1)), QStringLiteral("Correctement sauvé vers $91F79 et $9C031 "));
+    EXPECT_EQ(SavedText(CristalJohtoMap, KnownLocationEntryOffset(Version::Cristal, 1)),
               QStringLiteral("Correctement sauvé vers $92016 et $1CA983 "));
 }
 

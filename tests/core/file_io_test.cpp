@@ -43,7 +43,7 @@ const struct Reader {
      }},
     {"map",
      [](const QString &path) {
-         MapCells cells{};
+         MapBlock cells{};
          return ImportMap(path, cells);
      }},
     {"tile set", [](const QString &path) { return TileSet().load(path); }},
@@ -97,12 +97,12 @@ TEST(ReadingFiles, APathSwappedForAPipeIsNeverReadAsThePipe)
     int refused = 0, read = 0;
     QStringList wrong;
     while (swaps < 50000) {
-        MapCells cells{};
+        MapBlock cells{};
         if (const auto error = ImportMap(QFile::decodeName(path), cells)) {
             ++refused;
             if (error->reason != QStringLiteral("ce n'est pas un fichier ordinaire"))
                 wrong << error->reason;
-        } else if (cells == MapCells{}) {
+        } else if (cells == MapBlock{}) {
             wrong << QStringLiteral("the pipe was read as an empty file");
         } else {
             ++read;
@@ -145,7 +145,7 @@ TEST(WritingFiles, AWriteCutShortByTheFileSizeLimitGivesTheSystemsReasonAndKeeps
     RomImage rom = std::get<RomImage>(OpenRom(romPath));
     const QByteArray oldMap(1000, 'o');
     const QString mapPath = WriteFile(dir, QStringLiteral("old.map"), oldMap);
-    const MapCells cells{};
+    const MapBlock cells{};
 
     const struct {
         const char *what;
@@ -182,7 +182,7 @@ TEST(WritingFiles, ASaveThroughALinkReplacesTheLinkedFile)
     const QString link = dir.filePath(QStringLiteral("link.gbc"));
     ASSERT_TRUE(QFile::link(target, link));
     RomImage rom = std::get<RomImage>(OpenRom(link));
-    ASSERT_TRUE(rom.write(0, std::array<quint8, 1>{0xAB}));
+    ASSERT_TRUE(rom.write(OrJohtoMap, std::array<quint8, 1>{0xAB}));
     ASSERT_FALSE(SaveRom(rom));
     EXPECT_EQ(ReadFile(target), rom.bytes());
     EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);

@@ -1,5 +1,6 @@
 // A disassembly's landmarks.asm: locations carried out of the image into its "landmark" lines,
 // and back, touching nothing else of the file.
+#include "editor/document.h"
 #include "editor/landmarks_file.h"
 #include "rom/rom_file.h"
 #include "tests/fixtures.h"
@@ -20,7 +21,7 @@ QList<Numbers> ImageNumbers(int entries)
 {
     QList<Numbers> numbers;
     for (int entry = 0; entry < entries; ++entry)
-        numbers.append({QByteArray::number(entry + 20 - LandmarkXOffset), QByteArray::number(entry + 40 - LandmarkYOffset)});
+        numbers.append({QByteArray::number(entry + 20 - SpriteXOffset), QByteArray::number(entry + 40 - SpriteYOffset)});
     return numbers;
 }
 
@@ -52,7 +53,17 @@ protected:
     Landmarks() : image(WriteFile(dir, QStringLiteral("rom.gbc"), MakeTestRom('G'))) {}
 
     RomImage openImage() const { return std::get<RomImage>(OpenRom(image)); }
-    int entries() const { return AreaCount(Version::Or); }
+    // Imports the file's locations into the document, as the companion does.
+    std::variant<int, FileError> importInto(Document &document, const QString &path) const
+    {
+        if (!document.hasImage() && !std::holds_alternative<Version>(document.open(image)))
+            return FileError{};
+        const auto read = ReadLandmarkLocations(document.rom(), path);
+        if (const auto *error = std::get_if<FileError>(&read))
+            return *error;
+        return document.importLocations(std::get<QList<TMapLoc>>(read));
+    }
+    int entries() const { return KnownAreaCount(Version::Or); }
     QString writeAsm(const QByteArray &text) const { return WriteFile(dir, QStringLiteral("landmarks.asm"), text); }
 
     QTemporaryDir dir;
@@ -79,7 +90,7 @@ TEST_F(Landmarks, ExportChangesExactlyTheNumbersThatDifferWhateverTheLineEndings
 TEST_F(Landmarks, ANegativeSourceNumberIsWrittenForAByteBelowTheOffset)
 {
     RomImage rom = openImage();
-    ASSERT_TRUE(WriteLocation(rom, LocationEntryOffset(Version::Or, 3), {2, 5}));
+    ASSERT_TRUE(WriteLocation(rom, KnownLocationEntryOffset(Version::Or, 3), {2, 5}));
     const QString path = writeAsm(LandmarksText(ImageNumbers(entries()), "\n"));
     ASSERT_EQ(ExportLocations(rom, path), std::nullopt);
     QList<Numbers> expected = ImageNumbers(entries());
@@ -116,11 +127,11 @@ TEST_F(Landmarks, FilesThatDoNotMatchTheImageAreRefusedNamingTheLineAndLeftAlone
         EXPECT_TRUE(exported->message().contains(path)) << refused.what;
         EXPECT_EQ(ReadFile(path), refused.text) << refused.what;
 
-        RomImage rom = openImage();
-        const auto imported = ImportLocations(rom, path);
+        Document document;
+        const auto imported = importInto(document, path);
         ASSERT_TRUE(std::holds_alternative<FileError>(imported)) << refused.what;
         EXPECT_TRUE(std::get<FileError>(imported).message().contains(refused.says)) << refused.what;
-        EXPECT_EQ(rom.bytes(), openImage().bytes()) << refused.what;
+        EXPECT_EQ(document.rom().bytes(), openImage().bytes()) << refused.what;
     }
 }
 
@@ -129,12 +140,12 @@ TEST_F(Landmarks, ImportRefusesALocationOutsideAByteNamingTheLine)
     for (const Numbers &outside : {Numbers{"248", "0"}, Numbers{"0", "-17"}}) {
         QList<Numbers> numbers = ImageNumbers(entries());
         numbers[2] = outside;
-        RomImage rom = openImage();
-        const auto imported = ImportLocations(rom, writeAsm(LandmarksText(numbers, "\n")));
+        Document document;
+        const auto imported = importInto(document, writeAsm(LandmarksText(numbers, "\n")));
         ASSERT_TRUE(std::holds_alternative<FileError>(imported));
         EXPECT_TRUE(std::get<FileError>(imported).message().contains(QStringLiteral("ligne 10 :")))
             << std::get<FileError>(imported).message().toStdString();
-        EXPECT_EQ(rom.bytes(), openImage().bytes());
+        EXPECT_EQ(document.rom().bytes(), openImage().bytes());
     }
 }
 
@@ -145,10 +156,13 @@ TEST_F(Landmarks, ImportWritesOnlyTheChangedEntriesAndExportGivesTheFileBack)
     edited[33].x = "100";
     edited[94] = {"247", "239"};
     const QByteArray text = LandmarksText(edited, "\r\n");
-    RomImage rom = openImage();
-    const auto imported = ImportLocations(rom, writeAsm(text));
+    Document document;
+    const auto imported = importInto(document, writeAsm(text));
     ASSERT_TRUE(std::holds_alternative<int>(imported));
     EXPECT_EQ(std::get<int>(imported), 3);
+    EXPECT_EQ(document.history().count(), 1) << "one step, undone at once";
+    EXPECT_TRUE(document.isModified());
+    const RomImage &rom = document.rom();
     const QList<TMapLoc> locations = EntryLocations(rom);
     EXPECT_EQ(locations[0].XPos, 0);
     EXPECT_EQ(locations[0].YPos, 0);
@@ -164,6 +178,10 @@ TEST_F(Landmarks, ImportWritesOnlyTheChangedEntriesAndExportGivesTheFileBack)
     const QString fresh = WriteFile(dir, QStringLiteral("fresh.asm"), LandmarksText(ImageNumbers(entries()), "\r\n"));
     ASSERT_EQ(ExportLocations(rom, fresh), std::nullopt);
     EXPECT_EQ(ReadFile(fresh), text);
+
+    document.history().undo();
+    EXPECT_EQ(document.rom().bytes(), before);
+    EXPECT_FALSE(document.isModified());
 }
 
 }  // namespace

@@ -15,15 +15,15 @@ using namespace zol;
 
 namespace {
 
-MapCells TestCells()
+MapBlock TestCells()
 {
-    MapCells cells{};
+    MapBlock cells{};
     for (int cell = 0; cell < MapBytes; ++cell)
         cells[cell] = quint8(cell % 48);
     return cells;
 }
 
-QByteArray BytesOf(const MapCells &cells)
+QByteArray BytesOf(const MapBlock &cells)
 {
     return QByteArray(reinterpret_cast<const char *>(cells.data()), cells.size());
 }
@@ -111,7 +111,7 @@ TEST(ExportMap, ADisassemblysTilemapEndsWithFFAndImportsBackToTheSameMap)
     EXPECT_EQ(written.left(MapBytes), BytesOf(TestCells()));
     EXPECT_EQ(quint8(written.back()), 0xFF);
 
-    MapCells imported{};
+    MapBlock imported{};
     ASSERT_EQ(ImportMap(path, imported), std::nullopt);
     EXPECT_EQ(imported, TestCells());
 }
@@ -136,14 +136,14 @@ TEST(ImportMap, RefusesAFileHoldingTheMapEndByteAndNamesItsFirstOne)
     bytes[42] = char(0xFF);
     bytes[100] = char(0xFF);
     const QString path = WriteFile(dir, QStringLiteral("fin.map"), bytes);
-    MapCells cells{};
+    MapBlock cells{};
     const auto error = ImportMap(path, cells);
     ASSERT_TRUE(error);
     EXPECT_EQ(error->message(), QStringLiteral("Impossible de lire le fichier « %1 » : l'octet 42 (case 42) vaut $FF, qui "
                                                "marque la fin d'une Worldmap dans le jeu : une Worldmap ne peut pas le "
                                                "contenir.")
                                     .arg(path));
-    EXPECT_EQ(cells, MapCells{});
+    EXPECT_EQ(cells, MapBlock{});
     // Past the 360 bytes used, a $FF is not part of the map.
     const QString longer = WriteFile(dir, QStringLiteral("long.map"), BytesOf(TestCells()) + char(0xFF));
     EXPECT_FALSE(ImportMap(longer, cells));

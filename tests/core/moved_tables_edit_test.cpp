@@ -22,7 +22,7 @@ TEST(MovedTables, EditsAndSavesOnlyTheBytesOfTheFoundTables)
     constexpr qint64 Entry5 = 0x1C997F + 5 * 4;
     document.loadRegion(zol::Kanto);
     EXPECT_EQ(document.mapPos(), Kanto);
-    document.startStroke(MapBytes - 1, 47);  // the last cell
+    document.startStroke(MapBytes - 1, MapCell{quint8(47)});  // the last cell
     document.endStroke();
     ASSERT_FALSE(document.moveArea(5, {201, 202}));
     const SaveOutcome outcome = document.save();

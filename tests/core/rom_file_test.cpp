@@ -53,8 +53,8 @@ TEST(OpenRom, TheVersionByteDecidesTheVersion)
 // table, from item 0's entry 4 bytes before its base to the end of the last item's entry.
 TEST(OpenRom, AFileTooShortForItsVersionsMapsAndLocationTableIsInvalid)
 {
-    const qint64 orEnd = OrLocationTable + 94 * 4;  // item 94 of 95 starts at base + 93 * 4
-    const qint64 cristalEnd = CristalLocationTable + 95 * 4;
+    const qint64 orEnd = OrLocationTable + 95 * 4;  // the last of the 95 entries starts at 94 * 4
+    const qint64 cristalEnd = CristalLocationTable + 96 * 4;
     EXPECT_EQ(RequiredRomSize(Version::Or), orEnd);
     EXPECT_EQ(RequiredRomSize(Version::Argent), orEnd);
     EXPECT_EQ(RequiredRomSize(Version::Cristal), cristalEnd);
@@ -137,7 +137,7 @@ TEST(SaveRom, AFailedSaveLeavesThePreviousFileWhole)
     const QByteArray original = MakeTestRom('G');
     const QString path = WriteFile(dir, QStringLiteral("rom.gbc"), original);
     RomImage rom = std::get<RomImage>(OpenRom(path));
-    ASSERT_TRUE(rom.write(0, std::array<quint8, 3>{1, 2, 3}));
+    ASSERT_TRUE(rom.write(OrJohtoMap, std::array<quint8, 3>{1, 2, 3}));
     std::optional<FileError> error;
     {
         const FileSizeLimit limit(original.size() / 2);
@@ -149,18 +149,45 @@ TEST(SaveRom, AFailedSaveLeavesThePreviousFileWhole)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("rom.gbc")});
 }
 
-TEST(RomImage, ReadsStopAtTheEndAndWritesPastItFail)
+TEST(RomImage, ReadsStopAtTheEnd)
 {
     RomImage rom(QString(), QByteArray("abcd"), ImageLayout{});
     std::array<quint8, 4> out = {9, 9, 9, 9};
     EXPECT_EQ(rom.read(2, out), 2);
     EXPECT_EQ(out, (std::array<quint8, 4>{'c', 'd', 9, 9}));
     EXPECT_EQ(rom.read(10, out), 0);
-    for (const qint64 offset : {3, 4, 6, -1})
-        EXPECT_FALSE(rom.write(offset, std::array<quint8, 2>{'x', 'y'})) << offset;
-    EXPECT_EQ(rom.bytes(), QByteArray("abcd")) << "a failed write writes nothing";
-    EXPECT_TRUE(rom.write(2, std::array<quint8, 2>{'x', 'y'}));
-    EXPECT_EQ(rom.bytes(), QByteArray("abxy"));
+}
+
+// Writes stay inside a region map or the coordinates of an entry: never the names' pointers
+// or strings, whatever a caller asks.
+TEST(RomImage, WritesOnlyIntoTheMapsAndTheEntriesCoordinates)
+{
+    QTemporaryDir dir;
+    RomImage rom = std::get<RomImage>(OpenRom(WriteFile(dir, QStringLiteral("rom.gbc"), MakeTestRom('G'))));
+    const QByteArray before = rom.bytes();
+    const qint64 lastEntry = KnownLocationEntryOffset(Version::Or, KnownAreaCount(Version::Or) - 1);
+    const struct {
+        qint64 offset;
+        int size;
+        bool written;
+    } cases[] = {
+        {OrJohtoMap, MapBytes, true},        {OrKantoMap + MapBytes - 2, 2, true},
+        {OrJohtoMap - 1, 2, false},          {OrJohtoMap + MapBytes - 1, 2, false},  // the $FF after the map
+        {OrLocationTable, 2, true},          {lastEntry, 2, true},
+        {OrLocationTable + 1, 2, false},     {OrLocationTable + NamePointerInEntry, 2, false},
+        {lastEntry + LocationEntryBytes, 2, false},  // past the table: the names
+        {OrLocationTable - 2, 2, false},     {TestRomSize - 1, 2, false},
+        {-1, 2, false},
+    };
+    for (const auto &c : cases) {
+        const std::vector<quint8> bytes(size_t(c.size), 0x11);
+        EXPECT_EQ(rom.write(c.offset, bytes), c.written) << std::hex << c.offset;
+        if (!c.written)
+            EXPECT_EQ(rom.bytes(), before) << std::hex << c.offset << ": a refused write writes nothing";
+        const auto restored = before.mid(c.offset, c.size);
+        if (c.written)
+            ASSERT_TRUE(rom.write(c.offset, std::span(reinterpret_cast<const quint8 *>(restored.constData()), size_t(c.size))));
+    }
 }
 
 }  // namespace

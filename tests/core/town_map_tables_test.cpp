@@ -2,6 +2,7 @@
 #include "demo/demo_code.h"
 #include "demo/demo_rom.h"
 #include "rom/area_text.h"
+#include "rom/code_pattern.h"
 #include "rom/rom_file.h"
 #include "rom/town_map_tables.h"
 #include "tests/fixtures.h"
@@ -28,15 +29,16 @@ struct FoundCase {
     DemoOptions options;
     qint64 johto, kanto, table;
     int areas;
+    int firstKanto;
 };
 
 TEST(FindTownMapTables, FindsEachTableThroughItsCodeWhereverItLies)
 {
     const FoundCase cases[] = {
-        {"Or", {Version::Or}, 0x91F79, 0x920E2, 0x9C02D, 95},
-        {"Cristal", {Version::Cristal}, 0x92016, 0x9217F, 0x1CA97F, 96},
-        {"Argent anglais déplacé", {Version::Argent, Language::English, true}, 0x92400, 0x92569, 0x9D02D, 95},
-        {"Cristal espagnol déplacé", {Version::Cristal, Language::Spanish, true}, 0x92400, 0x92569, 0x1C997F, 96},
+        {"Or", {Version::Or}, 0x91F79, 0x920E2, 0x9C02D, 95, 46},
+        {"Cristal", {Version::Cristal}, 0x92016, 0x9217F, 0x1CA97F, 96, 47},
+        {"Argent anglais déplacé", {Version::Argent, Language::English, true}, 0x92400, 0x92569, 0x9D02D, 95, 46},
+        {"Cristal espagnol déplacé", {Version::Cristal, Language::Spanish, true}, 0x92400, 0x92569, 0x1C997F, 96, 47},
     };
     for (const auto &c : cases) {
         const QByteArray image = MakeDemoRom(c.options);
@@ -44,12 +46,20 @@ TEST(FindTownMapTables, FindsEachTableThroughItsCodeWhereverItLies)
         ASSERT_TRUE(std::holds_alternative<TownMapTables>(found))
             << c.name << ": " << std::get<TablesNotFound>(found).message().toStdString();
         const TownMapTables &tables = std::get<TownMapTables>(found);
-        EXPECT_EQ(tables.johtoMap.offset, c.johto) << c.name;
-        EXPECT_EQ(tables.kantoMap.offset, c.kanto) << c.name;
+        EXPECT_EQ(tables.regions[Johto].map.offset, c.johto) << c.name;
+        EXPECT_EQ(tables.regions[Kanto].map.offset, c.kanto) << c.name;
         EXPECT_EQ(tables.locationTable.offset, c.table) << c.name;
         EXPECT_EQ(tables.areaCount, c.areas) << c.name;
         EXPECT_EQ(tables.nameLength, DemoNameLength) << c.name;
-        for (const FoundOffset &offset : {tables.johtoMap, tables.kantoMap, tables.locationTable})
+        ASSERT_EQ(tables.regions.size(), 2u) << c.name;
+        EXPECT_EQ(tables.regions[Johto].name, QStringLiteral("Johto"));
+        EXPECT_EQ(tables.regions[Kanto].name, QStringLiteral("Kanto"));
+        EXPECT_EQ(std::pair(tables.regions[Johto].firstArea, tables.regions[Johto].lastArea), std::pair(0, c.firstKanto - 1))
+            << c.name;
+        EXPECT_EQ(std::pair(tables.regions[Kanto].firstArea, tables.regions[Kanto].lastArea),
+                  std::pair(c.firstKanto, c.areas - 1))
+            << c.name;
+        for (const FoundOffset &offset : {tables.regions[Johto].map, tables.regions[Kanto].map, tables.locationTable})
             EXPECT_EQ(offset.how, FoundBy::GameCode) << c.name;
     }
 }
@@ -89,8 +99,8 @@ TEST(FindTownMapTables, RefusesTablesItCannotFindOrCheckAndSaysWhich)
          "Noms des zones", "ne désigne pas", false},
         {"a name longer than the code copies", [](QByteArray &i) { i[NameCode + 19] = 3; },
          "Noms des zones", "zone 0", false},
-        {"a name pointer out of its bank", [](QByteArray &i) { PutWord(i, Table + 4 * 7 + 2, 0x8000); },
-         "Noms des zones", "zone 7", false},
+        {"the first name pointer out of its bank", [](QByteArray &i) { PutWord(i, Table + 2, 0x8000); },
+         "Noms des zones", "zone 0", false},
     };
     for (const auto &c : cases) {
         QByteArray image = MakeDemoRom(Version::Or);
@@ -111,7 +121,59 @@ TEST(FindTownMapTables, CodeFoundSeveralTimesIsTrustedWhenEveryCopyAgrees)
     image.replace(0x90100, 20, image.mid(DemoMapCodeOffset, 20));
     const auto found = FindTownMapTables(Span(image));
     ASSERT_TRUE(std::holds_alternative<TownMapTables>(found));
-    EXPECT_EQ(std::get<TownMapTables>(found).kantoMap.offset, 0x920E2);
+    EXPECT_EQ(std::get<TownMapTables>(found).regions[Kanto].map.offset, 0x920E2);
+}
+
+// Where the code that limits the Kanto cursor lies in the demo images.
+constexpr qint64 KantoLimitsCode = DemoMapCodeOffset + 0x40;
+
+// The first Kanto area comes from the game's code: a hack that gives Johto more areas moves it.
+TEST(FindTownMapTables, TheRegionsAreasComeFromTheCodeThatLimitsTheKantoCursor)
+{
+    QByteArray image = MakeDemoRom(Version::Or);
+    image[KantoLimitsCode + 10] = 50;
+    const auto found = FindTownMapTables(Span(image));
+    ASSERT_TRUE(std::holds_alternative<TownMapTables>(found));
+    EXPECT_EQ(std::get<TownMapTables>(found).regions[Johto].lastArea, 49);
+    EXPECT_EQ(std::get<TownMapTables>(found).regions[Kanto].firstArea, 50);
+
+    image[KantoLimitsCode] = 0;  // no code: the French games' first Kanto area
+    const auto known = FindTownMapTables(Span(image));
+    ASSERT_TRUE(std::holds_alternative<TownMapTables>(known));
+    EXPECT_EQ(std::get<TownMapTables>(known).regions[Kanto].firstArea, 46);
+
+    for (const int first : {0, 95}) {
+        QByteArray wrong = MakeDemoRom(Version::Or);
+        wrong[KantoLimitsCode + 10] = char(first);
+        const auto refused = FindTownMapTables(Span(wrong));
+        ASSERT_TRUE(std::holds_alternative<TablesNotFound>(refused)) << first;
+        EXPECT_EQ(std::get<TablesNotFound>(refused).table, QStringLiteral("Régions")) << first;
+    }
+}
+
+// A hack may move the table to free space after the names: the names below it do not end it.
+TEST(FindTownMapTables, ATableKeptAfterItsNamesReadsEveryEntry)
+{
+    QByteArray image = MakeDemoRom(Version::Or);
+    constexpr qint64 Moved = Table + 0x800;
+    image.replace(Moved, 95 * LocationEntryBytes, image.mid(Table, 95 * LocationEntryBytes));
+    image.replace(Table, 95 * LocationEntryBytes, QByteArray(95 * LocationEntryBytes, '\0'));
+    PutWord(image, LocationCode + 7, int(0x4000 + Moved % BankSize));
+    PutWord(image, NameCode + 9, int(0x4000 + (Moved + NamePointerInEntry) % BankSize));
+    const auto found = FindTownMapTables(Span(image));
+    ASSERT_TRUE(std::holds_alternative<TownMapTables>(found)) << std::get<TablesNotFound>(found).message().toStdString();
+    EXPECT_EQ(std::get<TownMapTables>(found).locationTable.offset, Moved);
+    EXPECT_EQ(std::get<TownMapTables>(found).areaCount, 95);
+}
+
+// The table ends at the first entry whose name cannot be read.
+TEST(FindTownMapTables, TheEntriesStopAtTheFirstUnreadableName)
+{
+    QByteArray image = MakeDemoRom(Version::Or);
+    PutWord(image, Table + 4 * 70 + NamePointerInEntry, 0x8000);
+    const auto found = FindTownMapTables(Span(image));
+    ASSERT_TRUE(std::holds_alternative<TownMapTables>(found));
+    EXPECT_EQ(std::get<TownMapTables>(found).areaCount, 70);
 }
 
 // Entries run up to the lowest name pointer: an extra area grows the table by one entry.
@@ -139,9 +201,9 @@ TEST(LayoutOf, AFrenchImageWithoutTheCodeFallsBackOnTheFrenchOffsetsWhenItsMapsE
     ASSERT_TRUE(std::holds_alternative<ImageLayout>(layout));
     const ImageLayout &found = std::get<ImageLayout>(layout);
     EXPECT_EQ(found.language, Language::French);
-    EXPECT_EQ(found.tables.johtoMap.offset, CristalJohtoMap);
-    EXPECT_EQ(found.tables.kantoMap.offset, CristalKantoMap);
-    EXPECT_EQ(found.tables.locationTable.offset, CristalLocationTable - 4);
+    EXPECT_EQ(found.tables.regions[Johto].map.offset, CristalJohtoMap);
+    EXPECT_EQ(found.tables.regions[Kanto].map.offset, CristalKantoMap);
+    EXPECT_EQ(found.tables.locationTable.offset, CristalLocationTable);
     EXPECT_EQ(found.tables.areaCount, 96);
     EXPECT_EQ(found.tables.locationTable.how, FoundBy::KnownOffset);
 }

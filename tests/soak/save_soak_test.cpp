@@ -28,7 +28,7 @@ constexpr int Kills = 120;
 QByteArray SoakImage(quint8 tile)
 {
     QByteArray image = MakeTestRom('G');
-    image.replace(zol::MapOffset(zol::Version::Or, zol::Johto), zol::MapBytes, QByteArray(zol::MapBytes, char(tile)));
+    image.replace(zol::KnownMapOffset(zol::Version::Or, zol::Johto), zol::MapBytes, QByteArray(zol::MapBytes, char(tile)));
     return image;
 }
 

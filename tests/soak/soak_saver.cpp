@@ -28,8 +28,8 @@ int main(int argc, char **argv)
             return 1;
         }
         document.loadRegion(Johto);
-        MapCells painted;
-        painted.fill(document.map()[0] == SoakFirstTile ? SoakSecondTile : SoakFirstTile);
+        MapBlock painted;
+        painted.fill(document.map()[0].tile == SoakFirstTile ? SoakSecondTile : SoakFirstTile);
         document.importMap(painted);
         if (const SaveOutcome outcome = document.save(); outcome.error) {
             std::fprintf(stderr, "zol_soak_saver: %s\n", qPrintable(outcome.error->message()));

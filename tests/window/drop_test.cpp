@@ -136,7 +136,7 @@ TEST_F(FileDrop, AWorldmapDroppedOverALoadedMapIsImportedAsOneStep)
     const QString status = window->panelText(0);
     EXPECT_TRUE(dropFile(QStringLiteral("town.map"), Worldmap(9), {250, 20}));
     MapCells imported;
-    imported.fill(9);
+    imported.fill(MapCell{9});
     EXPECT_EQ(document().map(), imported);
     EXPECT_TRUE(document().isModified());
     EXPECT_EQ(window->panelText(0), status);

@@ -21,7 +21,7 @@ protected:
 TEST_F(ImageLanguage, AnEnglishImageShowsItsOwnNamesAndLanguageAndSavesWhereItsCodeSays)
 {
     const QString path = open(MakeDemoRom({Version::Argent, Language::English, true}));
-    EXPECT_EQ(window->panelText(1), QStringLiteral("Version Argent (anglaise)"));
+    EXPECT_EQ(window->panelText(1), QStringLiteral("Argent (anglaise)"));
     chooseRegion(Johto);
     chooseMode(1);
     ASSERT_EQ(areaList()->count(), 95);

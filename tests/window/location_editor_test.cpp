@@ -96,7 +96,7 @@ TEST_F(LocationEditor, ACristalImageUsesOnlyItsOwnAreaList)
     ASSERT_EQ(cristal->count(), 96);
     EXPECT_EQ(cristal->itemText(29), QStringLiteral("Tour de Combat"));
     chooseArea(29);
-    EXPECT_EQ(document().locPos(), CristalLocationTable + 28 * 4);
+    EXPECT_EQ(document().locPos(), KnownLocationEntryOffset(Version::Cristal, 29));
     EXPECT_EQ(control<QComboBox>("AreaCombo1")->currentIndex(), -1);
     EXPECT_EQ(widget("AreaCombo1")->focusPolicy(), Qt::NoFocus);
 }
@@ -124,7 +124,7 @@ TEST_F(LocationEditor, APressMovesTheChosenAreaThere)
         SCOPED_TRACE(testing::Message() << pixel.x() << "," << pixel.y());
         click(pixel, button);
         EXPECT_EQ(At(document().location()), location);
-        EXPECT_EQ(entryInImage(OrLocationTable), location);
+        EXPECT_EQ(entryInImage(KnownLocationEntryOffset(Version::Or, 1)), location);
         EXPECT_EQ(marker(), place);
         EXPECT_TRUE(markerShown());
     }
@@ -194,12 +194,12 @@ TEST_F(LocationEditor, ChoosingAnotherAreaKeepsTheFirstAreasNewLocation)
     chooseArea(2);
     EXPECT_EQ(At(document().location()), TestEntry(2));
     EXPECT_EQ(marker(), MarkerFor(TestEntry(2)));
-    EXPECT_EQ(entryInImage(OrLocationTable), QPoint(58, 41));
+    EXPECT_EQ(entryInImage(KnownLocationEntryOffset(Version::Or, 1)), QPoint(58, 41));
 
     action("Save1")->trigger();
     const QByteArray saved = ReadFile(path);
-    EXPECT_EQ(EntryIn(saved, OrLocationTable), QPoint(58, 41));
-    EXPECT_EQ(EntryIn(saved, OrLocationTable + 4), TestEntry(2));
+    EXPECT_EQ(EntryIn(saved, KnownLocationEntryOffset(Version::Or, 1)), QPoint(58, 41));
+    EXPECT_EQ(EntryIn(saved, KnownLocationEntryOffset(Version::Or, 2)), TestEntry(2));
     EXPECT_EQ(window->panelText(0).toStdString(), "Correctement sauvé vers $91F79 et $9C035 ");
 }
 
@@ -228,8 +228,8 @@ TEST_P(SavingALocation, WritesTheEntryWithTheMapAndReportsBoth)
 }
 
 INSTANTIATE_TEST_SUITE_P(Images, SavingALocation,
-                         ::testing::Values(SaveCase{'G', OrLocationTable, "Correctement sauvé vers $91F79 et $9C031 "},
-                                           SaveCase{'A', CristalLocationTable,
+                         ::testing::Values(SaveCase{'G', KnownLocationEntryOffset(Version::Or, 1), "Correctement sauvé vers $91F79 et $9C031 "},
+                                           SaveCase{'A', KnownLocationEntryOffset(Version::Cristal, 1),
                                                     "Correctement sauvé vers $92016 et $1CA983 "}),
                          [](const auto &info) { return VersionName(info.param.version); });
 

@@ -319,8 +319,8 @@ TEST_F(MainForm, AFailedSaveKeepsTheFileAndTheChanges)
     const QString path = openRom('G');
     const QByteArray before = ReadFile(path);
     chooseRegion(Johto);
-    press("MapBox1", {0, 0});
-    release("MapBox1", {0, 0});
+    press("MapBox1", {16, 0});  // tile 0 onto cell 1, which holds 1
+    release("MapBox1", {16, 0});
     const QString status = window->panelText(0);
     {
         const FileSizeLimit limit(1024);

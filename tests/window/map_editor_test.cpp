@@ -8,9 +8,13 @@ using namespace zol;
 
 namespace {
 
+// The bytes of a map without flips: its tiles.
 QByteArray BytesOf(const MapCells &cells)
 {
-    return QByteArray(reinterpret_cast<const char *>(cells.data()), cells.size());
+    QByteArray bytes;
+    for (const MapCell &cell : cells)
+        bytes += char(cell.tile);
+    return bytes;
 }
 
 // "Or", "Argent" or "Cristal", naming the cases of a table.
@@ -22,7 +26,7 @@ std::string VersionName(char versionByte)
 class MapEditor : public MainWindowTest {
 protected:
     // Opens the test image with the region's map loaded.
-    QString openWithMap(char version = 'G', Region region = Johto)
+    QString openWithMap(char version = 'G', int region = Johto)
     {
         const QString path = openRom(version);
         chooseRegion(region);
@@ -63,7 +67,7 @@ protected:
 
 struct RegionCase {
     char version;
-    Region region;
+    int region;
     qint32 offset;
     const char *name;
 };
@@ -100,7 +104,7 @@ struct SwitchCase {
     const char *what;
     Dialogs::SaveAnswer answer;
     bool saveFails;
-    Region loadedAfter;
+    int loadedAfter;
     bool fileHasThePaint;
 };
 
@@ -124,9 +128,9 @@ TEST_P(SwitchingRegionWithChanges, FollowsTheAnswerToTheSaveQuestion)
     EXPECT_EQ(dialogs->errors.size(), c.saveFails ? 1 : 0);
     EXPECT_EQ(quint8(ReadFile(path)[OrJohtoMap]), c.fileHasThePaint ? 40 : TestMapByte(Johto, 0));
     EXPECT_EQ(control<QComboBox>("RegionCombo1")->currentIndex(), c.loadedAfter);
-    EXPECT_EQ(document().mapPos(), MapOffset(Version::Or, c.loadedAfter));
-    EXPECT_EQ(document().map()[0], c.loadedAfter == Kanto ? TestMapByte(Kanto, 0) : 40);
-    EXPECT_EQ(shownCell(screen(), 0), tile(document().map()[0]));
+    EXPECT_EQ(document().mapPos(), KnownMapOffset(Version::Or, c.loadedAfter));
+    EXPECT_EQ(document().map()[0].tile, c.loadedAfter == Kanto ? TestMapByte(Kanto, 0) : 40);
+    EXPECT_EQ(shownCell(screen(), 0), tile(document().map()[0].tile));
     EXPECT_EQ(document().isModified(), !c.fileHasThePaint);
 }
 
@@ -168,7 +172,7 @@ TEST_F(MapEditor, LoadingARegionEndsTheStrokeInProgress)
 
     EXPECT_EQ(document().mapPos(), OrKantoMap);
     for (int cell = 0; cell < MapBytes; ++cell)
-        ASSERT_EQ(document().map()[cell], TestMapByte(Kanto, cell)) << cell;
+        ASSERT_EQ(document().map()[cell].tile, TestMapByte(Kanto, cell)) << cell;
 }
 
 // ---- Painting ----
@@ -185,7 +189,7 @@ TEST_F(MapEditor, APressPaintsTheCellUnderThePointer)
     for (const auto &[pixel, cell] : cases) {
         click(pixel);
         move("MapBox1", {100, 100});  // the highlight leaves the cell
-        expected[cell] = 40;
+        expected[cell] = MapCell{40};
         EXPECT_EQ(document().map(), expected) << pixel.x() << "," << pixel.y();
         EXPECT_EQ(shownCell(screen(), cell), tile(40)) << cell;
     }
@@ -208,7 +212,7 @@ TEST_F(MapEditor, PressesAndMovesOffTheMapChangeNothing)
 
     // Once a left press holds the pointer, the map hears of positions anywhere; none is a cell.
     press("MapBox1", {5, 5});
-    expected[0] = 40;
+    expected[0] = MapCell{40};
     const QString status = window->panelText(0);
     const QRect hilight = widget("Hilight")->geometry();
     const QPoint offTheMap[] = {{-1, 0}, {0, -1}, {320, 10}, {10, 288}, {320, 288}, {-50, 400}};
@@ -234,7 +238,7 @@ TEST_F(MapEditor, ADragAcrossARowPaintsEveryCellPassed)
         move("MapBox1", {x, 40});
     release("MapBox1", {319, 40});
     for (int cell = 40; cell < 60; ++cell)
-        expected[cell] = 40;
+        expected[cell] = MapCell{40};
     EXPECT_EQ(document().map(), expected);
 
     move("MapBox1", {100, 100});
@@ -257,7 +261,7 @@ TEST_F(MapEditor, AFastDragLeavesNoGapsButLeavingTheMapBreaksTheLine)
     move("MapBox1", {8, 280});      // ...and back far away: nothing joins the two
     release("MapBox1", {8, 280});
     for (int cell : {40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 78, 98, 118, 138, 340})
-        expected[cell] = 40;
+        expected[cell] = MapCell{40};
     EXPECT_EQ(document().map(), expected);
 }
 
@@ -269,7 +273,7 @@ TEST_F(MapEditor, ADragOffTheWindowAndReleasedThereEndsTheStroke)
     press("MapBox1", {5, 5});
     move("MapBox1", {-100, -150});
     release("MapBox1", {-100, -150});
-    expected[0] = 40;
+    expected[0] = MapCell{40};
     EXPECT_FALSE(document().isPainting());
 
     move("MapBox1", {100, 100});
@@ -401,7 +405,7 @@ TEST_F(MapEditor, TheHighlightTintsTheCellBeneathIt)
 
 struct SaveCase {
     char version;
-    Region region;
+    int region;
     const char *status;
 };
 
@@ -415,8 +419,8 @@ TEST_P(SavingPaint, WritesOnlyTheMapAndReportsItsOffset)
     chooseTile(40);
     click({17, 16});
     click({319, 287});
-    expected[MapOffset(*VersionFromByte(version), region) + 21] = char(40);
-    expected[MapOffset(*VersionFromByte(version), region) + 359] = char(40);
+    expected[KnownMapOffset(*VersionFromByte(version), region) + 21] = char(40);
+    expected[KnownMapOffset(*VersionFromByte(version), region) + 359] = char(40);
     action("Save1")->trigger();
 
     EXPECT_EQ(ReadFile(path), expected);

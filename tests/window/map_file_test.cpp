@@ -8,9 +8,13 @@ using namespace zol;
 
 namespace {
 
+// The bytes of a map without flips: its tiles.
 QByteArray BytesOf(const MapCells &cells)
 {
-    return QByteArray(reinterpret_cast<const char *>(cells.data()), cells.size());
+    QByteArray bytes;
+    for (const MapCell &cell : cells)
+        bytes += char(cell.tile);
+    return bytes;
 }
 
 // A Worldmap's bytes, each a tile number, different from the test image's maps.
@@ -57,7 +61,7 @@ protected:
 TEST_F(MapFile, ExportWritesExactlyTheMapAndChangesNothingElse)
 {
     const QString rom = openWithPaintedMap();
-    ASSERT_EQ(document().map()[21], 40);
+    ASSERT_EQ(document().map()[21].tile, 40);
     const QByteArray image = document().rom().bytes();
     const QByteArray romFile = ReadFile(rom);
     const QString status = window->panelText(0);
@@ -148,7 +152,7 @@ TEST_F(MapFile, ExportThenImportGivesBackTheSameMap)
     openRom('G');
     chooseRegion(Kanto);
     const MapCells map = document().map();
-    const QByteArray mapBytes(reinterpret_cast<const char *>(map.data()), map.size());
+    const QByteArray mapBytes = BytesOf(map);
     const struct {
         const char *name;
         QByteArray written;
@@ -161,7 +165,8 @@ TEST_F(MapFile, ExportThenImportGivesBackTheSameMap)
         importFrom(path);
         EXPECT_EQ(document().map(), map) << file.name;
         EXPECT_TRUE(document().isModified());
-        action("Undo1")->trigger();
+        EXPECT_FALSE(action("Undo1")->isEnabled()) << "an identical map leaves no step to undo";
+        action("Save1")->trigger();
     }
 }
 

@@ -72,7 +72,7 @@ protected:
     {
         QImage map(MapPixelSize, QImage::Format_RGB32);
         for (int cell = 0; cell < int(document().map().size()); ++cell) {
-            const quint8 byte = document().map()[cell];
+            const quint8 byte = document().map()[cell].tile;
             CopyTile(byte < TileCount ? tiles[byte] : UnknownTile(), map, CellOrigin(cell));
         }
         EXPECT_EQ(shown("MapBox1", {}, MapPixelSize), map);
@@ -151,7 +151,7 @@ TEST_F(TileSourceItems, AnImageWithoutGraphicsCodeDisablesTheItemAndSaysWhy)
     EXPECT_TRUE(action("TilesetTiles1")->isChecked());
     EXPECT_TRUE(dialogs->errors.isEmpty());
     EXPECT_EQ(shown("MapBox1", QPoint(0, 0), {TileSize, TileSize}),
-              window->tileset().tile(document().map()[0]));
+              window->tileset().tile(document().map()[0].tile));
 }
 
 TEST_F(TileSourceItems, ANewWindowDrawsWithTheChoicesOfTheLastRun)

@@ -185,30 +185,30 @@ TEST_F(UndoRedo, UndoingAMoveRestoresTheEntryAndTheMarkerAndReselectsTheArea)
     const QString path = openWithMap();
     chooseMode(1);
     chooseArea(2);
-    const QPoint before = entryInImage(OrLocationTable + 4);
+    const QPoint before = entryInImage(KnownLocationEntryOffset(Version::Or, 2));
     const QPoint markerBefore = marker();
     click({100, 50});
-    ASSERT_EQ(entryInImage(OrLocationTable + 4), QPoint(58, 41));
+    ASSERT_EQ(entryInImage(KnownLocationEntryOffset(Version::Or, 2)), QPoint(58, 41));
     chooseArea(5);
 
     undo();
-    EXPECT_EQ(entryInImage(OrLocationTable + 4), before);
+    EXPECT_EQ(entryInImage(KnownLocationEntryOffset(Version::Or, 2)), before);
     EXPECT_EQ(areaList()->currentIndex(), 2);
-    EXPECT_EQ(document().locPos(), OrLocationTable + 4);
+    EXPECT_EQ(document().locPos(), KnownLocationEntryOffset(Version::Or, 2));
     EXPECT_EQ(QPoint(document().location().XPos, document().location().YPos), before);
     EXPECT_EQ(marker(), markerBefore);
     EXPECT_TRUE(widget("MapPosBox1")->isVisible());
 
     redo();
-    EXPECT_EQ(entryInImage(OrLocationTable + 4), QPoint(58, 41));
+    EXPECT_EQ(entryInImage(KnownLocationEntryOffset(Version::Or, 2)), QPoint(58, 41));
     EXPECT_EQ(marker(), QPoint(98, 112));
 
     chooseMode(0);
     undo();
-    EXPECT_EQ(entryInImage(OrLocationTable + 4), before);
+    EXPECT_EQ(entryInImage(KnownLocationEntryOffset(Version::Or, 2)), before);
     EXPECT_FALSE(widget("MapPosBox1")->isVisible()) << "the map editor mode shows no marker";
     action("Save1")->trigger();
-    EXPECT_EQ(EntryIn(ReadFile(path), OrLocationTable + 4), before);
+    EXPECT_EQ(EntryIn(ReadFile(path), KnownLocationEntryOffset(Version::Or, 2)), before);
 }
 
 TEST_F(UndoRedo, UndoingAnImportGivesBackTheMapAsItWas)
@@ -219,14 +219,14 @@ TEST_F(UndoRedo, UndoingAnImportGivesBackTheMapAsItWas)
     const MapCells before = document().map();
     const QImage shownBefore = shownMap();
     importFrom(QByteArray(MapBytes, char(7)));
-    ASSERT_EQ(document().map()[100], 7);
+    ASSERT_EQ(document().map()[100].tile, 7);
 
     undo();
     EXPECT_EQ(document().map(), before);
     EXPECT_EQ(shownMap(), shownBefore);
     redo();
     MapCells imported;
-    imported.fill(7);
+    imported.fill(MapCell{7});
     EXPECT_EQ(document().map(), imported);
 }
 
@@ -246,7 +246,7 @@ TEST_F(UndoRedo, LoadingARegionClearsItButSavingDoesNot)
     chooseRegion(Kanto);
     EXPECT_FALSE(canUndo());
     EXPECT_FALSE(canRedo());
-    EXPECT_EQ(document().map()[0], TestMapByte(Kanto, 0));
+    EXPECT_EQ(document().map()[0].tile, TestMapByte(Kanto, 0));
 }
 
 TEST_F(UndoRedo, UndoingBackToTheSavedStateLeavesNothingToSave)
@@ -309,7 +309,7 @@ TEST_F(UndoRedo, AMoveKeptAcrossARegionLoadStaysToBeSaved)
     dialogs->saveAnswers = {Dialogs::SaveAnswer::Yes};
     window->close();
     EXPECT_EQ(dialogs->saveQuestions, 2);
-    EXPECT_EQ(EntryIn(ReadFile(path), OrLocationTable + 4), QPoint(58, 41));
+    EXPECT_EQ(EntryIn(ReadFile(path), KnownLocationEntryOffset(Version::Or, 2)), QPoint(58, 41));
 }
 
 TEST_F(UndoRedo, AStrokeAfterARegionLoadWithNothingToSaveCanBeUndoneToNothingToSave)

@@ -70,7 +70,7 @@ QString MainWindowTest::openRom(char versionByte, qint64 size)
     return dialogs->romToOpen;
 }
 
-void MainWindowTest::chooseRegion(zol::Region region)
+void MainWindowTest::chooseRegion(int region)
 {
     control<QComboBox>("RegionCombo1")->setCurrentIndex(region);
 }

@@ -36,7 +36,7 @@ public:
         ++invalidRomWarnings;
         invalidRomDetail = detail;
     }
-    void warnReadOnlyRom(QWidget *, const QString &fileName) override { readOnlyWarnings << fileName; }
+    void warnReadOnlyRom(QWidget *, const QString &refusal) override { readOnlyWarnings << refusal; }
     void showError(QWidget *, const QString &message) override { errors << message; }
     void runModal(QDialog &dialog) override;
 };
@@ -60,7 +60,7 @@ protected:
     // Writes an image with this version byte and opens it through "Ouvrir".
     QString openRom(char versionByte, qint64 size = TestRomSize);
     // Chooses a region in the list, as the user does.
-    void chooseRegion(zol::Region region);
+    void chooseRegion(int region);
     void chooseMode(int item);
     void chooseArea(int item);
     QComboBox *areaList() const;
