@@ -34,19 +34,6 @@ std::optional<std::array<std::array<QRgb, ColoursPerPalette>, PaletteCount>> Rea
 
 }  // namespace
 
-TileShades DecodeTile(std::span<const quint8, TileBytes> bytes)
-{
-    TileShades shades{};
-    for (int row = 0; row < TilePixelsAcross; ++row) {
-        const quint8 low = bytes[2 * row], high = bytes[2 * row + 1];
-        for (int x = 0; x < TilePixelsAcross; ++x) {
-            const int bit = 7 - x;
-            shades[row * TilePixelsAcross + x] = quint8(((high >> bit) & 1) << 1 | ((low >> bit) & 1));
-        }
-    }
-    return shades;
-}
-
 int TilePalette(std::span<const quint8> paletteMap, int tile, int threshold)
 {
     if (tile >= threshold)
@@ -91,7 +78,7 @@ std::variant<ImageTiles, QString> ReadImageTiles(std::span<const quint8> image, 
     const auto decoded = DecompressLz(image.subspan(places.tiles));
     if (const auto *error = std::get_if<LzError>(&decoded))
         return NotDecodedText(LzErrorText(*error));
-    const auto &bytes = std::get<std::vector<quint8>>(decoded);
+    const auto &bytes = std::get<LzDecoded>(decoded).bytes;
     if (qint64(bytes.size()) < qint64(places.tileCount) * TileBytes)
         return NotDecodedText(QStringLiteral("les données n'en donnent que %1 sur %2")
                                   .arg(bytes.size() / TileBytes)
