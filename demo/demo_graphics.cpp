@@ -1,10 +1,11 @@
 #include "demo/demo_graphics.h"
 
-#include "demo/lz_compress.h"
 #include "demo/tileset_text.h"
 #include "editor/image_tiles.h"
 #include "resources/tileset_source.h"
 #include "rom/code_pattern.h"
+#include "rom/lz_encode.h"
+#include "rom/tile_2bpp.h"
 #include "rom/town_map_graphics.h"
 
 #include <array>
@@ -57,17 +58,10 @@ SourceTiles DemoSourceTiles()
 std::vector<quint8> TileBytesOf(const SourceTiles &tiles)
 {
     std::vector<quint8> bytes;
-    for (const SourceTile &tile : tiles)
-        for (int row = 0; row < TilePixelsAcross; ++row) {
-            quint8 low = 0, high = 0;
-            for (int x = 0; x < TilePixelsAcross; ++x) {
-                const quint8 cell = tile.cells[row * TilePixelsAcross + x];
-                low |= quint8((cell & 1) << (7 - x));
-                high |= quint8((cell >> 1) << (7 - x));
-            }
-            bytes.push_back(low);
-            bytes.push_back(high);
-        }
+    for (const SourceTile &tile : tiles) {
+        const auto encoded = EncodeTile(tile.cells);
+        bytes.insert(bytes.end(), encoded.begin(), encoded.end());
+    }
     return bytes;
 }
 

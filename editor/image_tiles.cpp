@@ -41,19 +41,6 @@ std::array<QRgb, ColoursPerPalette> PaletteColours(const ColourSet &set, int pal
 
 }  // namespace
 
-TileShades DecodeTile(std::span<const quint8, TileBytes> bytes)
-{
-    TileShades shades{};
-    for (int row = 0; row < TilePixelsAcross; ++row) {
-        const quint8 low = bytes[2 * row], high = bytes[2 * row + 1];
-        for (int x = 0; x < TilePixelsAcross; ++x) {
-            const int bit = 7 - x;
-            shades[row * TilePixelsAcross + x] = quint8(((high >> bit) & 1) << 1 | ((low >> bit) & 1));
-        }
-    }
-    return shades;
-}
-
 int TilePalette(std::span<const quint8> paletteMap, int tile, int threshold)
 {
     if (tile >= threshold)
@@ -99,7 +86,9 @@ std::variant<MapGraphics, QString> ReadMapGraphics(std::span<const quint8> image
     if (const auto *error = std::get_if<LzError>(&decoded))
         return NotDecodedText(LzErrorText(*error));
     MapGraphics graphics;
-    graphics.tileData = std::get<std::vector<quint8>>(std::move(decoded));
+    graphics.tileStream = places.tiles;
+    graphics.tileStreamBytes = std::get<LzDecoded>(decoded).consumed;
+    graphics.tileData = std::get<LzDecoded>(std::move(decoded)).bytes;
     graphics.tileCount = TileCount;
     if (qint64(graphics.tileData.size()) < qint64(places.tileCount) * TileBytes)
         return NotDecodedText(QStringLiteral("les données n'en donnent que %1 sur %2")

@@ -3,6 +3,7 @@
 // each game pixel a 2 x 2 square as in "tileset.bmp".
 
 #include "editor/tileset.h"
+#include "rom/tile_2bpp.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -14,17 +15,10 @@
 
 namespace zol {
 
-inline constexpr int TileBytes = 16;  // 8 rows of two bit planes
-inline constexpr int TilePixelsAcross = 8;
 inline constexpr int PaletteCount = 6;
 inline constexpr int ColoursPerPalette = 4;
 inline constexpr int PaletteBytes = 2 * ColoursPerPalette;
 inline constexpr int ColourSetBytes = PaletteCount * PaletteBytes;
-
-// A tile's colour numbers (0 to 3), row by row, from its 16 bytes: each row a low bit
-// plane byte then a high one, bit 7 the leftmost pixel.
-using TileShades = std::array<quint8, TilePixelsAcross * TilePixelsAcross>;
-TileShades DecodeTile(std::span<const quint8, TileBytes> bytes);
 
 // The palette number the map gives a tile: two tiles a byte, the even one in the low nibble.
 // Tiles from `threshold` on take palette 0.
@@ -46,6 +40,9 @@ struct MapGraphics {
     // The tiles, 2 bits a pixel, as long as the whole decompressed stream: it may hold more
     // than the map's tiles.
     std::vector<quint8> tileData;
+    // Where the compressed stream lies and how many bytes it takes there.
+    qint64 tileStream = 0;
+    qsizetype tileStreamBytes = 0;
     int tileCount = 0;
     // The palette number of each tile, two tiles a byte, up to the threshold.
     std::vector<quint8> paletteMap;

@@ -17,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const std::span<const quint8> input(data, size);
     const auto decoded = DecompressLz(input);
-    if (const auto *bytes = std::get_if<std::vector<quint8>>(&decoded))
-        if (bytes->size() > size_t(LzMaxOutput))
+    if (const auto *result = std::get_if<LzDecoded>(&decoded))
+        if (result->bytes.size() > size_t(LzMaxOutput))
             __builtin_trap();
     quint32 sum = 0;
     for (const bool girl : {false, true}) {

@@ -1,13 +1,15 @@
 // zol_fuzz_seeds: writes the fuzz targets' first inputs, all made here or by the build:
 // demo and test cartridge images (whole, cut short, unknown version), ".map" files of
 // several lengths, the built "tileset.bmp" in other formats and with damaged headers, and
-// town map graphics: LZ streams and a small image holding the code that loads them.
+// town map graphics: LZ streams and a small image holding the code that loads them; and data
+// to compress: runs, noise past a literal's longest length, the demo's tiles.
 
 #include "editor/bmp_header.h"
 #include "editor/town_map.h"
 #include "demo/demo_graphics.h"
 #include "demo/demo_rom.h"
 #include "rom/code_pattern.h"
+#include "rom/lz.h"
 #include "rom/town_map_graphics.h"
 #include "rom/area_text.h"
 #include "tests/fixtures.h"
@@ -19,6 +21,7 @@
 #include <QImage>
 
 #include <cstdio>
+#include <random>
 
 using namespace zol;
 
@@ -166,6 +169,31 @@ void WriteImageTilesSeeds(const QDir &dir)
     Put(dir, QStringLiteral("demo-or.gbc"), MakeDemoRom(Version::Or));
 }
 
+QByteArray Noise(int size)
+{
+    std::mt19937 random(size);
+    QByteArray bytes;
+    for (int i = 0; i < size; ++i)
+        bytes.append(char(random() & 0xFF));
+    return bytes;
+}
+
+void WriteLzRoundTripSeeds(const QDir &dir)
+{
+    const QByteArray demo = MakeDemoRom(Version::Or);
+    const auto *image = reinterpret_cast<const quint8 *>(demo.constData());
+    const auto decoded = DecompressLz(std::span(image + DemoTilesOffset, size_t(demo.size() - DemoTilesOffset)));
+    const auto &tiles = std::get<LzDecoded>(decoded);
+    Put(dir, QStringLiteral("demo-tiles.bin"), QByteArray(reinterpret_cast<const char *>(tiles.bytes.data()),
+                                                          qsizetype(tiles.bytes.size())));
+    Put(dir, QStringLiteral("demo-stream.lz"), demo.mid(DemoTilesOffset, tiles.consumed));
+    Put(dir, QStringLiteral("empty.bin"), QByteArray());
+    Put(dir, QStringLiteral("one-byte.bin"), QByteArray(1, '\x42'));
+    Put(dir, QStringLiteral("runs.bin"), QByteArray(33, '\x55') + QByteArray(1025, '\0') + QByteArray("\x12\x34\x12\x34\x12"));
+    Put(dir, QStringLiteral("noise-1025.bin"), Noise(1025));
+    Put(dir, QStringLiteral("noise-4096.bin"), Noise(LzMaxOutput));
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -181,6 +209,7 @@ int main(int argc, char *argv[])
     WriteMapSeeds(SeedDir(root, "fuzz_import_map"));
     WriteImageTilesSeeds(SeedDir(root, "fuzz_image_tiles"));
     WriteTableSeeds(SeedDir(root, "fuzz_find_tables"));
+    WriteLzRoundTripSeeds(SeedDir(root, "fuzz_lz_round_trip"));
     if (!WriteTilesetSeeds(SeedDir(root, "fuzz_tileset"), tilesetPath)) {
         std::fprintf(stderr, "%s: not a readable BMP\n", argv[1]);
         return 1;

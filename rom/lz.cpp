@@ -10,14 +10,14 @@ class LzDecoder {
 public:
     explicit LzDecoder(std::span<const quint8> input) : input_(input) {}
 
-    std::variant<std::vector<quint8>, LzError> run()
+    std::variant<LzDecoded, LzError> run()
     {
         for (;;) {
             if (at_ >= input_.size())
                 return LzError::InputEnded;
             const quint8 head = input_[at_++];
             if (head == LzEnd)
-                return std::move(output_);
+                return LzDecoded{std::move(output_), qsizetype(at_)};
             auto command = LzCommand(head >> 5);
             int length = (head & 0x1F) + 1;
             if (command == LzCommand::Long) {
@@ -118,7 +118,7 @@ QString LzErrorText(LzError error)
     return {};
 }
 
-std::variant<std::vector<quint8>, LzError> DecompressLz(std::span<const quint8> input)
+std::variant<LzDecoded, LzError> DecompressLz(std::span<const quint8> input)
 {
     return LzDecoder(input).run();
 }

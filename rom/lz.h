@@ -1,5 +1,6 @@
 #pragma once
-// The games' own LZ compression, as their graphics are stored: decoding only.
+// The games' own LZ compression, as their graphics are stored: the format and its decoder.
+// rom/lz_encode.h makes such streams.
 
 #include <QString>
 #include <QtGlobal>
@@ -40,9 +41,17 @@ enum class LzError {
 
 QString LzErrorText(LzError error);
 
+struct LzDecoded {
+    std::vector<quint8> bytes;
+    // The input bytes the stream takes, its end byte included: the room it has in the image.
+    qsizetype consumed = 0;
+
+    bool operator==(const LzDecoded &) const = default;
+};
+
 // Decodes the stream at the start of input, up to its end byte. Nothing outside input
 // is read, and the output never passes LzMaxOutput bytes.
-std::variant<std::vector<quint8>, LzError> DecompressLz(std::span<const quint8> input);
+std::variant<LzDecoded, LzError> DecompressLz(std::span<const quint8> input);
 
 // A byte with its bits in the opposite order, as LzCommand::CopyBitsReversed copies.
 quint8 ReversedBits(quint8 byte);

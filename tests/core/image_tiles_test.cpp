@@ -22,22 +22,6 @@ std::span<const quint8> Span(const QByteArray &bytes)
     return {reinterpret_cast<const quint8 *>(bytes.constData()), size_t(bytes.size())};
 }
 
-TEST(TileDecoding, TwoBitPlanesMakeEachPixelsColourNumber)
-{
-    std::array<quint8, TileBytes> bytes{};
-    bytes[0] = 0xA0;  // low plane of row 0: pixels 0 and 2
-    bytes[1] = 0xC0;  // high plane of row 0: pixels 0 and 1
-    bytes[14] = 0x01;  // low plane of row 7: its last pixel
-    bytes[15] = 0x01;
-    const TileShades shades = DecodeTile(bytes);
-    EXPECT_EQ(shades[0], 3);
-    EXPECT_EQ(shades[1], 2);
-    EXPECT_EQ(shades[2], 1);
-    EXPECT_EQ(shades[3], 0);
-    EXPECT_EQ(shades[63], 3);
-    EXPECT_EQ(std::count(shades.begin(), shades.end(), 0), 60);
-}
-
 TEST(TileDecoding, EachGamePixelIsATwoByTwoSquare)
 {
     TileShades shades{};

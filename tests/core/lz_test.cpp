@@ -1,28 +1,47 @@
 // The games' LZ format: each command, both kinds of source, the long form, and every way a
-// stream can be malformed; and our compressor's streams read back.
+// stream can be malformed, with the room a stream takes; and our compressor's streams read back.
 #include "demo/demo_graphics.h"
 #include "demo/demo_rom.h"
-#include "demo/lz_compress.h"
 #include "rom/lz.h"
+#include "rom/lz_encode.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <random>
 #include <string>
 #include <variant>
 #include <vector>
+
+namespace zol {
+
+void PrintTo(const LzDecoded &decoded, std::ostream *out)
+{
+    *out << decoded.bytes.size() << " bytes from " << decoded.consumed << ": "
+         << testing::PrintToString(decoded.bytes);
+}
+
+}  // namespace zol
 
 namespace {
 
 using namespace zol;
 using Bytes = std::vector<quint8>;
-using Decoded = std::variant<Bytes, LzError>;
 
 struct LzCase {
     const char *name;
     Bytes stream;
-    Decoded expected;
+    std::variant<Bytes, LzError> expected;
+    qsizetype bytesAfterEnd = 0;
 };
+
+// What a case's stream decodes to: its bytes, from all of the stream but what follows its end.
+std::variant<LzDecoded, LzError> Expected(const LzCase &c)
+{
+    if (const auto *error = std::get_if<LzError>(&c.expected))
+        return *error;
+    return LzDecoded{std::get<Bytes>(c.expected), qsizetype(c.stream.size()) - c.bytesAfterEnd};
+}
 
 void PrintTo(const LzCase &c, std::ostream *out)
 {
@@ -49,7 +68,7 @@ class LzDecoding : public testing::TestWithParam<LzCase> {};
 
 TEST_P(LzDecoding, GivesTheBytesOrTheFault)
 {
-    EXPECT_EQ(DecompressLz(GetParam().stream), GetParam().expected);
+    EXPECT_EQ(DecompressLz(GetParam().stream), Expected(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -68,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         LzCase{"LongZeros", {0xEC, 39, 0xFF}, Times(40, 0)},
         LzCase{"LongRepeatUsesTheHighBits", {0xE5, 0x00, 0x55, 0xFF}, Times(257, 0x55)},
         LzCase{"LongCopy", {0x20, 9, 0xF0, 33, 0x80, 0xFF}, Times(35, 9)},
-        LzCase{"BytesAfterTheEndAreNotRead", {0x00, 4, 0xFF, 0x02}, Bytes{4}},
+        LzCase{"BytesAfterTheEndAreNotRead", {0x00, 4, 0xFF, 0x02, 0xFF}, Bytes{4}, 2},
         LzCase{"OutputAtItsLimit", Concat({FullOutput, {0xFF}}), Times(LzMaxOutput, 0)},
         LzCase{"NoInput", {}, LzError::InputEnded},
         LzCase{"NoEndByte", {0x61}, LzError::InputEnded},
@@ -124,27 +143,114 @@ StreamUse UseOf(const Bytes &stream)
 Bytes Decompressed(const Bytes &stream)
 {
     const auto decoded = DecompressLz(stream);
-    return std::holds_alternative<Bytes>(decoded) ? std::get<Bytes>(decoded) : Bytes{0xDE, 0xAD};
+    return std::holds_alternative<LzDecoded>(decoded) ? std::get<LzDecoded>(decoded).bytes : Bytes{0xDE, 0xAD};
 }
 
-TEST(LzCompression, EveryKindOfDataReadsBack)
+// Bytes with no pattern, the same for a given size on every run.
+Bytes Random(int size)
 {
-    Bytes noise;
-    for (int i = 0; i < 600; ++i)
-        noise.push_back(quint8((i * 7919 + i / 3 * 31) % 251));
-    Bytes mirrored = {0x12, 0x34, 0x56, 0x78, 0x9A};
-    for (int i = 4; i >= 0; --i)
-        mirrored.push_back(ReversedBits(mirrored[size_t(i)]));
-    const Bytes cases[] = {{},
-                           {0},
-                           {0xFF},
-                           Times(1500, 0xFF),
-                           Times(LzMaxOutput, 0),
-                           Concat({noise, noise, Times(40, 3), noise}),
-                           Concat({mirrored, mirrored, Bytes(mirrored.rbegin(), mirrored.rend())})};
-    for (const Bytes &data : cases)
-        EXPECT_EQ(Decompressed(CompressLz(data)), data) << "of " << data.size() << " bytes";
+    std::mt19937 random(size);
+    Bytes bytes;
+    for (int i = 0; i < size; ++i)
+        bytes.push_back(quint8(random() & 0xFF));
+    return bytes;
 }
+
+Bytes Twice(const Bytes &block)
+{
+    return Concat({block, block});
+}
+
+Bytes Alternating(int length, quint8 first, quint8 second)
+{
+    Bytes data;
+    for (int i = 0; i < length; ++i)
+        data.push_back(i % 2 ? second : first);
+    return data;
+}
+
+Bytes BitsReversed(Bytes block)
+{
+    for (quint8 &byte : block)
+        byte = ReversedBits(byte);
+    return block;
+}
+
+Bytes Backwards(const Bytes &block)
+{
+    return Bytes(block.rbegin(), block.rend());
+}
+
+Bytes DemoTileData()
+{
+    const QByteArray rom = MakeDemoRom(Version::Or);
+    const auto *image = reinterpret_cast<const quint8 *>(rom.constData());
+    return Decompressed(Bytes(image + DemoTilesOffset, image + rom.size()));
+}
+
+struct RoundTripCase {
+    const char *name;
+    Bytes (*data)();
+};
+
+void PrintTo(const RoundTripCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class LzRoundTrip : public testing::TestWithParam<RoundTripCase> {};
+
+// The stream gives the data back and takes all of its bytes, also when more bytes follow it.
+TEST_P(LzRoundTrip, EveryKindOfDataReadsBack)
+{
+    const Bytes data = GetParam().data();
+    const Bytes stream = CompressLz(data);
+    const LzDecoded expected{data, qsizetype(stream.size())};
+    EXPECT_EQ(DecompressLz(stream), (std::variant<LzDecoded, LzError>(expected)));
+    EXPECT_EQ(DecompressLz(Concat({stream, stream, {0x00}})), (std::variant<LzDecoded, LzError>(expected)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Data, LzRoundTrip,
+    testing::Values(
+        RoundTripCase{"Empty", [] { return Bytes{}; }},
+        RoundTripCase{"OneByte", [] { return Bytes{0x42}; }},
+        RoundTripCase{"OneZero", [] { return Bytes{0}; }},
+        RoundTripCase{"OneEndByte", [] { return Bytes{0xFF}; }},
+        RoundTripCase{"Run32", [] { return Times(32, 0x55); }},
+        RoundTripCase{"Run33", [] { return Times(33, 0x55); }},
+        RoundTripCase{"Run1024", [] { return Times(1024, 0xFF); }},
+        RoundTripCase{"Run1025", [] { return Times(1025, 0xFF); }},
+        RoundTripCase{"Run1500", [] { return Times(1500, 0xFF); }},
+        RoundTripCase{"Zeros33", [] { return Times(33, 0); }},
+        RoundTripCase{"Zeros1025", [] { return Times(1025, 0); }},
+        RoundTripCase{"ZerosAtTheLimit", [] { return Times(LzMaxOutput, 0); }},
+        RoundTripCase{"Alternation33", [] { return Alternating(33, 7, 8); }},
+        RoundTripCase{"Alternation1025", [] { return Alternating(1025, 0x5A, 0xA5); }},
+        RoundTripCase{"Random32", [] { return Random(32); }},
+        RoundTripCase{"Random33", [] { return Random(33); }},
+        RoundTripCase{"Random1024", [] { return Random(1024); }},
+        RoundTripCase{"Random1025", [] { return Random(1025); }},
+        RoundTripCase{"RandomAtTheLimit", [] { return Random(LzMaxOutput); }},
+        RoundTripCase{"RepeatedBlock33", [] { return Twice(Random(33)); }},
+        RoundTripCase{"RepeatedBlock1025", [] { return Twice(Random(1025)); }},
+        RoundTripCase{"RepeatedBlocksFarApart",
+                      [] {
+                          const Bytes noise = Random(600);
+                          return Concat({noise, noise, Times(40, 3), noise});
+                      }},
+        RoundTripCase{"ReversedBitBlocks",
+                      [] {
+                          const Bytes block{0x12, 0x34, 0x56, 0x78, 0x9A};
+                          const Bytes mirrored = Concat({block, Backwards(BitsReversed(block))});
+                          return Concat({mirrored, mirrored, Backwards(mirrored)});
+                      }},
+        RoundTripCase{"ReversedBitBlock33", [] { return Concat({Random(33), BitsReversed(Random(33))}); }},
+        RoundTripCase{"ReversedBitBlock1025", [] { return Concat({Random(1025), BitsReversed(Random(1025))}); }},
+        RoundTripCase{"BackwardsBlock33", [] { return Concat({Random(33), Backwards(Random(33))}); }},
+        RoundTripCase{"BackwardsBlock1025", [] { return Concat({Random(1025), Backwards(Random(1025))}); }},
+        RoundTripCase{"DemoTiles", DemoTileData}),
+    [](const testing::TestParamInfo<RoundTripCase> &info) { return std::string(info.param.name); });
 
 TEST(LzCompression, UsesEveryCommandAndBothSources)
 {

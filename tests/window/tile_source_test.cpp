@@ -28,7 +28,7 @@ std::array<QImage, TileCount> DecodedDemoTiles(const QByteArray &rom, qint64 col
 {
     const auto *bytes = reinterpret_cast<const quint8 *>(rom.constData());
     const auto decoded = DecompressLz(std::span(bytes + DemoTilesOffset, size_t(rom.size() - DemoTilesOffset)));
-    const auto &data = std::get<std::vector<quint8>>(decoded);
+    const auto &data = std::get<LzDecoded>(decoded).bytes;
     std::array<QImage, TileCount> tiles;
     for (int t = 0; t < TileCount; ++t) {
         const int palette = t < DemoPaletteThreshold ? (bytes[DemoPaletteMapOffset + t / 2] >> (t % 2 ? 4 : 0)) & 7 : 0;

@@ -1,4 +1,4 @@
-#include "demo/lz_compress.h"
+#include "rom/lz_encode.h"
 
 #include "rom/lz.h"
 
@@ -29,8 +29,10 @@ public:
             const Step step = bestAt(at);
             if (step.saving() <= 0) {
                 ++at;
-                if (at - literalStart == size_t(LzLongMax))
+                if (at - literalStart == size_t(LzLongMax)) {
                     flushLiteral(literalStart, at);
+                    literalStart = at;
+                }
                 continue;
             }
             flushLiteral(literalStart, at);

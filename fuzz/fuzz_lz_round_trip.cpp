@@ -1,0 +1,58 @@
+// Compresses each input (its first LzMaxOutput bytes) and decodes the stream, alone and
+// followed by the input: any difference from the input, or a stream whose size differs from
+// what the decoder says it took, stops the program. The input is also decoded as a stream
+// itself, which must take no more than the input holds.
+
+#include "rom/lz.h"
+#include "rom/lz_encode.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace zol;
+
+namespace {
+
+void Require(bool holds, const char *what)
+{
+    if (holds)
+        return;
+    std::fprintf(stderr, "LZ round trip: %s\n", what);
+    std::abort();
+}
+
+void CheckDecodes(std::span<const quint8> input, std::span<const quint8> data, size_t streamSize)
+{
+    const auto decoded = DecompressLz(input);
+    const auto *result = std::get_if<LzDecoded>(&decoded);
+    Require(result != nullptr, "the compressed stream is refused");
+    Require(std::ranges::equal(result->bytes, data), "the stream decodes to other bytes");
+    Require(result->consumed == qsizetype(streamSize), "the decoder takes another size than the stream's");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const std::span<const quint8> input(data, size);
+
+    const auto raw = DecompressLz(input);
+    if (const auto *result = std::get_if<LzDecoded>(&raw)) {
+        Require(result->consumed > 0 && result->consumed <= qsizetype(size), "the decoder took more than its input");
+        Require(result->bytes.size() <= size_t(LzMaxOutput), "the decoder gave more than LzMaxOutput bytes");
+    }
+
+    const auto original = input.first(std::min(size, size_t(LzMaxOutput)));
+    std::vector<quint8> stream = CompressLz(original);
+    const size_t streamSize = stream.size();
+    CheckDecodes(stream, original, streamSize);
+    stream.insert(stream.end(), input.begin(), input.end());
+    CheckDecodes(stream, original, streamSize);
+    return 0;
+}
