@@ -1,4 +1,5 @@
 // The document every edit goes through: what it refuses and what it tells its views.
+#include "demo/demo_rom.h"
 #include "editor/document.h"
 #include "editor/picture_file.h"
 #include "tests/fixtures.h"
@@ -48,6 +49,116 @@ TEST(Document, TellsItsViewsWhatChanged)
     EXPECT_EQ(area.size(), 1);
     EXPECT_EQ(document.locPos(), KnownLocationEntryOffset(Version::Or, 3));
     EXPECT_TRUE(document.isModified());
+}
+
+// The document keeps to the image's own limits whatever its callers ask.
+TEST(Document, RefusesRegionsCellsValuesAndAreasTheImageDoesNotHave)
+{
+    QTemporaryDir dir;
+    Document document;
+    const QString path = WriteFile(dir, QStringLiteral("rom.gbc"), MakeTestRom('G'));
+    ASSERT_TRUE(std::holds_alternative<Version>(document.open(path)));
+    EXPECT_FALSE(document.startStroke(0, MapCell{1})) << "no map is loaded yet";
+    EXPECT_FALSE(document.loadRegion(-1));
+    EXPECT_FALSE(document.loadRegion(2));
+    ASSERT_TRUE(document.loadRegion(Kanto));
+    const struct {
+        int cell;
+        MapCell value;
+    } strokes[] = {{-1, {1}}, {MapBytes, {1}}, {0, {MapEndByte}}, {0, {1, true, false}}, {0, {1, false, true}}};
+    for (const auto &[cell, value] : strokes) {
+        EXPECT_FALSE(document.startStroke(cell, value)) << cell << " " << int(value.tile);
+        document.continueStroke(cell);
+        document.endStroke();
+    }
+    for (const int item : {-1, 95}) {
+        EXPECT_FALSE(document.chooseArea(item)) << item;
+        EXPECT_TRUE(document.moveArea(item, {1, 2})) << item;
+        EXPECT_TRUE(document.stepArea(item, {1, 2})) << item;
+    }
+    EXPECT_EQ(document.area(), -1);
+    EXPECT_EQ(document.history().count(), 0);
+    EXPECT_FALSE(document.isModified());
+    EXPECT_EQ(document.rom().bytes(), MakeTestRom('G'));
+}
+
+// Nothing changed is no change: no step, and closing asks nothing.
+TEST(Document, PaintingACellWithTheTileItHoldsChangesNothing)
+{
+    QTemporaryDir dir;
+    Document document;
+    ASSERT_TRUE(std::holds_alternative<Version>(document.open(WriteFile(dir, QStringLiteral("rom.gbc"), MakeTestRom('G')))));
+    document.loadRegion(Johto);
+    QSignalSpy cells(&document, &Document::cellsChanged);
+    ASSERT_TRUE(document.startStroke(5, MapCell{TestMapByte(Johto, 5)}));
+    document.continueStroke(5);
+    document.endStroke();
+    EXPECT_FALSE(document.isModified());
+    EXPECT_EQ(document.history().count(), 0);
+    EXPECT_EQ(cells.size(), 0);
+
+    // An import of the same map leaves nothing to undo, yet counts as a change.
+    ASSERT_FALSE(document.importMap(document.mapBlock()));
+    EXPECT_EQ(document.history().count(), 0);
+    EXPECT_TRUE(document.isModified());
+}
+
+// Unsaved cells of a region are dropped when another is loaded; the file's cells come back.
+TEST(Document, LoadingAnotherRegionDropsTheUnsavedCellsOfTheRegionLeft)
+{
+    QTemporaryDir dir;
+    Document document;
+    ASSERT_TRUE(std::holds_alternative<Version>(document.open(WriteFile(dir, QStringLiteral("rom.gbc"), MakeTestRom('A')))));
+    document.loadRegion(Johto);
+    document.startStroke(7, MapCell{40});
+    document.endStroke();
+    ASSERT_FALSE(document.moveArea(3, {1, 2}));
+    document.loadRegion(Kanto);
+    EXPECT_TRUE(document.isModified()) << "the move stays";
+    document.loadRegion(Johto);
+    EXPECT_EQ(document.map()[7].tile, TestMapByte(Johto, 7));
+    EXPECT_EQ(document.rom().bytes().mid(CristalJohtoMap, MapBytes), MakeTestRom('A').mid(CristalJohtoMap, MapBytes));
+    EXPECT_EQ(document.location(), (TMapLoc{1, 2}));
+}
+
+// The history empties itself as the document goes; no one hears of it as an edit.
+TEST(Document, SignalsNothingWhileItGoesAway)
+{
+    QTemporaryDir dir;
+    auto document = std::make_unique<Document>();
+    ASSERT_TRUE(std::holds_alternative<Version>(document->open(WriteFile(dir, QStringLiteral("rom.gbc"), MakeTestRom('G')))));
+    document->loadRegion(Johto);
+    document->startStroke(1, MapCell{40});
+    document->endStroke();
+    ASSERT_TRUE(document->isModified());
+    int heard = 0;
+    QObject::connect(document.get(), &Document::modifiedChanged, [&heard] { ++heard; });
+    document.reset();
+    EXPECT_EQ(heard, 0);
+}
+
+// The image's own graphics, read once, at their full decompressed length.
+TEST(Document, ReadsTheImagesGraphicsOnceWhenFirstAsked)
+{
+    QTemporaryDir dir;
+    Document document;
+    EXPECT_EQ(document.graphics(), nullptr);
+    ASSERT_TRUE(std::holds_alternative<Version>(
+        document.open(WriteFile(dir, QStringLiteral("rom.gbc"), MakeDemoRom(Version::Cristal)))));
+    QSignalSpy changed(&document, &Document::graphicsChanged);
+    const auto *graphics = document.graphics();
+    ASSERT_TRUE(graphics && std::holds_alternative<MapGraphics>(*graphics));
+    const MapGraphics &read = std::get<MapGraphics>(*graphics);
+    EXPECT_GE(read.tileData.size(), size_t(TileCount * TileBytes));
+    EXPECT_GT(read.tileStreamBytes, 0);
+    EXPECT_EQ(read.colourSets.size(), 2u) << "the player's colours and the girl's";
+    EXPECT_EQ(document.graphics(), graphics);
+    EXPECT_EQ(changed.size(), 1);
+
+    ASSERT_TRUE(std::holds_alternative<Version>(document.open(WriteFile(dir, QStringLiteral("test.gbc"), MakeTestRom('A')))));
+    const auto *none = document.graphics();
+    ASSERT_TRUE(none && std::holds_alternative<QString>(*none));
+    EXPECT_EQ(changed.size(), 2);
 }
 
 TEST(PictureFile, APictureThatCannotBeEncodedIsAFailureAndWritesNothing)
