@@ -1,5 +1,6 @@
 // The fixed layout under a large desktop font: the controls keep the font size the layout was
 // made for, so nothing moves, overlaps or is cut.
+#include "demo/demo_rom.h"
 #include "shell/main_form.h"
 #include "shell/status_panel.h"
 #include "tests/window/window_helpers.h"
@@ -11,6 +12,8 @@
 #include <QStyle>
 #include <QRadioButton>
 #include <QStyleOption>
+
+using namespace zol;
 
 namespace {
 
@@ -63,6 +66,48 @@ void ExpectCaptionsFit(const TMainForm &window)
     }
     const QMenuBar *menu = window.menuBar();
     EXPECT_LE(menu->sizeHint().width(), window.width());
+}
+
+// Sets a large font on the application and the classes a theme names, for as long as it lives.
+class LargeDesktopFont {
+public:
+    LargeDesktopFont() : desktopFont_(QApplication::font())
+    {
+        QFont large = desktopFont_;
+        large.setPointSize(13);
+        QApplication::setFont(large);
+        for (const char *className : LargeFontClasses)
+            QApplication::setFont(large, className);
+    }
+    ~LargeDesktopFont()
+    {
+        for (const char *className : LargeFontClasses)
+            QApplication::setFont(desktopFont_, className);
+        QApplication::setFont(desktopFont_);
+    }
+
+private:
+    QFont desktopFont_;
+};
+
+// The game panel names every version in every language whole, at the usual font and a large one.
+TEST(SystemFont, EveryGameTextShowsWholeInItsPanel)
+{
+    QTemporaryDir dir;
+    for (const bool large : {false, true}) {
+        std::optional<LargeDesktopFont> font;
+        if (large)
+            font.emplace();
+        for (const Version version : {Version::Or, Version::Argent, Version::Cristal})
+            for (const Language language : {Language::French, Language::English, Language::German, Language::Italian,
+                                            Language::Spanish, Language::Other}) {
+                SCOPED_TRACE(testing::Message() << int(version) << " " << int(language) << " " << large);
+                const auto window =
+                    OpenedWindow(WriteFile(dir, QStringLiteral("rom.gbc"), MakeDemoRom({version, language})));
+                ASSERT_FALSE(window->panelText(1).isEmpty());
+                ExpectCaptionsFit(*window);
+            }
+    }
 }
 
 TEST(SystemFont, ALargeDesktopFontMovesNothingAndCutsNoCaption)
