@@ -2,7 +2,6 @@
 
 #include "editor/area_names.h"
 #include "editor/palette.h"
-#include "editor/town_map.h"
 #include "shell/map_canvas.h"
 #include "shell/picture_box.h"
 #include "shell/status_panel.h"

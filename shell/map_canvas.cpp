@@ -98,7 +98,7 @@ QRegion MapCanvas::areaMarkersRegion() const
 
 void MapCanvas::refresh(const QRegion &part)
 {
-    update(part);  // nothing while hidden; the map's rect otherwise
+    update(part);  // cut to the canvas, and nothing while it is hidden
     const QRegion beyond = isHidden() ? part : part - rect();
     if (!beyond.isEmpty())
         parentWidget()->update(beyond.translated(pos()));
@@ -135,8 +135,10 @@ void MapCanvas::drawOverlays(QPainter &painter, const QRect &exposed) const
 
 void MapCanvas::drawOnParent(const QRegion &exposed)
 {
+    if (!highlightShown_ && !marker_ && areas_.isEmpty())
+        return;
     const QRegion beyond = isHidden() ? exposed : exposed - rect();
-    if (beyond.isEmpty() || (!highlightShown_ && !marker_ && areas_.isEmpty()))
+    if (beyond.isEmpty())
         return;
     QPainter painter(parentWidget());
     painter.translate(pos());

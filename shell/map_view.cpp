@@ -64,8 +64,7 @@ void MapView::setAreaMode(bool areaMode)
 // Read again from the image on every change, so markers follow presses, steps, undo and redo.
 void MapView::refreshAreaMarkers()
 {
-    if (allAreasWanted_ && areaMode_ && document_.hasImage() && document_.region())
-        canvas_->showAreaMarkers(RegionMarkers(document_.rom(), *document_.region(), document_.area()));
-    else if (canvas_->areaMarkersShown())
-        canvas_->showAreaMarkers({});
+    const bool shown = allAreasWanted_ && areaMode_ && document_.hasImage() && document_.region();
+    canvas_->showAreaMarkers(shown ? RegionMarkers(document_.rom(), *document_.region(), document_.area())
+                                   : QList<AreaLocation>());
 }
