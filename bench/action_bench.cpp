@@ -10,6 +10,7 @@
 #include "rom/rom_file.h"
 #include "shell/application.h"
 #include "shell/main_form.h"
+#include "shell/map_canvas.h"
 #include "shell/status_panel.h"
 #include "tests/fixtures.h"
 #include "tests/paint_log.h"
@@ -300,7 +301,7 @@ struct PaintBench {
         floorWidget.show();
         QApplication::processEvents();
         map.move(QPoint(8, 8));
-        if (!window.widget("Hilight")->isVisible())
+        if (!window.form->findChild<MapCanvas *>(QStringLiteral("MapBox1"))->highlightShown())
             qFatal("the highlight should follow the pointer");
     }
     static QImage TileImage(int index)

@@ -1,5 +1,6 @@
 // How long the editor's common actions take, with the real tile set.
 #include "editor/document.h"
+#include "editor/map_transform.h"
 #include "editor/palette.h"
 #include "editor/town_map.h"
 #include "rom/rom_file.h"
@@ -51,11 +52,11 @@ void BM_PaintStrokeStep(benchmark::State &state)
         for (int cell : cells)
             picture.drawCell(editor.map(), tiles, cell);
     });
-    editor.startStroke(*CellAt(QPoint(0, 100)), MapCell{1});
+    editor.startStroke(*MapTransform().cellAt(QPoint(0, 100)), MapCell{1});
     int x = 0;
     for (auto _ : state) {
         x = (x + 7) % 320;
-        editor.continueStroke(*CellAt(QPoint(x, 100)));
+        editor.continueStroke(*MapTransform().cellAt(QPoint(x, 100)));
     }
 }
 BENCHMARK(BM_PaintStrokeStep);

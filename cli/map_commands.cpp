@@ -8,6 +8,7 @@
 #include "editor/town_map.h"
 #include "rom/rom_file.h"
 
+#include <QPainter>
 
 namespace cli {
 
@@ -52,10 +53,8 @@ QImage MapImage(const zol::RomImage &rom, int region, const zol::TileSet &tiles,
     picture.drawAll(RegionMap(rom, region), tiles);
     QImage image = picture.image();
     if (withLocations) {
-        QList<zol::TMapLoc> locations;
-        for (const zol::AreaLocation &area : zol::RegionMarkers(rom, region, -1))
-            locations.append(area.location);
-        zol::DrawMarkers(image, locations);
+        QPainter painter(&image);
+        zol::DrawMarkers(painter, zol::MapTransform(), zol::RegionMarkers(rom, region, -1));
     }
     return image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }

@@ -5,7 +5,7 @@
 #include "demo/demo_locations.h"
 #include "demo/demo_maps.h"
 #include "editor/area_names.h"
-#include "editor/locations.h"
+#include "editor/map_transform.h"
 #include "rom/area_text.h"
 #include "rom/code_pattern.h"
 

@@ -1,5 +1,6 @@
 #include "editor/area_markers.h"
 
+#include <QPainter>
 #include <algorithm>
 
 namespace zol {
@@ -13,12 +14,12 @@ QList<AreaLocation> RegionMarkers(const RomImage &rom, int region, int chosen)
     return markers;
 }
 
-std::optional<AreaLocation> MarkerNear(const QList<AreaLocation> &markers, QPoint pixel)
+std::optional<AreaLocation> MarkerNear(const QList<AreaLocation> &markers, const MapTransform &transform, QPoint pixel)
 {
     std::optional<AreaLocation> nearest;
     int nearestDistance = MarkerReach * MarkerReach;
     for (const AreaLocation &area : markers) {
-        const QPoint offset = LocationPixel(area.location) - pixel;
+        const QPoint offset = transform.locationPixel(area.location) - pixel;
         const int distance = QPoint::dotProduct(offset, offset);
         if (distance <= nearestDistance) {
             nearest = area;
@@ -26,6 +27,17 @@ std::optional<AreaLocation> MarkerNear(const QList<AreaLocation> &markers, QPoin
         }
     }
     return nearest;
+}
+
+void DrawMarkers(QPainter &painter, const MapTransform &transform, const QList<AreaLocation> &areas)
+{
+    static const QImage marker = SmallMarkerPicture().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    constexpr int Half = SmallMarkerSize / 2;
+    painter.save();
+    painter.setClipRect(transform.mapRect().adjusted(-Half, -Half, Half, Half), Qt::IntersectClip);
+    for (const AreaLocation &area : areas)
+        painter.drawImage(transform.smallMarkerRect(area.location).topLeft(), marker);
+    painter.restore();
 }
 
 QString MarkerToolTip(const AreaLocation &area)

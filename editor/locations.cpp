@@ -1,9 +1,5 @@
 #include "editor/locations.h"
 
-#include "editor/tileset.h"
-
-#include <QPainter>
-
 #include <array>
 
 namespace zol {
@@ -33,27 +29,6 @@ QRgb SmallMarkerColour(char code)
 }
 
 }  // namespace
-
-QPoint LocationPixel(TMapLoc location)
-{
-    return LocationOriginPixel + QPoint(location.XPos, location.YPos) * PixelsPerLocationUnit;
-}
-
-TMapLoc LocationFromPress(QPoint pixel)
-{
-    const QPoint units = pixel - LocationOriginPixel;
-    return {quint8(units.x() / PixelsPerLocationUnit), quint8(units.y() / PixelsPerLocationUnit)};
-}
-
-TMapLoc CellCentreLocation(int column, int row)
-{
-    return LocationFromPress(QPoint(column, row) * TileSize + QPoint(TileSize, TileSize) / 2);
-}
-
-QPoint MarkerTopLeft(TMapLoc location, QPoint mapOrigin)
-{
-    return mapOrigin + LocationPixel(location) - QPoint(MarkerSize / 2, MarkerSize / 2);
-}
 
 std::optional<TMapLoc> ReadLocation(const RomImage &rom, qint32 offset)
 {
@@ -99,19 +74,6 @@ QImage SmallMarkerPicture()
         for (int x = 0; x < SmallMarkerSize; ++x)
             marker.setPixel(x, y, SmallMarkerColour(SmallMarkerRows[y][x]));
     return marker;
-}
-
-QPoint SmallMarkerTopLeft(TMapLoc location, QPoint mapOrigin)
-{
-    return mapOrigin + LocationPixel(location) - QPoint(SmallMarkerSize / 2, SmallMarkerSize / 2);
-}
-
-void DrawMarkers(QImage &picture, const QList<TMapLoc> &locations, QPoint mapOrigin)
-{
-    const QImage marker = SmallMarkerPicture();
-    QPainter painter(&picture);
-    for (const TMapLoc location : locations)
-        painter.drawImage(SmallMarkerTopLeft(location, mapOrigin), marker);
 }
 
 }  // namespace zol

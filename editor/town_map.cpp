@@ -1,20 +1,10 @@
 #include "editor/town_map.h"
 
+#include "editor/map_transform.h"
+
 #include <cmath>
 
 namespace zol {
-
-std::optional<int> CellAt(QPoint pixel)
-{
-    if (pixel.x() < 0 || pixel.y() < 0 || pixel.x() >= MapPixelSize.width() || pixel.y() >= MapPixelSize.height())
-        return std::nullopt;
-    return (pixel.y() / TileSize) * MapColumns + pixel.x() / TileSize;
-}
-
-QPoint CellOrigin(int cell)
-{
-    return {(cell % MapColumns) * TileSize, (cell / MapColumns) * TileSize};
-}
 
 std::vector<int> CellsBetween(int from, int to)
 {
@@ -74,7 +64,7 @@ void MapPicture::drawCell(const MapCells &cells, const TileSet &tiles, int cell)
 {
     const MapCell &shown = cells[cell];
     const QImage &tile = tiles.tile(shown.tile);
-    CopyTile(shown.flipX || shown.flipY ? tile.mirrored(shown.flipX, shown.flipY) : tile, image_, CellOrigin(cell));
+    CopyTile(shown.flipX || shown.flipY ? tile.mirrored(shown.flipX, shown.flipY) : tile, image_, MapTransform().cellRect(cell).topLeft());
 }
 
 }  // namespace zol

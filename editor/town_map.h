@@ -7,19 +7,14 @@
 #include "rom/rom_image.h"
 
 #include <QImage>
-#include <QPoint>
 #include <QSize>
 #include <array>
-#include <optional>
 #include <vector>
 
 namespace zol {
 
 inline constexpr QSize MapPixelSize(MapColumns *TileSize, MapRows *TileSize);
 
-// The cell under a pixel of the map, or nothing for a pixel outside it.
-std::optional<int> CellAt(QPoint pixel);
-QPoint CellOrigin(int cell);
 // The cells of a straight line from one cell to another, both included, each touching the
 // one before: what a pointer moving between two cells passes over.
 std::vector<int> CellsBetween(int from, int to);

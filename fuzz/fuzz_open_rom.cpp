@@ -3,6 +3,7 @@
 
 #include "editor/area_names.h"
 #include "editor/document.h"
+#include "editor/map_transform.h"
 #include "fuzz/fuzz_input.h"
 
 using namespace zol;
@@ -29,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int areas = int(AreaNames(document.rom()).size());
     for (int item = 0; item < areas; ++item)
         document.chooseArea(item);
-    if (document.moveArea(areas - 1, LocationFromPress(QPoint(100, 100))))
+    if (document.moveArea(areas - 1, MapTransform().locationAt(QPoint(100, 100))))
         __builtin_trap();  // every entry of an image that opens lies within it
     return 0;
 }

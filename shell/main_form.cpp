@@ -4,11 +4,9 @@
 #include "editor/status_text.h"
 #include "resources/program_icon.h"
 #include "shell/about.h"
-#include "shell/area_markers_view.h"
 #include "shell/area_panel.h"
-#include "shell/hilight_shape.h"
 #include "shell/location_keys.h"
-#include "shell/map_box.h"
+#include "shell/map_canvas.h"
 #include "shell/map_view.h"
 #include "shell/status_panel.h"
 #include "shell/tile_box.h"
@@ -39,11 +37,10 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs, QString tilesetPath)
     c_ = CreateControls(*this);
     CreateEditItems(c_, document_.history());
     tileSource_ = new TileSourceMenu(c_.View1, tileset_, document_);
-    map_ = new MapView(document_, tileSource_->active(), c_.MapBox1, c_.Hilight, c_.MapPosBox1);
+    map_ = new MapView(document_, tileSource_->active(), c_.MapBox1);
     tiles_ = new TilePanel(tileSource_->active(), c_.TileBox1, c_.TileGroup1, c_.CurrentPaint1);
     areas_ = new AreaPanel(c_.AreaGroup1, c_.AreaCombo1, c_.AreaCombo2);
-    markers_ = new AreaMarkersView(document_, c_.MapBox1, c_.Hilight);
-    markers_->addItem(c_.View1);
+    map_->addAllAreasItem(c_.View1);
     keys_ = new LocationKeys(document_, c_.MapBox1);
     setAcceptDrops(true);
     ConnectHandlers();
@@ -79,14 +76,13 @@ void TMainForm::ConnectHandlers()
     connect(c_.ModeButtons, &QButtonGroup::idClicked, this, &TMainForm::ModeGroup1Click);
     connect(c_.RegionCombo1, &QComboBox::currentIndexChanged, this, &TMainForm::RegionCombo1Change);
     connect(areas_, &AreaPanel::chosen, this, &TMainForm::AreaCombo1Change);
-    connect(markers_, &AreaMarkersView::chosen, this, &TMainForm::AreaCombo1Change);
+    connect(c_.MapBox1, &MapCanvas::chosen, this, &TMainForm::AreaCombo1Change);
     connect(keys_, &LocationKeys::failed, this, [this](const QString &message) { dialogs_->showError(this, message); });
     connect(tiles_, &TilePanel::tileHovered, this,
             [this](int tile) { setPanelText(ActionPanel, PaletteStatusText(tile)); });
-    connect(c_.MapBox1, &MapBox::pressed, this, &TMainForm::MapBox1MouseDown);
-    connect(c_.MapBox1, &MapBox::moved, this, &TMainForm::MapBox1MouseMove);
-    connect(c_.MapBox1, &MapBox::released, this, &TMainForm::MapBox1MouseUp);
-    connect(c_.MapBox1, &MapBox::entered, map_, &MapView::showHighlight);
+    connect(c_.MapBox1, &MapCanvas::pressed, this, &TMainForm::MapBox1MouseDown);
+    connect(c_.MapBox1, &MapCanvas::moved, this, &TMainForm::MapBox1MouseMove);
+    connect(c_.MapBox1, &MapCanvas::released, this, &TMainForm::MapBox1MouseUp);
     connect(&document_, &Document::regionLoaded, this, &TMainForm::MapLoaded);
     connect(&document_, &Document::areaChanged, this, &TMainForm::AreaChanged);
     connect(tileSource_, &TileSourceMenu::changed, this, &TMainForm::TilesChosen);
@@ -217,12 +213,12 @@ bool TMainForm::mapEditorMode() const
 
 void TMainForm::ModeGroup1Click()
 {
-    markers_->setAreaMode(!mapEditorMode());
+    map_->setAreaMode(!mapEditorMode());
     keys_->setAreaMode(!mapEditorMode());
     if (mapEditorMode()) {
         areas_->hide();
         tiles_->setVisible(true);
-        map_->hideMarker();
+        c_.MapBox1->hideMarker();
     } else {
         tiles_->setVisible(false);
         areas_->showFor(document_.version());
@@ -304,12 +300,13 @@ void TMainForm::MapLoaded(int region)
 
 void TMainForm::MapBox1MouseDown(Qt::MouseButton button, QPoint pixel)
 {
-    const auto cell = CellAt(pixel);
+    const MapTransform &map = c_.MapBox1->transform();
+    const auto cell = map.cellAt(pixel);
     if (!mapEditorMode()) {
         const int item = areas_->list(document_.version())->currentIndex();
         if (item < 0 || !cell)
             return;
-        if (auto error = document_.moveArea(item, LocationFromPress(pixel)))
+        if (auto error = document_.moveArea(item, map.locationAt(pixel)))
             dialogs_->showError(this, error->message());
         return;
     }
@@ -323,14 +320,18 @@ void TMainForm::MapBox1MouseDown(Qt::MouseButton button, QPoint pixel)
 
 void TMainForm::MapBox1MouseMove(QPoint pixel)
 {
-    const auto cell = CellAt(pixel);
+    const MapTransform &map = c_.MapBox1->transform();
+    const auto cell = map.cellAt(pixel);
     if (!cell) {
         document_.leaveMap();
         return;
     }
     document_.continueStroke(*cell);
     setPanelText(ActionPanel, CellStatusText(*cell, document_.mapPos()));
-    map_->highlight(pixel, mapEditorMode() ? MapView::Step::Cells : MapView::Step::Locations);
+    if (mapEditorMode())
+        c_.MapBox1->highlightCell(*cell);
+    else
+        c_.MapBox1->highlightLocation(map.locationAt(pixel));
 }
 
 void TMainForm::MapBox1MouseUp()
@@ -351,7 +352,7 @@ void TMainForm::AreaChanged(int item)
 {
     areas_->list(document_.version())->setCurrentIndex(item);
     if (!mapEditorMode())
-        map_->showMarker();
+        c_.MapBox1->showMarker(document_.location());
 }
 
 // ---- Worldmap files ----

@@ -8,7 +8,6 @@
 #include <QMainWindow>
 #include <memory>
 
-class AreaMarkersView;
 class AreaPanel;
 class LocationKeys;
 class MapView;
@@ -82,7 +81,6 @@ private:
     MapView *map_ = nullptr;
     TilePanel *tiles_ = nullptr;
     AreaPanel *areas_ = nullptr;
-    AreaMarkersView *markers_ = nullptr;
     LocationKeys *keys_ = nullptr;
     TileSourceMenu *tileSource_ = nullptr;
 };

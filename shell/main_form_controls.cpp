@@ -2,9 +2,7 @@
 
 #include "editor/area_names.h"
 #include "editor/palette.h"
-#include "editor/town_map.h"
-#include "shell/hilight_shape.h"
-#include "shell/map_box.h"
+#include "shell/map_canvas.h"
 #include "shell/picture_box.h"
 #include "shell/status_panel.h"
 #include "shell/tile_box.h"
@@ -174,15 +172,11 @@ MainFormControls CreateControls(QMainWindow &window)
     window.setCentralWidget(c.Form);
     CreateMenu(window, c);
 
-    c.MapBox1 = Place(new MapBox(c.Form), "MapBox1", QRect(QPoint(8, 72), zol::MapPixelSize));
+    c.MapBox1 = new MapCanvas(c.Form);
+    Place(c.MapBox1, "MapBox1", QRect(QPoint(8, 72), c.MapBox1->transform().mapRect().size()));
     c.MapBox1->hide();
     c.TileBox1 = Place(new TileBox(c.Form), "TileBox1", QRect(QPoint(336, 72), zol::PaletteSize));
     c.TileBox1->hide();
-    c.Hilight = Place(new HilightShape(c.Form), "Hilight", {8, 72, 16, 16});
-    c.Hilight->hide();
-    c.MapPosBox1 = Place(new PictureBox(c.Form), "MapPosBox1", {8, 88, 20, 20});
-    c.MapPosBox1->setAttribute(Qt::WA_TransparentForMouseEvents);
-    c.MapPosBox1->hide();
 
     c.RegionGroup1 = Group(c.Form, "RegionGroup1", QStringLiteral("Région"), {8, 8, 121, 48});
     c.RegionCombo1 = PickList(c.RegionGroup1, "RegionCombo1", {6, 0}, {104, 23},

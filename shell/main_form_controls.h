@@ -1,8 +1,7 @@
 #pragma once
 // The main window's controls, menu and status bar, laid out as the user sees them.
 
-class HilightShape;
-class MapBox;
+class MapCanvas;
 class PictureBox;
 class QAction;
 class QButtonGroup;
@@ -21,10 +20,9 @@ enum StatusPanelIndex { ActionPanel = 0, GamePanel = 1, StatusPanelCount };
 
 struct MainFormControls {
     QWidget *Form = nullptr;  // the 392 x 392 client area below the menu bar
-    MapBox *MapBox1 = nullptr;
+    // The map with the pointer highlight and the area markers over it.
+    MapCanvas *MapBox1 = nullptr;
     TileBox *TileBox1 = nullptr;
-    HilightShape *Hilight = nullptr;
-    PictureBox *MapPosBox1 = nullptr;
     QGroupBox *RegionGroup1 = nullptr;
     QComboBox *RegionCombo1 = nullptr;
     QStatusBar *StatusBar1 = nullptr;

@@ -1,58 +1,70 @@
 #include "shell/map_view.h"
 
-#include "shell/hilight_shape.h"
-#include "shell/map_box.h"
-#include "shell/picture_box.h"
+#include "editor/area_markers.h"
+#include "shell/map_canvas.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSettings>
 
 using namespace zol;
 
 namespace {
-// One pixel more than a cell, so its tint covers the cell: a shape stops short of its last column.
-constexpr int HilightSize = TileSize + 1;
+const QString AllAreasKey = QStringLiteral("view/allAreas");
 }
 
-MapView::MapView(const Document &document, const TileSet &tiles, MapBox *box, HilightShape *hilight,
-                 PictureBox *marker)
-    : QObject(box), document_(document), tiles_(&tiles), box_(box), hilight_(hilight), marker_(marker)
+MapView::MapView(const Document &document, const TileSet &tiles, MapCanvas *canvas)
+    : QObject(canvas), document_(document), tiles_(&tiles), canvas_(canvas)
 {
-    box_->showPicture(&picture_.image());
-    marker_->setPicture(QPixmap::fromImage(SeeThroughMarker()));
+    canvas_->showPicture(&picture_.image());
     connect(&document, &Document::cellsChanged, this, &MapView::drawCells);
+    connect(&document, &Document::areaChanged, this, &MapView::refreshAreaMarkers);
+    connect(&document, &Document::regionLoaded, this, &MapView::refreshAreaMarkers);
 }
 
 void MapView::drawAll()
 {
     picture_.drawAll(document_.map(), *tiles_);
-    box_->refresh(box_->rect());
+    canvas_->refreshMap();
 }
 
 void MapView::drawCells(const std::vector<int> &cells)
 {
     for (int cell : cells) {
         picture_.drawCell(document_.map(), *tiles_, cell);
-        box_->refresh(QRect(CellOrigin(cell), QSize(TileSize, TileSize)));
+        canvas_->refreshCell(cell);
     }
 }
 
-void MapView::highlight(QPoint pixel, Step step)
+void MapView::addAllAreasItem(QMenu *menu)
 {
-    const QPoint corner = step == Step::Cells ? CellOrigin(*CellAt(pixel))
-                                              : LocationPixel(LocationFromPress(pixel)) - QPoint(HilightSize / 2, HilightSize / 2);
-    hilight_->setGeometry(QRect(box_->pos() + corner, QSize(HilightSize, HilightSize)));
+    QAction *item = menu->addAction(QStringLiteral("Toutes les &zones"));
+    item->setObjectName(QStringLiteral("AllAreas1"));
+    item->setCheckable(true);
+    item->setChecked(QSettings().value(AllAreasKey, false).toBool());
+    setAllAreasWanted(item->isChecked());
+    connect(item, &QAction::toggled, this, [this](bool checked) {
+        QSettings().setValue(AllAreasKey, checked);
+        setAllAreasWanted(checked);
+    });
 }
 
-void MapView::showHighlight()
+void MapView::setAllAreasWanted(bool wanted)
 {
-    hilight_->show();
+    allAreasWanted_ = wanted;
+    refreshAreaMarkers();
 }
 
-void MapView::showMarker()
+void MapView::setAreaMode(bool areaMode)
 {
-    marker_->move(MarkerTopLeft(document_.location(), box_->pos()));
-    marker_->show();
+    areaMode_ = areaMode;
+    refreshAreaMarkers();
 }
 
-void MapView::hideMarker()
+// Read again from the image on every change, so markers follow presses, steps, undo and redo.
+void MapView::refreshAreaMarkers()
 {
-    marker_->hide();
+    const bool shown = allAreasWanted_ && areaMode_ && document_.hasImage() && document_.region();
+    canvas_->showAreaMarkers(shown ? RegionMarkers(document_.rom(), *document_.region(), document_.area())
+                                   : QList<AreaLocation>());
 }

@@ -5,40 +5,34 @@
 
 #include <QObject>
 
-class HilightShape;
-class MapBox;
-class PictureBox;
+class MapCanvas;
+class QMenu;
 
-// The town map on screen: the loaded map's picture, the pointer highlight and the chosen
-// area's marker, repainted from the document's signals. Overlays lie on the map as siblings
-// in the form rather than children of it, since the marker may reach past the map's edges.
+// Keeps the map canvas in step with the document: the loaded map's picture, redrawn cell by
+// cell as cells change, and every area's small marker in the area mode while "Toutes les
+// zones" is checked.
 class MapView : public QObject {
     Q_OBJECT
 public:
-    enum class Step { Cells, Locations };
+    MapView(const zol::Document &document, const zol::TileSet &tiles, MapCanvas *canvas);
 
-    MapView(const zol::Document &document, const zol::TileSet &tiles, MapBox *box, HilightShape *hilight,
-            PictureBox *marker);
-
-    MapBox *box() const { return box_; }
     // The tiles the map is drawn with from now on; drawAll() shows them.
     void useTiles(const zol::TileSet &tiles) { tiles_ = &tiles; }
     // Draws the whole map again, as the tile set shows it.
     void drawAll();
-    // Puts the highlight on the cell, or the location, under a map pixel.
-    void highlight(QPoint pixel, Step step);
-    void showHighlight();
-    // Shows the marker on the chosen area's location.
-    void showMarker();
-    void hideMarker();
+    // Appends "Toutes les zones" to the menu, checked as it was last left.
+    void addAllAreasItem(QMenu *menu);
+    void setAreaMode(bool areaMode);
 
 private:
     void drawCells(const std::vector<int> &cells);
+    void setAllAreasWanted(bool wanted);
+    void refreshAreaMarkers();
 
     const zol::Document &document_;
     const zol::TileSet *tiles_;
-    MapBox *box_;
-    HilightShape *hilight_;
-    PictureBox *marker_;
+    MapCanvas *canvas_;
     zol::MapPicture picture_;
+    bool allAreasWanted_ = false;
+    bool areaMode_ = false;
 };

@@ -68,7 +68,7 @@ TEST_F(CliRender, DrawsThePixelsTheEditorsMapShows)
         const QImage png = rendered(TestRegionName(region).toLower());
         ASSERT_EQ(png.size(), MapPixelSize);
         EXPECT_EQ(png, shown) << TestRegionName(region);
-        EXPECT_EQ(png.pixel(CellOrigin(5)), UnknownTile().pixel(0, 0)) << TestRegionName(region);
+        EXPECT_EQ(png.pixel(MapTransform().cellRect(5).topLeft()), UnknownTile().pixel(0, 0)) << TestRegionName(region);
     }
 }
 

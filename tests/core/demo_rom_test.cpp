@@ -1,5 +1,5 @@
 #include "editor/area_names.h"
-#include "editor/locations.h"
+#include "editor/map_transform.h"
 #include "editor/tileset.h"
 #include "demo/demo_rom.h"
 #include "rom/town_tiles.h"
@@ -88,7 +88,7 @@ protected:
 // The map cell (column, row) under a location.
 QPoint CellUnder(QPoint location)
 {
-    const QPoint pixel = LocationPixel(TMapLoc{quint8(location.x()), quint8(location.y())});
+    const QPoint pixel = MapTransform().locationPixel(TMapLoc{quint8(location.x()), quint8(location.y())});
     return {pixel.x() / TileSize, pixel.y() / TileSize};
 }
 

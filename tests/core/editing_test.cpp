@@ -1,4 +1,4 @@
-// The rules behind the map and location editors: cells, locations, the marker and the texts.
+// The rules behind the map and location editors: strokes' lines, the marker and the texts.
 #include "editor/locations.h"
 #include "editor/status_text.h"
 #include "editor/town_map.h"
@@ -8,20 +8,6 @@
 using namespace zol;
 
 namespace {
-
-TEST(CellAt, MapsPixelsToCellsRowByRowAndNothingOutsideTheMap)
-{
-    const struct {
-        QPoint pixel;
-        std::optional<int> cell;
-    } cases[] = {
-        {{0, 0}, 0},           {{15, 15}, 0},          {{16, 0}, 1},           {{17, 16}, 21},
-        {{319, 0}, 19},        {{0, 287}, 340},        {{319, 287}, 359},      {{-1, 0}, std::nullopt},
-        {{0, -1}, std::nullopt}, {{320, 0}, std::nullopt}, {{0, 288}, std::nullopt}, {{-16, 5}, std::nullopt},
-    };
-    for (const auto &[pixel, cell] : cases)
-        EXPECT_EQ(CellAt(pixel), cell) << pixel.x() << "," << pixel.y();
-}
 
 TEST(CellsBetween, FollowsAStraightLineWithNoGaps)
 {
@@ -63,25 +49,6 @@ TEST(StatusText, ASaveReportsTheMapAndAnyLocationWithATrailingSpace)
     EXPECT_EQ(SavedText(OrJohtoMap, KnownLocationEntryOffset(Version::Or, 1)), QStringLiteral("Correctement sauvé vers $91F79 et $9C031 "));
     EXPECT_EQ(SavedText(CristalJohtoMap, KnownLocationEntryOffset(Version::Cristal, 1)),
               QStringLiteral("Correctement sauvé vers $92016 et $1CA983 "));
-}
-
-TEST(Locations, APressGivesTheLocationAndTheMarkerIsCentredOnIt)
-{
-    const struct {
-        QPoint pixel;
-        QPoint location;
-        QPoint marker;
-    } cases[] = {
-        {{100, 50}, {58, 41}, {98, 112}},
-        {{101, 51}, {58, 41}, {98, 112}},
-        {{0, 0}, {8, 16}, {-2, 62}},
-        {{319, 287}, {167, 159}, {316, 348}},
-    };
-    for (const auto &[pixel, location, marker] : cases) {
-        const TMapLoc at = LocationFromPress(pixel);
-        EXPECT_EQ(QPoint(at.XPos, at.YPos), location) << pixel.x() << "," << pixel.y();
-        EXPECT_EQ(MarkerTopLeft(at, {8, 72}), marker) << pixel.x() << "," << pixel.y();
-    }
 }
 
 TEST(Locations, TheMarkerIsAGreenDiscOnBlack)

@@ -37,10 +37,12 @@ protected:
     // The screen's pixel at a location's centre.
     QRgb centreOf(TMapLoc location) const
     {
-        return screen().pixel(widget("MapBox1")->mapTo(widget("Form"), LocationPixel(location)));
+        return atMap(pixelOf(location));
     }
     // The screen's pixel at a pixel of the map, which may lie just outside it.
     QRgb atMap(QPoint pixel) const { return screen().pixel(widget("MapBox1")->mapTo(widget("Form"), pixel)); }
+    // The map pixel a location points at.
+    QPoint pixelOf(TMapLoc location) const { return canvas()->transform().locationPixel(location); }
     QRgb dot() const { return SmallMarkerPicture().pixel(3, 3); }
     QRgb outline() const { return SmallMarkerPicture().pixel(0, 3); }
 };
@@ -64,7 +66,7 @@ TEST_F(AreaMarkers, CtrlPressChoosesAndWritesNothingAPressWithoutCtrlMoves)
 {
     chooseArea(3);
     const QByteArray before = document().rom().bytes();
-    const QPoint at = LocationPixel(TestEntry(7));
+    const QPoint at = pixelOf(TestEntry(7));
     press("MapBox1", at, Qt::LeftButton, Qt::ControlModifier);
     release("MapBox1", at);
     EXPECT_EQ(document().area(), 7);
@@ -76,14 +78,14 @@ TEST_F(AreaMarkers, CtrlPressChoosesAndWritesNothingAPressWithoutCtrlMoves)
     release("MapBox1", at);
     EXPECT_EQ(document().area(), 7);
     EXPECT_TRUE(document().isModified());
-    EXPECT_EQ(document().location().XPos, LocationFromPress(at).XPos);
+    EXPECT_EQ(document().location().XPos, canvas()->transform().locationAt(at).XPos);
 }
 
 TEST_F(AreaMarkers, ArrowsStepOneUnitMergeIntoOneStepAndStopAtTheEnds)
 {
     chooseArea(2);
-    press("MapBox1", LocationPixel(TestEntry(2)));
-    release("MapBox1", LocationPixel(TestEntry(2)));
+    press("MapBox1", pixelOf(TestEntry(2)));
+    release("MapBox1", pixelOf(TestEntry(2)));
     auto &history = const_cast<Document &>(document()).history();
     const int steps = history.count();
     key(Qt::Key_Right);
@@ -112,7 +114,7 @@ TEST_F(AreaMarkers, MarkersFollowUndo)
     release("MapBox1", at);
     move("MapBox1", {300, 280});  // the highlight off the markers
     chooseArea(6);
-    EXPECT_EQ(centreOf(LocationFromPress(at)), dot());
+    EXPECT_EQ(centreOf(canvas()->transform().locationAt(at)), dot());
     const_cast<Document &>(document()).history().undo();
     chooseArea(6);
     EXPECT_EQ(centreOf(TestEntry(5)), dot());
@@ -122,7 +124,7 @@ TEST_F(AreaMarkers, OverlappingMarkersStaySeparatedByTheLatersOutline)
 {
     // Items 1 and 2 lie one unit apart: 2's marker covers part of 1's, with its dark outline between.
     chooseArea(3);
-    const QPoint first = LocationPixel(TestEntry(1)), second = LocationPixel(TestEntry(2));
+    const QPoint first = pixelOf(TestEntry(1)), second = pixelOf(TestEntry(2));
     ASSERT_EQ(second - first, QPoint(2, 2));
     EXPECT_EQ(atMap(first + QPoint(-1, -1)), dot());
     EXPECT_EQ(atMap(first), outline());
@@ -145,7 +147,7 @@ TEST_F(AreaMarkers, AMarkerAtTheMapsCornerShowsWhole)
 TEST_F(AreaMarkers, PointingAtAMarkerShowsItsTooltip)
 {
     QWidget *map = widget("MapBox1");
-    const QPoint at = LocationPixel(TestEntry(10)) + QPoint(0, 1);
+    const QPoint at = pixelOf(TestEntry(10)) + QPoint(0, 1);
     QHelpEvent help(QEvent::ToolTip, at, map->mapToGlobal(at));
     QCoreApplication::sendEvent(map, &help);
     EXPECT_EQ(QToolTip::text(), QStringLiteral("Caves Jumelles\nXPos 30, YPos 50"));
@@ -156,8 +158,9 @@ TEST_F(AreaMarkers, TheTooltipNamesTheAreaAndItsLocation)
 {
     const AreaLocation area{10, QStringLiteral("Caves Jumelles"), 0, TestEntry(10)};
     EXPECT_EQ(MarkerToolTip(area), QStringLiteral("Caves Jumelles\nXPos 30, YPos 50"));
-    EXPECT_EQ(MarkerNear({area}, LocationPixel(area.location) + QPoint(4, 0))->item, 10);
-    EXPECT_FALSE(MarkerNear({area}, LocationPixel(area.location) + QPoint(4, 1)));
+    const MapTransform map;
+    EXPECT_EQ(MarkerNear({area}, map, map.locationPixel(area.location) + QPoint(4, 0))->item, 10);
+    EXPECT_FALSE(MarkerNear({area}, map, map.locationPixel(area.location) + QPoint(4, 1)));
 }
 
 }  // namespace

@@ -30,9 +30,16 @@ std::string VersionName(char versionByte)
     return GameText(*VersionFromByte(quint8(versionByte))).section(QLatin1Char(' '), 1).toStdString();
 }
 
+// Whether a pixel of the marker, from its top-left corner, lies in its see-through disc.
+bool InDisc(QPoint pixel)
+{
+    const int discWidths[20] = {6, 8, 16, 16, 16, 16, 18, 20, 20, 20, 20, 20, 20, 18, 16, 16, 16, 16, 8, 6};
+    return std::abs(2 * pixel.x() + 1 - 20) < discWidths[pixel.y()];
+}
+
 QPoint MarkerFor(QPoint location)
 {
-    return MarkerTopLeft(TMapLoc{quint8(location.x()), quint8(location.y())}, QPoint(8, 72));
+    return MapTransform(QPoint(8, 72)).markerRect(TMapLoc{quint8(location.x()), quint8(location.y())}).topLeft();
 }
 
 class LocationEditor : public MainWindowTest {
@@ -51,8 +58,8 @@ protected:
         release("MapBox1", pixel, button);
     }
     QPoint entryInImage(qint32 offset) const { return EntryIn(document().rom().bytes(), offset); }
-    QPoint marker() const { return widget("MapPosBox1")->pos(); }
-    bool markerShown() const { return widget("MapPosBox1")->isVisible(); }
+    QPoint marker() const { return canvas()->markerRect().topLeft(); }
+    bool markerShown() const { return canvas()->markerShown(); }
 };
 
 // ---- Choosing an area ----
@@ -117,7 +124,9 @@ TEST_F(LocationEditor, APressMovesTheChosenAreaThere)
     } cases[] = {
         {Qt::LeftButton, {100, 50}, {58, 41}, {98, 112}},   {Qt::RightButton, {101, 51}, {58, 41}, {98, 112}},
         {Qt::LeftButton, {106, 56}, {61, 44}, {104, 118}},  // inside the marker
-        {Qt::MiddleButton, {0, 0}, {8, 16}, {-2, 62}},     {Qt::LeftButton, {319, 287}, {167, 159}, {316, 348}},
+        {Qt::MiddleButton, {0, 0}, {8, 16}, {-2, 62}},
+        {Qt::LeftButton, {-5, -5}, {8, 16}, {-2, 62}},  // on the marker, past the map: nothing moves
+        {Qt::LeftButton, {319, 287}, {167, 159}, {316, 348}},
         {Qt::LeftButton, {320, 10}, {167, 159}, {316, 348}},  // off the map: nothing moves
     };
     for (const auto &[button, pixel, location, place] : cases) {
@@ -155,7 +164,7 @@ TEST_F(LocationEditor, MovingNamesTheCellAndMovesTheHighlightThroughTheMarker)
         SCOPED_TRACE(testing::Message() << pixel.x() << "," << pixel.y());
         move("MapBox1", pixel);
         EXPECT_EQ(window->panelText(0).toStdString(), status);
-        EXPECT_EQ(widget("Hilight")->geometry(), QRect(hilight, QSize(17, 17)));
+        EXPECT_EQ(canvas()->highlightRect(), QRect(hilight, QSize(16, 16)));
     }
     EXPECT_EQ(At(document().location()), TestEntry(1));
     EXPECT_FALSE(document().isModified());
@@ -284,17 +293,53 @@ TEST_F(LocationEditor, TheMarkerShowsTheMapThroughItsDisc)
     chooseArea(1);
     const QImage shown = screen();
 
-    const int discWidths[20] = {6, 8, 16, 16, 16, 16, 18, 20, 20, 20, 20, 20, 20, 18, 16, 16, 16, 16, 8, 6};
     const QPoint corner = marker();
     ASSERT_TRUE(QRect(8, 72, 320, 288).contains(QRect(corner, QSize(20, 20))));
     EXPECT_EQ(shown.pixel(corner), qRgb(0, 0, 0));
     EXPECT_EQ(shown.pixel(corner + QPoint(10, 10)), plain.pixel(corner + QPoint(10, 10)));
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 20; ++x) {
-            const bool inDisc = std::abs(2 * x + 1 - 20) < discWidths[y];
             const QPoint pixel = corner + QPoint(x, y);
-            ASSERT_EQ(shown.pixel(pixel), inDisc ? plain.pixel(pixel) : qRgb(0, 0, 0)) << x << "," << y;
+            ASSERT_EQ(shown.pixel(pixel), InDisc({x, y}) ? plain.pixel(pixel) : qRgb(0, 0, 0)) << x << "," << y;
         }
+}
+
+// Past the map the marker lies over the bare window, and beneath the controls drawn over the
+// map: the status bar's panel hides it. Every other pixel of the window stays as it was.
+TEST_F(LocationEditor, TheMarkerReachesPastTheMapBeneathTheControlsOverIt)
+{
+    openInMode2();
+    chooseArea(1);
+    auto &editing = const_cast<Document &>(document());
+    ASSERT_FALSE(editing.moveArea(1, TMapLoc{255, 255}));  // the marker beyond the window
+    const QImage plain = screen();
+    const QRect bar = widget("StatusBar1")->geometry();
+    const QRect panel(widget("Panel0")->mapTo(widget("Form"), QPoint()), widget("Panel0")->size());
+    const struct {
+        TMapLoc location;
+        const char *where;
+    } cases[] = {
+        {{8, 16}, "past the map's top-left corner"},
+        {{170, 30}, "past its right edge, where the palette lies in mode 1"},
+        {{30, 168}, "under the status bar"},
+    };
+    for (const auto &[location, where] : cases) {
+        SCOPED_TRACE(where);
+        ASSERT_FALSE(editing.moveArea(1, location));
+        const QRect marker = canvas()->markerRect();
+        ASSERT_EQ(marker.topLeft(), MarkerFor(At(location)));
+        ASSERT_FALSE(QRect(8, 72, 320, 288).contains(marker));
+        const QImage shown = screen();
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QPoint pixel(x, y);
+                const bool onMarker = marker.contains(pixel) && !panel.contains(pixel);
+                if (onMarker && bar.contains(pixel))
+                    continue;  // the bar's own edges, which its panels leave partly see-through
+                const bool black = onMarker && !InDisc(pixel - marker.topLeft());
+                ASSERT_EQ(shown.pixel(pixel), black ? qRgb(0, 0, 0) : plain.pixel(pixel)) << x << "," << y;
+            }
+    }
 }
 
 }  // namespace

@@ -29,7 +29,6 @@ struct ControlCase {
 
 const ControlCase TopLevelControls[] = {
     {"MapBox1", {8, 72, 320, 288}, false},     {"TileBox1", {336, 72, 51, 272}, false},
-    {"Hilight", {8, 72, 16, 16}, false},       {"MapPosBox1", {8, 88, 20, 20}, false},
     {"RegionGroup1", {8, 8, 121, 48}, false},  {"StatusBar1", {0, 369, 392, 23}, true},
     {"AreaGroup1", {136, 8, 176, 48}, false},  {"ModeGroup1", {320, 8, 67, 48}, false},
     {"TileGroup1", {136, 8, 41, 48}, false},
@@ -55,6 +54,10 @@ TEST_F(MainForm, StartsWithOnlyTheMenuAndStatusBar)
         EXPECT_GT(order, previous) << "later controls are drawn over earlier ones";
         previous = order;
     }
+    EXPECT_FALSE(canvas()->highlightShown());
+    EXPECT_EQ(canvas()->highlightRect(), QRect(8, 72, 16, 16)) << "the highlight waits on the first cell";
+    EXPECT_FALSE(canvas()->markerShown());
+    EXPECT_FALSE(canvas()->areaMarkersShown());
     for (const char *list : {"RegionCombo1", "AreaCombo1", "AreaCombo2"}) {
         EXPECT_FALSE(widget(list)->isEnabled()) << list;
         EXPECT_EQ(control<QComboBox>(list)->currentIndex(), -1) << list;
@@ -125,8 +128,10 @@ TEST_F(MainForm, AnOpenedImageEnablesEditingAndShowsThePalette)
     for (const char *shown : {"RegionGroup1", "ModeGroup1", "TileBox1", "TileGroup1", "CurrentPaint1"})
         EXPECT_TRUE(widget(shown)->isVisible()) << shown;
     EXPECT_TRUE(widget("AreaCombo1")->isVisibleTo(widget("AreaGroup1")));
-    for (const char *hidden : {"MapBox1", "AreaGroup1", "MapPosBox1", "Hilight"})
+    for (const char *hidden : {"MapBox1", "AreaGroup1"})
         EXPECT_FALSE(widget(hidden)->isVisible()) << hidden;
+    EXPECT_FALSE(canvas()->markerShown());
+    EXPECT_FALSE(canvas()->highlightShown());
     for (const char *enabled : {"RegionCombo1", "AreaCombo1", "ModeGroup1"})
         EXPECT_TRUE(widget(enabled)->isEnabled()) << enabled;
     EXPECT_FALSE(widget("AreaCombo2")->isEnabled());
@@ -285,7 +290,7 @@ TEST_F(MainForm, ModesSwapThePaletteForTheAreaList)
     EXPECT_FALSE(widget("TileGroup1")->isVisible());
     EXPECT_TRUE(widget("AreaCombo1")->isVisible());
     EXPECT_FALSE(widget("AreaCombo2")->isVisible());
-    EXPECT_FALSE(widget("MapPosBox1")->isVisible());
+    EXPECT_FALSE(canvas()->markerShown());
     chooseMode(0);
     EXPECT_FALSE(widget("AreaGroup1")->isVisible());
     EXPECT_TRUE(widget("TileBox1")->isVisible());

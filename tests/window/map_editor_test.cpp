@@ -58,7 +58,7 @@ protected:
     }
     QImage shownCell(const QImage &image, int cell) const
     {
-        return shown(image, "MapBox1", QRect(CellOrigin(cell), QSize(TileSize, TileSize)));
+        return shown(image, "MapBox1", canvas()->transform().cellRect(cell));
     }
     QImage tile(quint8 index) const { return window->tileset().tile(index).convertToFormat(QImage::Format_RGB32); }
 };
@@ -214,7 +214,7 @@ TEST_F(MapEditor, PressesAndMovesOffTheMapChangeNothing)
     press("MapBox1", {5, 5});
     expected[0] = MapCell{40};
     const QString status = window->panelText(0);
-    const QRect hilight = widget("Hilight")->geometry();
+    const QRect hilight = canvas()->highlightRect();
     const QPoint offTheMap[] = {{-1, 0}, {0, -1}, {320, 10}, {10, 288}, {320, 288}, {-50, 400}};
     for (const QPoint pixel : offTheMap)
         move("MapBox1", pixel);
@@ -224,7 +224,7 @@ TEST_F(MapEditor, PressesAndMovesOffTheMapChangeNothing)
     EXPECT_EQ(document().map(), expected);
     EXPECT_EQ(window->currentTile(), 40) << "nothing is picked off the map";
     EXPECT_EQ(window->panelText(0), status);
-    EXPECT_EQ(widget("Hilight")->geometry(), hilight);
+    EXPECT_EQ(canvas()->highlightRect(), hilight);
 }
 
 TEST_F(MapEditor, ADragAcrossARowPaintsEveryCellPassed)
@@ -313,12 +313,12 @@ TEST_F(MapEditor, BytesWithoutATileShowAsUnknownAndAreKept)
     EXPECT_EQ(shownCell(image, 5), UnknownTile().convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(shownCell(image, 6), UnknownTile().convertToFormat(QImage::Format_RGB32));
 
-    click(CellOrigin(6), Qt::RightButton);
+    click(canvas()->transform().cellRect(6).topLeft(), Qt::RightButton);
     EXPECT_EQ(window->currentTile(), 200);
     EXPECT_EQ(shown(screen(), "CurrentPaint1", {0, 0, 16, 16}), UnknownTile().convertToFormat(QImage::Format_RGB32));
 
     chooseTile(40);
-    click(CellOrigin(0));
+    click(canvas()->transform().cellRect(0).topLeft());
     action("Save1")->trigger();
     const QByteArray saved = ReadFile(path);
     EXPECT_EQ(quint8(saved[OrJohtoMap + 5]), 48);
@@ -341,7 +341,7 @@ TEST_F(MapEditor, TheHighlightAppearsOnEnteringAndFollowsThePointer)
 {
     openWithMap();
     move("Form", {4, 12});  // the bare window, left of the region list
-    EXPECT_FALSE(widget("Hilight")->isVisible());
+    EXPECT_FALSE(canvas()->highlightShown());
     const struct {
         int mode;
         QPoint pixel;
@@ -353,8 +353,8 @@ TEST_F(MapEditor, TheHighlightAppearsOnEnteringAndFollowsThePointer)
     for (const auto &[mode, pixel, topLeft] : cases) {
         chooseMode(mode);
         move("MapBox1", pixel);
-        EXPECT_TRUE(widget("Hilight")->isVisible());
-        EXPECT_EQ(widget("Hilight")->geometry(), QRect(topLeft, QSize(17, 17)))
+        EXPECT_TRUE(canvas()->highlightShown());
+        EXPECT_EQ(canvas()->highlightRect(), QRect(topLeft, QSize(16, 16)))
             << "mode " << mode + 1 << " at " << pixel.x() << "," << pixel.y();
     }
 }
@@ -383,22 +383,33 @@ TEST_F(MapEditor, TheWheelOverTheMapStepsTheTileInBothModes)
     EXPECT_EQ(window->currentTile(), 4);
 }
 
-// Each pixel under the highlight is ANDed with its colour, over its top-left 16 x 16 only.
+// Each pixel under the highlight is ANDed with its colour, over its top-left 16 x 16 only; in
+// mode 2 it may reach past the map, and tints the bare window there alike.
 TEST_F(MapEditor, TheHighlightTintsTheCellBeneathIt)
 {
     openWithMap();
-    const QImage plain = screen();
-    move("MapBox1", {40, 20});
-    const QImage tinted = screen();
+    const struct {
+        int mode;
+        QPoint pixel;
+        QPoint topLeft;
+    } cases[] = {{0, {40, 20}, {40, 88}}, {1, {0, 0}, {0, 64}}};
+    for (const auto &[mode, pixel, topLeft] : cases) {
+        SCOPED_TRACE(mode);
+        chooseMode(mode);
+        move("MapBox1", {319, 287});  // the highlight far away, in the map's last cell
+        const QImage plain = screen();
+        move("MapBox1", pixel);
+        const QImage tinted = screen();
 
-    const QRgb colour = qRgb(54, 149, 218);
-    const QRect hilight(40, 88, 17, 17);
-    for (int y = hilight.top() - 2; y <= hilight.bottom() + 2; ++y)
-        for (int x = hilight.left() - 2; x <= hilight.right() + 2; ++x) {
-            const bool underTint = x < hilight.left() + 16 && y < hilight.top() + 16 && hilight.contains(x, y);
-            const QRgb expected = underTint ? (plain.pixel(x, y) & colour) | 0xFF000000 : plain.pixel(x, y);
-            ASSERT_EQ(tinted.pixel(x, y), expected) << x << "," << y;
-        }
+        const QRgb colour = qRgb(54, 149, 218);
+        const QRect hilight(topLeft, QSize(17, 17));
+        for (int y = std::max(hilight.top() - 2, 0); y <= hilight.bottom() + 2; ++y)
+            for (int x = std::max(hilight.left() - 2, 0); x <= hilight.right() + 2; ++x) {
+                const bool underTint = x < hilight.left() + 16 && y < hilight.top() + 16 && hilight.contains(x, y);
+                const QRgb expected = underTint ? (plain.pixel(x, y) & colour) | 0xFF000000 : plain.pixel(x, y);
+                ASSERT_EQ(tinted.pixel(x, y), expected) << x << "," << y;
+            }
+    }
 }
 
 // ---- Saving ----

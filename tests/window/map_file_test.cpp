@@ -52,7 +52,7 @@ protected:
     }
     QImage shownCell(int cell) const
     {
-        return screen().copy(QRect(QPoint(8, 72) + CellOrigin(cell), QSize(TileSize, TileSize)));
+        return screen().copy(MapTransform(QPoint(8, 72)).cellRect(cell));
     }
 };
 

@@ -56,6 +56,28 @@ TEST_F(Repaint, StatusTextsFasterThanTheScreenAreDrawnOncePerFrame)
     EXPECT_EQ(log.panelTexts(), drawn);
 }
 
+// The map repaints the square the highlight leaves and the one it enters, and nothing else;
+// in mode 2 the part of a square past the map's corner is repainted on the window beneath.
+TEST_F(Repaint, TheHighlightRepaintsOnlyTheSquaresItLeavesAndEnters)
+{
+    move("MapBox1", {40, 20});
+    QApplication::processEvents();
+    {
+        const PaintLog log;
+        move("MapBox1", {56, 20});
+        EXPECT_EQ(log.region(QStringLiteral("MapBox1")), QRegion(32, 16, 32, 16));
+    }
+    chooseMode(1);
+    move("MapBox1", {40, 20});
+    QApplication::processEvents();
+    const PaintLog log;
+    move("MapBox1", {0, 0});
+    EXPECT_EQ(log.region(QStringLiteral("MapBox1")), QRegion(32, 12, 16, 16) + QRegion(0, 0, 8, 8));
+    const QRegion beneath = log.region(QStringLiteral("Form"));
+    EXPECT_FALSE(beneath.isEmpty());
+    EXPECT_TRUE(QRegion(0, 64, 16, 16).contains(beneath.boundingRect()));
+}
+
 class OpeningRepaint : public MainWindowTest {};
 
 // Texts set before the window was on screen hold back none that follow.

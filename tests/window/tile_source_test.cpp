@@ -73,7 +73,7 @@ protected:
         QImage map(MapPixelSize, QImage::Format_RGB32);
         for (int cell = 0; cell < int(document().map().size()); ++cell) {
             const quint8 byte = document().map()[cell].tile;
-            CopyTile(byte < TileCount ? tiles[byte] : UnknownTile(), map, CellOrigin(cell));
+            CopyTile(byte < TileCount ? tiles[byte] : UnknownTile(), map, MapTransform().cellRect(cell).topLeft());
         }
         EXPECT_EQ(shown("MapBox1", {}, MapPixelSize), map);
         for (int tile = 0; tile < TileCount; ++tile)

@@ -55,7 +55,7 @@ protected:
     std::string redoText() const { return action("Redo1")->text().toStdString(); }
     QImage shownMap() const { return screen().copy(MapOnForm); }
     QPoint entryInImage(qint32 offset) const { return EntryIn(document().rom().bytes(), offset); }
-    QPoint marker() const { return widget("MapPosBox1")->pos(); }
+    QPoint marker() const { return canvas()->markerRect().topLeft(); }
 };
 
 // ---- The menu ----
@@ -197,7 +197,7 @@ TEST_F(UndoRedo, UndoingAMoveRestoresTheEntryAndTheMarkerAndReselectsTheArea)
     EXPECT_EQ(document().locPos(), KnownLocationEntryOffset(Version::Or, 2));
     EXPECT_EQ(QPoint(document().location().XPos, document().location().YPos), before);
     EXPECT_EQ(marker(), markerBefore);
-    EXPECT_TRUE(widget("MapPosBox1")->isVisible());
+    EXPECT_TRUE(canvas()->markerShown());
 
     redo();
     EXPECT_EQ(entryInImage(KnownLocationEntryOffset(Version::Or, 2)), QPoint(58, 41));
@@ -206,7 +206,7 @@ TEST_F(UndoRedo, UndoingAMoveRestoresTheEntryAndTheMarkerAndReselectsTheArea)
     chooseMode(0);
     undo();
     EXPECT_EQ(entryInImage(KnownLocationEntryOffset(Version::Or, 2)), before);
-    EXPECT_FALSE(widget("MapPosBox1")->isVisible()) << "the map editor mode shows no marker";
+    EXPECT_FALSE(canvas()->markerShown()) << "the map editor mode shows no marker";
     action("Save1")->trigger();
     EXPECT_EQ(EntryIn(ReadFile(path), KnownLocationEntryOffset(Version::Or, 2)), before);
 }

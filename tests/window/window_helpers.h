@@ -3,6 +3,7 @@
 
 #include "shell/dialogs.h"
 #include "shell/main_form.h"
+#include "shell/map_canvas.h"
 #include "tests/fixtures.h"
 
 #include <QAction>
@@ -56,6 +57,8 @@ protected:
         return window->findChild<Control *>(QLatin1String(name));
     }
     QWidget *widget(const char *name) const { return control<QWidget>(name); }
+    // The map, with the highlight and the markers over it.
+    const MapCanvas *canvas() const { return control<MapCanvas>("MapBox1"); }
 
     // Writes an image with this version byte and opens it through "Ouvrir".
     QString openRom(char versionByte, qint64 size = TestRomSize);

@@ -1,0 +1,195 @@
+#include "shell/map_canvas.h"
+
+#include "editor/area_markers.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <utility>
+
+using namespace zol;
+
+namespace {
+// The highlight tints what lies beneath by ANDing each pixel with this colour.
+const QColor HighlightColour(54, 149, 218);
+}  // namespace
+
+MapCanvas::MapCanvas(QWidget *parent)
+    : QWidget(parent), highlight_(transform_.cellRect(0)),
+      markerPicture_(SeeThroughMarker().convertToFormat(QImage::Format_ARGB32_Premultiplied))
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    parent->installEventFilter(this);
+}
+
+void MapCanvas::showPicture(const QImage *picture)
+{
+    picture_ = picture;
+    refreshMap();
+}
+
+void MapCanvas::refreshMap()
+{
+    update(transform_.mapRect());
+}
+
+void MapCanvas::refreshCell(int cell)
+{
+    update(transform_.cellRect(cell));
+}
+
+void MapCanvas::highlightCell(int cell)
+{
+    moveHighlight(transform_.cellRect(cell));
+}
+
+void MapCanvas::highlightLocation(TMapLoc location)
+{
+    moveHighlight(transform_.locationSquare(location));
+}
+
+void MapCanvas::moveHighlight(const QRect &square)
+{
+    if (square == highlight_)
+        return;
+    const QRect left = std::exchange(highlight_, square);
+    if (highlightShown_)
+        refresh(QRegion(left) + square);
+}
+
+void MapCanvas::showMarker(TMapLoc location)
+{
+    QRegion changed = transform_.markerRect(location);
+    if (marker_)
+        changed += transform_.markerRect(*marker_);
+    marker_ = location;
+    refresh(changed);
+}
+
+void MapCanvas::hideMarker()
+{
+    if (!marker_)
+        return;
+    refresh(transform_.markerRect(*std::exchange(marker_, std::nullopt)));
+}
+
+QRect MapCanvas::markerRect() const
+{
+    return marker_ ? transform_.markerRect(*marker_).translated(pos()) : QRect();
+}
+
+void MapCanvas::showAreaMarkers(const QList<AreaLocation> &areas)
+{
+    const QRegion before = areaMarkersRegion();
+    areas_ = areas;
+    refresh(before + areaMarkersRegion());
+}
+
+QRegion MapCanvas::areaMarkersRegion() const
+{
+    QRegion region;
+    for (const AreaLocation &area : areas_)
+        region += transform_.smallMarkerRect(area.location);
+    return region;
+}
+
+void MapCanvas::refresh(const QRegion &part)
+{
+    update(part);  // cut to the canvas, and nothing while it is hidden
+    const QRegion beyond = isHidden() ? part : part - rect();
+    if (!beyond.isEmpty())
+        parentWidget()->update(beyond.translated(pos()));
+}
+
+void MapCanvas::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    drawPicture(painter, event->rect());
+    drawOverlays(painter, event->rect());
+}
+
+void MapCanvas::drawPicture(QPainter &painter, const QRect &exposed) const
+{
+    const QRect target = exposed & transform_.mapRect();
+    if (!picture_ || target.isEmpty())
+        return;
+    const qreal toPicture = qreal(PictureScale) / transform_.scale();
+    const QRectF source(QPointF(target.topLeft() - transform_.origin()) * toPicture, QSizeF(target.size()) * toPicture);
+    painter.drawImage(QRectF(target), *picture_, source);
+}
+
+void MapCanvas::drawOverlays(QPainter &painter, const QRect &exposed) const
+{
+    DrawMarkers(painter, transform_, areas_);
+    if (highlightShown_ && highlight_.intersects(exposed)) {
+        painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+        painter.fillRect(highlight_, HighlightColour);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+    if (marker_ && transform_.markerRect(*marker_).intersects(exposed))
+        painter.drawImage(transform_.markerRect(*marker_).topLeft(), markerPicture_);
+}
+
+void MapCanvas::drawOnParent(const QRegion &exposed)
+{
+    if (!highlightShown_ && !marker_ && areas_.isEmpty())
+        return;
+    const QRegion beyond = isHidden() ? exposed : exposed - rect();
+    if (beyond.isEmpty())
+        return;
+    QPainter painter(parentWidget());
+    painter.translate(pos());
+    painter.setClipRegion(beyond);
+    drawOverlays(painter, beyond.boundingRect());
+}
+
+bool MapCanvas::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Paint)
+        drawOnParent(static_cast<QPaintEvent *>(event)->region().translated(-pos()));
+    return QWidget::eventFilter(watched, event);
+}
+
+bool MapCanvas::event(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip || areas_.isEmpty())
+        return QWidget::event(event);
+    const auto *help = static_cast<QHelpEvent *>(event);
+    if (const auto area = MarkerNear(areas_, transform_, help->pos()))
+        QToolTip::showText(help->globalPos(), MarkerToolTip(*area), this);
+    else
+        QToolTip::hideText();
+    return true;
+}
+
+void MapCanvas::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint pixel = event->position().toPoint();
+    // A Ctrl+press chooses the area under it and never moves one, even away from every marker.
+    if (!areas_.isEmpty() && (event->modifiers() & Qt::ControlModifier)) {
+        if (const auto area = MarkerNear(areas_, transform_, pixel))
+            emit chosen(area->item);
+        return;
+    }
+    emit pressed(event->button(), pixel);
+}
+
+void MapCanvas::mouseMoveEvent(QMouseEvent *event)
+{
+    emit moved(event->position().toPoint());
+}
+
+void MapCanvas::mouseReleaseEvent(QMouseEvent *)
+{
+    emit released();
+}
+
+void MapCanvas::enterEvent(QEnterEvent *)
+{
+    if (std::exchange(highlightShown_, true))
+        return;
+    refresh(highlight_);
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "editor/area_locations.h"
+#include "editor/map_transform.h"
+
+#include <QImage>
+#include <QList>
+#include <QWidget>
+#include <optional>
+
+// The town map on screen: the map's picture, the pointer highlight, the chosen area's marker
+// and every area's small marker, each placed, drawn and hit-tested through one transform.
+// The canvas covers the map and takes the pointer over it alone. What reaches past the map's
+// edges is drawn on the parent, beneath the parent's other controls, and lets the pointer through.
+class MapCanvas : public QWidget {
+    Q_OBJECT
+public:
+    explicit MapCanvas(QWidget *parent);
+
+    const zol::MapTransform &transform() const { return transform_; }
+
+    // Shows the picture, drawn elsewhere at the picture's scale, which outlives the canvas.
+    void showPicture(const QImage *picture);
+    // Puts the whole picture, or a cell of it, on screen again once it was drawn anew.
+    void refreshMap();
+    void refreshCell(int cell);
+
+    // Puts the highlight on a cell, or on a cell-sized square centred on a location; it shows
+    // once the pointer first enters the map.
+    void highlightCell(int cell);
+    void highlightLocation(zol::TMapLoc location);
+    void showMarker(zol::TMapLoc location);
+    void hideMarker();
+    // The areas whose small markers show, none when empty. While some show, the pointer over
+    // one shows its tooltip and a Ctrl+press on one chooses its area.
+    void showAreaMarkers(const QList<zol::AreaLocation> &areas);
+
+    // What the canvas shows, in its parent's pixels.
+    bool highlightShown() const { return highlightShown_; }
+    // The square the highlight tints.
+    QRect highlightRect() const { return highlight_.translated(pos()); }
+    bool markerShown() const { return marker_.has_value(); }
+    QRect markerRect() const;
+    bool areaMarkersShown() const { return !areas_.isEmpty(); }
+
+signals:
+    void pressed(Qt::MouseButton button, QPoint pixel);
+    void moved(QPoint pixel);
+    void released();
+    // A Ctrl+press on an area's small marker chose it.
+    void chosen(int item);
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+
+private:
+    void drawPicture(QPainter &painter, const QRect &exposed) const;
+    // The small markers, the highlight and the marker, in that order, in the canvas's pixels.
+    void drawOverlays(QPainter &painter, const QRect &exposed) const;
+    // Draws what reaches past the map on the parent, beneath its other controls.
+    void drawOnParent(const QRegion &exposed);
+    // Puts a part of the canvas's plane on screen again, on the canvas or on the parent beyond it.
+    void refresh(const QRegion &part);
+    void moveHighlight(const QRect &square);
+    QRegion areaMarkersRegion() const;
+
+    zol::MapTransform transform_;
+    const QImage *picture_ = nullptr;
+    QRect highlight_;
+    bool highlightShown_ = false;
+    std::optional<zol::TMapLoc> marker_;
+    QList<zol::AreaLocation> areas_;
+    QImage markerPicture_;
+};
