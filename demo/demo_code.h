@@ -2,6 +2,8 @@
 // The demo image's own code bytes: routines written the way the game reads its town map
 // tables, so the editor finds the demo's tables as it finds a game's.
 
+#include "rom/layout.h"
+
 #include <QByteArray>
 #include <QtGlobal>
 
@@ -20,7 +22,7 @@ struct DemoTableOffsets {
 inline constexpr qint64 DemoMapCodeOffset = 0x93000;
 // The location code lies this far before the table, as in the games.
 inline constexpr qint64 LocationCodeBeforeTable = 0x2D;
-inline constexpr int DemoNameLength = 18;
+inline constexpr int DemoNameLength = GameNameLength;
 
 // Writes the routine that copies both maps, the routines that read a location entry's
 // coordinates and name, each referring to its table by a pointer of its own bank, and the

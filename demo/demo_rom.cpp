@@ -63,8 +63,8 @@ void PutLocations(QByteArray &rom, const DemoOptions &options, qint64 table)
         const TMapLoc location = CellCentreLocation(cells[item].x(), cells[item].y());
         rom[entry] = char(location.XPos);
         rom[entry + 1] = char(location.YPos);
-        rom[entry + 2] = char(pointer & 0xFF);
-        rom[entry + 3] = char(pointer >> 8);
+        rom[entry + NamePointerInEntry] = char(pointer & 0xFF);
+        rom[entry + NamePointerInEntry + 1] = char(pointer >> 8);
         const QByteArray bytes = EncodeAreaName(StoredName(options, item), options.language);
         rom.replace(name, bytes.size(), bytes);
         name += bytes.size();
