@@ -1,4 +1,6 @@
 // The main window before and after an image is opened, the palette, saving and closing.
+#include "demo/demo_rom.h"
+#include "editor/area_names.h"
 #include "editor/palette.h"
 #include "tests/window/window_helpers.h"
 
@@ -191,6 +193,29 @@ TEST(MainFormTileset, AMissingTilesetStopsTheOpenAfterTheVersionIsShown)
     EXPECT_TRUE(window.findChild<QAction *>(QStringLiteral("Open1"))->isEnabled());
     EXPECT_FALSE(window.findChild<QWidget *>(QStringLiteral("RegionCombo1"))->isEnabled());
     EXPECT_FALSE(window.findChild<QAction *>(QStringLiteral("Save1"))->isEnabled());
+}
+
+// An open stopped by a missing "tileset.bmp" leaves "Ouvrir" for another image: its area list
+// names that image's areas, not the names the first image stored.
+TEST(MainFormTileset, TheNextImageShowsItsOwnAreaNames)
+{
+    QTemporaryDir dir;
+    auto fake = std::make_unique<FakeDialogs>();
+    FakeDialogs *dialogs = fake.get();
+    const QString tileset = dir.filePath(QStringLiteral("tileset.bmp"));
+    TMainForm window(std::move(fake), tileset);
+    dialogs->romToOpen = WriteFile(dir, QStringLiteral("english.gbc"), MakeDemoRom({Version::Or, Language::English}));
+    window.findChild<QAction *>(QStringLiteral("Open1"))->trigger();
+    ASSERT_EQ(dialogs->errors.size(), 1);
+
+    ASSERT_TRUE(QFile::copy(DefaultTilesetPath(), tileset));
+    dialogs->romToOpen = WriteFile(dir, QStringLiteral("french.gbc"), MakeTestRom('G'));
+    window.findChild<QAction *>(QStringLiteral("Open1"))->trigger();
+    const auto *list = window.findChild<QComboBox *>(QStringLiteral("AreaCombo1"));
+    QStringList shown;
+    for (int item = 0; item < list->count(); ++item)
+        shown.append(list->itemText(item));
+    EXPECT_EQ(shown, AreaNames(Version::Or));
 }
 
 TEST_F(MainForm, PalettePressesChooseTheTileUnderThePointer)
