@@ -130,6 +130,32 @@ std::variant<ImageTiles, QString> DrawImageTiles(const MapGraphics &graphics, in
     return result;
 }
 
+void ImageTilePictures::draw(const std::variant<MapGraphics, QString> &graphics)
+{
+    clear();
+    if (const auto *reason = std::get_if<QString>(&graphics)) {
+        reason_ = *reason;
+        return;
+    }
+    const MapGraphics &read = std::get<MapGraphics>(graphics);
+    for (int colourSet = 0; colourSet < int(std::min(read.colourSets.size(), sets_.size())); ++colourSet) {
+        const auto drawn = DrawImageTiles(read, colourSet);
+        if (const auto *reason = std::get_if<QString>(&drawn)) {
+            if (colourSet == 0)
+                reason_ = *reason;
+            return;
+        }
+        sets_[colourSet] = TileSet(std::get<ImageTiles>(drawn).tiles);
+        count_ = colourSet + 1;
+    }
+}
+
+void ImageTilePictures::clear()
+{
+    count_ = 0;
+    reason_.clear();
+}
+
 std::variant<ImageTiles, QString> ReadImageTiles(std::span<const quint8> image, bool girlColours)
 {
     const auto graphics = ReadMapGraphics(image);

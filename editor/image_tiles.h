@@ -62,6 +62,25 @@ struct ImageTiles {
 
 // The map's tiles drawn in a colour set, or why they cannot be drawn, in French.
 std::variant<ImageTiles, QString> DrawImageTiles(const MapGraphics &graphics, int colourSet);
+// The pictures of the image's own tiles in each of its colour sets, drawn from its graphics.
+// They live as long as their owner, so a view may keep drawing with them.
+class ImageTilePictures {
+public:
+    // Draws them again from the graphics read; none, with the reason, when they cannot be drawn.
+    void draw(const std::variant<MapGraphics, QString> &graphics);
+    void clear();
+    // How many colour sets are drawn: 0, 1, or 2 for Cristal's player and girl.
+    int count() const { return count_; }
+    const TileSet &set(int colourSet) const { return sets_.at(size_t(colourSet)); }
+    // Why none are drawn, once the graphics were read.
+    const QString &reason() const { return reason_; }
+
+private:
+    std::array<TileSet, 2> sets_;
+    int count_ = 0;
+    QString reason_;
+};
+
 // The image's tiles in its first colour set, or its second when the girl's are wanted and
 // the image has them; or why they cannot be drawn, in French.
 std::variant<ImageTiles, QString> ReadImageTiles(std::span<const quint8> image, bool girlColours);

@@ -36,7 +36,7 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs, QString tilesetPath)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     c_ = CreateControls(*this);
     CreateEditItems(c_, document_.history());
-    tileSource_ = new TileSourceMenu(c_.View1, tileset_, document_);
+    tileSource_ = new TileSourceMenu(c_.View1, tileset_, imageTiles_, document_);
     map_ = new MapView(document_, tileSource_->active(), c_.MapBox1);
     tiles_ = new TilePanel(tileSource_->active(), c_.TileBox1, c_.TileGroup1, c_.CurrentPaint1);
     areas_ = new AreaPanel(c_.AreaGroup1, c_.AreaCombo1, c_.AreaCombo2);
@@ -86,6 +86,7 @@ void TMainForm::ConnectHandlers()
     connect(&document_, &Document::regionLoaded, this, &TMainForm::MapLoaded);
     connect(&document_, &Document::areaChanged, this, &TMainForm::AreaChanged);
     connect(tileSource_, &TileSourceMenu::changed, this, &TMainForm::TilesChosen);
+    connect(&document_, &Document::graphicsChanged, this, &TMainForm::GraphicsRead);
     c_.Form->installEventFilter(this);
 }
 
@@ -119,6 +120,7 @@ void TMainForm::OpenRomFile(const QString &path)
     setPanelText(GamePanel, ShortGameText(document_.rom()));
     areas_->fill(document_.rom());
     FillRegionList();
+    imageTiles_.clear();
     tileSource_->imageOpened();
     UseChosenTiles();
     if (!LoadTileset())
@@ -252,6 +254,12 @@ void TMainForm::TilesChosen()
     tiles_->redraw();
     if (document_.region())
         map_->drawAll();
+}
+
+void TMainForm::GraphicsRead()
+{
+    imageTiles_.draw(*document_.graphics());
+    tileSource_->imageTilesDrawn();
 }
 
 void TMainForm::FormMouseWheel(bool down)

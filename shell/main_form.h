@@ -62,6 +62,8 @@ private:
     // Gives the map and the palette the tiles the user chose.
     void UseChosenTiles();
     void TilesChosen();
+    // The image's graphics were read: its tiles are drawn for "Affichage" to offer.
+    void GraphicsRead();
     void MapLoaded(int region);
     void AreaChanged(int item);
 
@@ -77,6 +79,7 @@ private:
     QString tilesetPath_;
     zol::Document document_;
     zol::TileSet tileset_;
+    zol::ImageTilePictures imageTiles_;
     MainFormControls c_;
     MapView *map_ = nullptr;
     TilePanel *tiles_ = nullptr;

@@ -33,9 +33,11 @@ QAction *CheckableItem(QObject *parent, const char *name, const QString &text)
 
 }  // namespace
 
-TileSourceMenu::TileSourceMenu(QMenu *menu, const TileSet &tilesetBmp, Document &document)
+TileSourceMenu::TileSourceMenu(QMenu *menu, const TileSet &tilesetBmp, const ImageTilePictures &imageTiles,
+                               Document &document)
     : QObject(menu),
       tilesetBmp_(tilesetBmp),
+      imageTiles_(imageTiles),
       document_(document),
       tilesetItem_(CheckableItem(menu, "TilesetTiles1", QStringLiteral("Tuiles de &tileset.bmp"))),
       imageItem_(CheckableItem(menu, "ImageTiles1", QStringLiteral("Tuiles de l'&image"))),
@@ -58,7 +60,6 @@ TileSourceMenu::TileSourceMenu(QMenu *menu, const TileSet &tilesetBmp, Document 
     menu->setToolTipsVisible(true);
 
     connect(menu, &QMenu::aboutToShow, this, &TileSourceMenu::ReadImage);
-    connect(&document, &Document::graphicsChanged, this, &TileSourceMenu::DrawImageTiles);
     connect(tilesetItem_, &QAction::triggered, this, &TileSourceMenu::TilesetItemClick);
     connect(imageItem_, &QAction::triggered, this, &TileSourceMenu::ImageItemClick);
     connect(girlItem_, &QAction::triggered, this, &TileSourceMenu::GirlItemClick);
@@ -66,7 +67,6 @@ TileSourceMenu::TileSourceMenu(QMenu *menu, const TileSet &tilesetBmp, Document 
 
 void TileSourceMenu::imageOpened()
 {
-    hasImageTiles_ = hasGirlTiles_ = false;
     imageItem_->setEnabled(false);
     girlItem_->setVisible(false);
     ShowChoice();
@@ -79,27 +79,13 @@ void TileSourceMenu::ReadImage()
     document_.graphics();
 }
 
-void TileSourceMenu::DrawImageTiles()
+void TileSourceMenu::imageTilesDrawn()
 {
-    const auto *graphics = document_.graphics();
-    const auto *read = graphics ? std::get_if<MapGraphics>(graphics) : nullptr;
-    const auto drawn = read ? zol::DrawImageTiles(*read, 0) : std::variant<ImageTiles, QString>(QString());
-    hasImageTiles_ = hasGirlTiles_ = false;
-    if (const auto *tiles = std::get_if<ImageTiles>(&drawn)) {
-        imageTiles_ = TileSet(tiles->tiles);
-        hasImageTiles_ = true;
-        if (tiles->hasGirlColours)
-            if (const auto girl = zol::DrawImageTiles(*read, 1); const auto *girlTiles = std::get_if<ImageTiles>(&girl)) {
-                girlTiles_ = TileSet(girlTiles->tiles);
-                hasGirlTiles_ = true;
-            }
-        imageItem_->setToolTip({});
-    } else if (graphics) {
-        const QString reason = read ? std::get<QString>(drawn) : std::get<QString>(*graphics);
-        imageItem_->setToolTip(QStringLiteral("Impossible de dessiner les tiles de l'image : %1.").arg(reason));
-    }
-    imageItem_->setEnabled(hasImageTiles_);
-    girlItem_->setVisible(hasGirlTiles_);
+    const bool drawn = imageTiles_.count() > 0;
+    imageItem_->setToolTip(drawn ? QString()
+                                 : QStringLiteral("Impossible de dessiner les tiles de l'image : %1.").arg(imageTiles_.reason()));
+    imageItem_->setEnabled(drawn);
+    girlItem_->setVisible(imageTiles_.count() > 1);
     ShowChoice();
 }
 
@@ -107,14 +93,14 @@ const TileSet &TileSourceMenu::active() const
 {
     if (!imageItem_->isChecked())
         return tilesetBmp_;
-    return girlItem_->isChecked() && hasGirlTiles_ ? girlTiles_ : imageTiles_;
+    return imageTiles_.set(girlItem_->isChecked() && imageTiles_.count() > 1 ? 1 : 0);
 }
 
 // The image's tiles are shown chosen only while there are some; the remembered choice
 // stays for the next image that has them.
 void TileSourceMenu::ShowChoice()
 {
-    const bool image = hasImageTiles_ && imageTilesChosen_;
+    const bool image = imageTiles_.count() > 0 && imageTilesChosen_;
     (image ? imageItem_ : tilesetItem_)->setChecked(true);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/document.h"
+#include "editor/image_tiles.h"
 #include "editor/tileset.h"
 
 #include <QObject>
@@ -10,17 +11,20 @@ class QMenu;
 
 // The "Affichage" items that choose the tiles the map, the palette and the current tile are
 // drawn with: "tileset.bmp"'s, or the open image's own in its colours (for Cristal, the
-// girl's if asked). The choices are remembered across runs; an image that cannot give its
+// girl's if asked), drawn by their owner from the document's graphics. The choices are remembered across runs; an image that cannot give its
 // tiles leaves its item disabled, with the reason as its tooltip. The image's tiles are read
 // when first needed: at the open when they are the choice, else when the menu is shown, so
 // an open with "tileset.bmp"'s tiles costs no more than before.
 class TileSourceMenu : public QObject {
     Q_OBJECT
 public:
-    TileSourceMenu(QMenu *menu, const zol::TileSet &tilesetBmp, zol::Document &document);
+    TileSourceMenu(QMenu *menu, const zol::TileSet &tilesetBmp, const zol::ImageTilePictures &imageTiles,
+                   zol::Document &document);
 
     // The document opened an image: its tiles are read now if they are the choice.
     void imageOpened();
+    // The image's tiles were drawn from its graphics: its items say whether they can be chosen.
+    void imageTilesDrawn();
     // The tiles to draw with now.
     const zol::TileSet &active() const;
 
@@ -35,17 +39,10 @@ private:
     void ShowChoice();
     // Has the document read the open image's graphics, once per image.
     void ReadImage();
-    // Draws the image's tiles from the document's graphics, in both colour sets when it has two.
-    void DrawImageTiles();
 
     const zol::TileSet &tilesetBmp_;
+    const zol::ImageTilePictures &imageTiles_;
     zol::Document &document_;
-    // The image's tiles in each colour set, while hasImageTiles_ and hasGirlTiles_ say they
-    // are drawn. They live as long as the menu, so a view may keep drawing with them.
-    zol::TileSet imageTiles_;
-    zol::TileSet girlTiles_;
-    bool hasImageTiles_ = false;
-    bool hasGirlTiles_ = false;
     QAction *tilesetItem_;
     QAction *imageItem_;
     QAction *girlItem_;
