@@ -22,6 +22,7 @@ constexpr int MapPointersAt[] = {1, 6};
 constexpr const char *MapRegionNames[] = {"Johto", "Kanto"};
 
 // The code that gives the Kanto cursor its limits: the last Kanto area at +8, the first at +10.
+// It is the Pokégear's, as is the code that copies the maps, so it is looked for in that bank.
 const CodePattern &KantoLimitsCode()
 {
     static const CodePattern pattern("FA ?? ?? CB 77 28 05 16 ?? 1E ?? C9");
@@ -112,6 +113,17 @@ struct KantoLimits {
 Reading<KantoLimits> ReadKantoLimits(std::span<const quint8> image, qint64 match)
 {
     return KantoLimits{image[match + FirstKantoAreaAt], image[match + LastKantoAreaAt]};
+}
+
+// Where the Kanto limits code matches in the bank of the map code.
+std::vector<qint64> FindKantoLimits(std::span<const quint8> image, qint64 mapCode)
+{
+    const qint64 bank = qint64(BankOf(mapCode)) * BankSize;
+    std::vector<qint64> matches =
+        KantoLimitsCode().findIn(image.subspan(size_t(bank), size_t(std::min<qint64>(BankSize, qint64(image.size()) - bank))));
+    for (qint64 &match : matches)
+        match += bank;
+    return matches;
 }
 
 // The first Kanto area as the game's code gives it, else as the French games hold it.
@@ -208,7 +220,7 @@ std::vector<RegionTable> TwoRegions(qint64 johtoMap, qint64 kantoMap, FoundBy ho
 
 std::variant<TownMapTables, TablesNotFound> FindTownMapTables(std::span<const quint8> image)
 {
-    const CodePattern *const patterns[] = {&MapCode(), &LocationCode(), &NameCode(), &KantoLimitsCode()};
+    const CodePattern *const patterns[] = {&MapCode(), &LocationCode(), &NameCode()};
     const std::vector<std::vector<qint64>> matches = FindEach(patterns, image);
     const Reading<MapOffsets> maps =
         ReadMatches<MapOffsets>(matches[0], MapsTable, [&](qint64 match) { return ReadMaps(image, match); });
@@ -230,7 +242,7 @@ std::variant<TownMapTables, TablesNotFound> FindTownMapTables(std::span<const qu
     if (const auto *failure = std::get_if<TablesNotFound>(&count))
         return *failure;
     const int areaCount = std::get<int>(count);
-    const Reading<int> firstKanto = FirstKantoArea(image, matches[3], areaCount);
+    const Reading<int> firstKanto = FirstKantoArea(image, FindKantoLimits(image, matches[0].front()), areaCount);
     if (const auto *failure = std::get_if<TablesNotFound>(&firstKanto))
         return *failure;
     const MapOffsets &offsets = std::get<MapOffsets>(maps);
