@@ -123,7 +123,13 @@ std::optional<zol::RomImage> OpenImage(const QString &path)
 
 bool OpenForEditing(zol::Document &document, const QString &path)
 {
-    return ReportOpening(document.open(path), path);
+    if (!ReportOpening(document.open(path), path))
+        return false;
+    if (const auto &refusal = document.writeRefusal()) {
+        Refuse(refusal->message());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace cli

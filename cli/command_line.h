@@ -48,8 +48,8 @@ int Refuse(const QString &message);
 std::optional<int> RegionNamed(const zol::RomImage &rom, const QString &name);
 // The image at path, or nothing once the reason it cannot be opened has been reported.
 std::optional<zol::RomImage> OpenImage(const QString &path);
-// Opens the image at path into the document, for a command that edits it; false once the
-// reason it cannot be opened has been reported.
+// Opens the image at path into the document, for a command that edits it and saves at once;
+// false once the reason it cannot be opened, or could not be saved back, has been reported.
 bool OpenForEditing(zol::Document &document, const QString &path);
 
 }  // namespace cli

@@ -85,6 +85,16 @@ private:
     const std::vector<Change> changes_;
 };
 
+namespace {
+
+// Why an image opened only to be viewed is not written, whatever its file allows.
+FileError OpenedReadOnlyError(const QString &path)
+{
+    return {FileError::Action::Write, path, QStringLiteral("l'image est ouverte en lecture seule")};
+}
+
+}  // namespace
+
 Document::Document(QObject *parent) : QObject(parent)
 {
     connect(&history_, &QUndoStack::indexChanged, this, &Document::updateModified);
@@ -96,9 +106,10 @@ Document::~Document()
     history_.disconnect(this);
 }
 
-std::variant<Version, InvalidRom, FileError> Document::open(const QString &path)
+std::variant<Version, InvalidRom, FileError> Document::open(const QString &path, OpenMode mode)
 {
     rom_.reset();
+    writeRefusal_.reset();
     region_.reset();
     graphics_.reset();
     area_ = -1;
@@ -111,8 +122,7 @@ std::variant<Version, InvalidRom, FileError> Document::open(const QString &path)
         return *error;
     if (auto *invalid = std::get_if<InvalidRom>(&opened))
         return *invalid;
-    if (auto error = CheckSavableInPlace(path))
-        return *error;
+    writeRefusal_ = mode == OpenMode::ReadOnly ? OpenedReadOnlyError(path) : CheckSavableInPlace(path);
     rom_ = std::get<RomImage>(std::move(opened));
     return rom_->version();
 }
@@ -159,7 +169,7 @@ bool Document::putCell(int cell, MapCell value)
 
 bool Document::startStroke(int cell, MapCell value)
 {
-    if (!region_ || cell < 0 || cell >= MapBytes || !EncodeCell(value, rom_->tables().cellFormat))
+    if (writeRefusal_ || !region_ || cell < 0 || cell >= MapBytes || !EncodeCell(value, rom_->tables().cellFormat))
         return false;
     strokeStart_ = map_;
     strokeValue_ = value;
@@ -212,6 +222,8 @@ MapBlock Document::mapBlock() const
 
 std::optional<FileError> Document::importMap(const MapBlock &imported)
 {
+    if (writeRefusal_)
+        return writeRefusal_;
     if (!region_)
         return OutsideImageError(*rom_);
     const MapCells cells = DecodeMap(imported, rom_->tables().cellFormat);
@@ -257,6 +269,8 @@ bool Document::chooseArea(int item)
 
 std::optional<FileError> Document::moveArea(int item, TMapLoc location)
 {
+    if (writeRefusal_)
+        return writeRefusal_;
     const auto before = isArea(item) ? ReadLocation(*rom_, entryOffset(item)) : std::nullopt;
     if (!before)
         return OutsideImageError(*rom_);
@@ -269,6 +283,8 @@ std::optional<FileError> Document::moveArea(int item, TMapLoc location)
 
 std::optional<FileError> Document::stepArea(int item, TMapLoc location)
 {
+    if (writeRefusal_)
+        return writeRefusal_;
     // A step the image cannot hold is refused before it could merge.
     const auto before = isArea(item) ? ReadLocation(*rom_, entryOffset(item)) : std::nullopt;
     if (!before)
@@ -290,6 +306,8 @@ bool Document::placeArea(int item, TMapLoc location)
 
 std::variant<int, FileError> Document::importLocations(const QList<TMapLoc> &locations)
 {
+    if (writeRefusal_)
+        return *writeRefusal_;
     if (!rom_ || locations.size() != AreaCount(*rom_))
         return OutsideImageError(*rom_);
     std::vector<LocationsImport::Change> changes;
@@ -319,6 +337,8 @@ const std::variant<MapGraphics, QString> *Document::graphics()
 
 SaveOutcome Document::save()
 {
+    if (writeRefusal_)
+        return {writeRefusal_, {}};
     if (auto error = SaveRom(*rom_))
         return {error, {}};
     const QString status = modified_ && region_ ? SavedText(mapPos_, locPos_) : QString();

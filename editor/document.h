@@ -23,6 +23,10 @@ struct SaveOutcome {
     QString status;
 };
 
+// Edit opens an image for editing when it could be saved back where it lies, and read-only
+// otherwise; ReadOnly opens it only to be viewed whatever its file allows.
+enum class OpenMode { Edit, ReadOnly };
+
 class Document : public QObject {
     Q_OBJECT
 public:
@@ -30,9 +34,12 @@ public:
     ~Document() override;
 
     // Opens the image at path in place of any other; on failure no image is left open.
-    // An image that could not be saved back where it lies is refused.
-    std::variant<Version, InvalidRom, FileError> open(const QString &path);
+    std::variant<Version, InvalidRom, FileError> open(const QString &path, OpenMode mode = OpenMode::Edit);
     bool hasImage() const { return rom_.has_value(); }
+    // A read-only image is only viewed: every edit and every save is refused, with why.
+    bool isReadOnly() const { return writeRefusal_.has_value(); }
+    // Why the open image cannot be written back; nothing while it can be.
+    const std::optional<FileError> &writeRefusal() const { return writeRefusal_; }
     // The open image and its version; only while there is one.
     const RomImage &rom() const { return *rom_; }
     Version version() const { return rom_->version(); }
@@ -48,8 +55,8 @@ public:
     qint32 mapPos() const { return mapPos_; }
 
     // A stroke puts one cell value on every cell the pointer passes over while it is held.
-    // False, starting nothing, without a loaded map, for a cell outside it or for a value
-    // the image cannot store.
+    // False, starting nothing, for a read-only image, without a loaded map, for a cell outside
+    // it or for a value the image cannot store.
     bool startStroke(int cell, MapCell value);
     // Carries the stroke to the cell, painting every cell on the way from the cell painted
     // last, so a fast pointer leaves no gaps.
@@ -88,7 +95,7 @@ public:
     QUndoStack &history() { return history_; }
     // Whether the image in memory holds edits its file does not.
     bool isModified() const { return modified_; }
-    // Writes the whole image back to its file.
+    // Writes the whole image back to its file; a read-only image's save is refused.
     SaveOutcome save();
 
 signals:
@@ -116,6 +123,7 @@ private:
     void updateModified();
 
     std::optional<RomImage> rom_;
+    std::optional<FileError> writeRefusal_;
     std::optional<int> region_;
     MapCells map_{};
     // The loaded map as the file holds it, put back when another region is loaded.

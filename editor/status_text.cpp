@@ -1,7 +1,5 @@
 #include "editor/status_text.h"
 
-#include "rom/layout.h"
-
 #include <cstdio>
 
 namespace zol {
@@ -30,6 +28,11 @@ QString PaletteStatusText(int tile)
 QString MapLoadedText(const QString &regionName)
 {
     return QStringLiteral("Worldmap chargée pour ") + regionName;
+}
+
+QString ReadOnlyGameText(Version version)
+{
+    return VersionName(version) + QStringLiteral(", lecture seule");
 }
 
 QString SavedText(qint32 mapPos, qint32 locPos)

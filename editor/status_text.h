@@ -1,6 +1,8 @@
 #pragma once
 // The texts the status bar shows.
 
+#include "rom/layout.h"
+
 #include <QString>
 
 namespace zol {
@@ -11,6 +13,8 @@ QString HexText(qint64 value, int digits);
 QString CellStatusText(int cell, qint32 mapPos);
 QString PaletteStatusText(int tile);
 QString MapLoadedText(const QString &regionName);
+// The game panel's text for a read-only image: the version alone, so it fits the panel.
+QString ReadOnlyGameText(Version version);
 // locPos 0 means no area location to report.
 QString SavedText(qint32 mapPos, qint32 locPos);
 

@@ -23,7 +23,7 @@ std::variant<ImageLayout, InvalidRom> LayoutOf(std::span<const quint8> image);
 std::variant<RomImage, InvalidRom, FileError> OpenRom(const QString &path);
 std::optional<FileError> SaveRom(const RomImage &rom);
 // Saving replaces the file through a new file in the same folder, so both must be writable:
-// an image that could not be saved back where it lies is refused before it is edited.
+// an image that could not be saved back where it lies is opened read-only, only to be viewed.
 std::optional<FileError> CheckSavableInPlace(const QString &path);
 // Why an edit could not be put into the image: its bytes would fall past the image's end.
 FileError OutsideImageError(const RomImage &rom);

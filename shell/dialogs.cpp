@@ -1,7 +1,5 @@
 #include "shell/dialogs.h"
 
-#include "rom/rom_file.h"
-
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -38,19 +36,10 @@ QString Chosen(QFileDialog &dialog, QString &lastDirectory)
 
 QString QtDialogs::chooseRomToOpen(QWidget *parent)
 {
-    // The image is saved back to the file it came from, so a file that cannot be is refused here.
-    for (;;) {
-        QFileDialog dialog(parent, QStringLiteral("Ouvrir une Rom Pokémon GBC..."), lastDirectory_,
-                           QStringLiteral("Roms Game Boy Color (*.gb *.gbc)"));
-        Prepare(dialog, QFileDialog::AcceptOpen);
-        const QString path = Chosen(dialog, lastDirectory_);
-        if (path.isEmpty() || !QFileInfo::exists(path))
-            return path;
-        const auto refusal = zol::CheckSavableInPlace(path);
-        if (!refusal)
-            return path;
-        warnReadOnlyRom(parent, refusal->message());
-    }
+    QFileDialog dialog(parent, QStringLiteral("Ouvrir une Rom Pokémon GBC..."), lastDirectory_,
+                       QStringLiteral("Roms Game Boy Color (*.gb *.gbc)"));
+    Prepare(dialog, QFileDialog::AcceptOpen);
+    return Chosen(dialog, lastDirectory_);
 }
 
 QString QtDialogs::chooseMapToImport(QWidget *parent)
@@ -95,12 +84,6 @@ void QtDialogs::warnInvalidRom(QWidget *parent, const QString &detail)
     if (!detail.isEmpty())
         text += QLatin1Char('\n') + detail;
     QMessageBox::warning(parent, QStringLiteral("Avertissement"), text);
-}
-
-void QtDialogs::warnReadOnlyRom(QWidget *parent, const QString &refusal)
-{
-    QMessageBox::warning(parent, QStringLiteral("Ouvrir une Rom Pokémon GBC..."),
-                         refusal + QStringLiteral("\nChoisissez un autre fichier."));
 }
 
 void QtDialogs::showError(QWidget *parent, const QString &message)

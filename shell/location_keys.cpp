@@ -21,7 +21,8 @@ void LocationKeys::setAreaMode(bool areaMode)
 
 bool LocationKeys::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != map_ || event->type() != QEvent::KeyPress || !areaMode_ || document_.area() < 0)
+    if (watched != map_ || event->type() != QEvent::KeyPress || !areaMode_ || document_.area() < 0 ||
+        document_.isReadOnly())
         return QObject::eventFilter(watched, event);
     QPoint step;
     switch (static_cast<QKeyEvent *>(event)->key()) {

@@ -7,7 +7,8 @@
 class QWidget;
 
 // The arrow keys over the map in the area mode: each moves the chosen area's location by one
-// unit. A press on the map in that mode gives the map the keyboard focus, so they reach it.
+// unit, unless the image is read-only. A press on the map in that mode gives the map the
+// keyboard focus, so they reach it.
 class LocationKeys : public QObject {
     Q_OBJECT
 public:

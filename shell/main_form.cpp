@@ -26,11 +26,15 @@
 
 using namespace zol;
 
+namespace {
+const QString ProgramTitle = QStringLiteral("ZOL Town Map Editor");
+}  // namespace
+
 TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs, QString tilesetPath)
     : dialogs_(std::move(dialogs)), tilesetPath_(std::move(tilesetPath))
 {
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QStringLiteral("ZOL Town Map Editor"));
+    setWindowTitle(ProgramTitle);
     setWindowIcon(zol::ProgramIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -99,15 +103,16 @@ void TMainForm::Open1Click()
         OpenRomFile(path);
 }
 
-void TMainForm::OpenFileAtStart(const QString &path)
+void TMainForm::OpenFileAtStart(const QString &path, OpenMode mode)
 {
-    OpenRomFile(path);
+    OpenRomFile(path, mode);
 }
 
-// The one way in for an image, chosen through "Ouvrir" or dropped on the window.
-void TMainForm::OpenRomFile(const QString &path)
+// The one way in for an image, chosen through "Ouvrir" or dropped on the window. An image that
+// could not be saved back opens read-only, to be viewed and exported.
+void TMainForm::OpenRomFile(const QString &path, OpenMode mode)
 {
-    const auto opened = document_.open(path);
+    const auto opened = document_.open(path, mode);
     if (const auto *error = std::get_if<FileError>(&opened)) {
         dialogs_->showError(this, error->message());
         return;
@@ -117,7 +122,7 @@ void TMainForm::OpenRomFile(const QString &path)
         setPanelText(GamePanel, QStringLiteral("Rom non valide"));
         return;
     }
-    setPanelText(GamePanel, ShortGameText(document_.rom()));
+    ShowOpenedImage();
     areas_->fill(document_.rom());
     FillRegionList();
     imageTiles_.clear();
@@ -126,6 +131,16 @@ void TMainForm::OpenRomFile(const QString &path)
     if (!LoadTileset())
         return;
     EnableEditing();
+}
+
+void TMainForm::ShowOpenedImage()
+{
+    if (!document_.isReadOnly()) {
+        setPanelText(GamePanel, ShortGameText(document_.rom()));
+        return;
+    }
+    setPanelText(GamePanel, ReadOnlyGameText(document_.version()));
+    setWindowTitle(ProgramTitle + QStringLiteral(" — lecture seule"));
 }
 
 // The region list names the image's regions, in its order.
@@ -301,7 +316,7 @@ void TMainForm::MapLoaded(int region)
 {
     map_->drawAll();
     c_.MapBox1->show();
-    c_.MapImport1->setEnabled(true);
+    c_.MapImport1->setEnabled(!document_.isReadOnly());
     c_.MapExport1->setEnabled(true);
     setPanelText(ActionPanel, MapLoadedText(c_.RegionCombo1->itemText(region)));
 }
@@ -312,7 +327,7 @@ void TMainForm::MapBox1MouseDown(Qt::MouseButton button, QPoint pixel)
     const auto cell = map.cellAt(pixel);
     if (!mapEditorMode()) {
         const int item = areas_->list(document_.version())->currentIndex();
-        if (item < 0 || !cell)
+        if (item < 0 || !cell || document_.isReadOnly())
             return;
         if (auto error = document_.moveArea(item, map.locationAt(pixel)))
             dialogs_->showError(this, error->message());
@@ -320,6 +335,7 @@ void TMainForm::MapBox1MouseDown(Qt::MouseButton button, QPoint pixel)
     }
     if (!cell)
         return;
+    // Picking a tile edits nothing, so it stays on a read-only image; a stroke is refused there.
     if (button != Qt::LeftButton)
         tiles_->setCurrentTile(document_.map()[*cell].tile);
     else

@@ -28,7 +28,7 @@ public:
     quint8 currentTile() const;
     QString panelText(int panel) const;
     // Opens the image the program was started with, as "Ouvrir" opens a chosen file.
-    void OpenFileAtStart(const QString &path);
+    void OpenFileAtStart(const QString &path, zol::OpenMode mode = zol::OpenMode::Edit);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -48,7 +48,9 @@ private:
     void RegionCombo1Change();
     void AreaCombo1Change(int item);
 
-    void OpenRomFile(const QString &path);
+    void OpenRomFile(const QString &path, zol::OpenMode mode = zol::OpenMode::Edit);
+    // The title bar and the game panel say whether the image can be edited.
+    void ShowOpenedImage();
     void ImportWorldmap(const QString &path);
     // The file a drag carries, when the window can take it now.
     std::optional<DroppedFile> UsableDrop(const QMimeData *data) const;

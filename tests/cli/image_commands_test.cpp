@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace zol;
 
@@ -104,6 +105,32 @@ TEST_F(CliImage, EveryCommandRefusesAnInvalidImageAndWritesNothing)
     english[LanguageByteOffset] = 'E';
     for (const QByteArray &bytes : {MakeTestRom('X'), english})
         expectRefusedEverywhere(bytes);
+}
+
+// A read-only image is still read, exported and drawn; the commands that edit refuse it first.
+TEST_F(CliImage, AReadOnlyImageIsReadButNotEdited)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root may write any file";
+    const QString image = writeImage('G');
+    ASSERT_TRUE(QFile::setPermissions(image, QFile::ReadOwner));
+    const QString map = WriteFile(dir, QStringLiteral("johto.map"), QByteArray(MapBytes, '\1'));
+    const struct {
+        QStringList call;
+        bool edits;
+    } cases[] = {
+        {{"info", image}, false},
+        {{"export-map", image, "johto", dir.filePath(QStringLiteral("out.map"))}, false},
+        {{"render", image, "kanto", dir.filePath(QStringLiteral("kanto.png"))}, false},
+        {{"import-map", image, "johto", map}, true},
+        {{"set-location", image, "1", "10", "20"}, true},
+    };
+    for (const auto &[call, edits] : cases) {
+        const CliRun run = RunCli(call);
+        EXPECT_EQ(run.status, edits ? 1 : 0) << call.join(QLatin1Char(' ')) << run.err;
+        EXPECT_EQ(run.err.contains(QStringLiteral("en lecture seule")), edits) << run.err;
+    }
+    EXPECT_EQ(ReadFile(image), MakeTestRom('G'));
 }
 
 void CliImage::expectRefusedEverywhere(const QByteArray &bytes)

@@ -13,18 +13,79 @@ using namespace zol;
 
 namespace {
 
-TEST(Document, RefusesAnImageThatCouldNotBeSavedBack)
+// An image that could not be saved back where it lies opens to be viewed; one that cannot even
+// be read is refused.
+TEST(Document, AnImageThatCouldNotBeSavedBackOpensReadOnly)
 {
     if (geteuid() == 0)
         GTEST_SKIP() << "root may write any file";
+    const struct {
+        const char *label;
+        QFile::Permissions file, folder;
+        bool opens;
+    } cases[] = {
+        {"file read-only", QFile::ReadOwner, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner, true},
+        {"folder read-only", QFile::ReadOwner | QFile::WriteOwner, QFile::ReadOwner | QFile::ExeOwner, true},
+        {"file unreadable", QFile::WriteOwner, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner, false},
+    };
+    for (const auto &[label, filePermissions, folderPermissions, opens] : cases) {
+        SCOPED_TRACE(label);
+        QTemporaryDir dir;
+        const QString path = WriteFile(dir, QStringLiteral("rom.gbc"), MakeTestRom('G'));
+        ASSERT_TRUE(QFile::setPermissions(path, filePermissions));
+        ASSERT_TRUE(QFile::setPermissions(dir.path(), folderPermissions));
+        Document document;
+        const auto opened = document.open(path);
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        EXPECT_EQ(std::holds_alternative<Version>(opened), opens);
+        EXPECT_EQ(document.hasImage(), opens);
+        if (!opens)
+            continue;
+        EXPECT_TRUE(document.isReadOnly());
+        ASSERT_TRUE(document.writeRefusal());
+        EXPECT_TRUE(document.writeRefusal()->message().contains(path));
+        EXPECT_TRUE(document.writeRefusal()->message().contains(QStringLiteral("le fichier ou son dossier est en lecture seule")));
+    }
+}
+
+// A read-only image refuses every edit itself, whoever asks, and its save; it can be viewed.
+TEST(Document, AReadOnlyImageRefusesEveryEditAndItsSave)
+{
     QTemporaryDir dir;
-    const QString path = WriteFile(dir, QStringLiteral("rom.gbc"), MakeTestRom('G'));
-    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner));
+    const QByteArray original = MakeTestRom('G');
+    const QString path = WriteFile(dir, QStringLiteral("rom.gbc"), original);
     Document document;
-    const auto opened = document.open(path);
-    ASSERT_TRUE(std::holds_alternative<FileError>(opened));
-    EXPECT_TRUE(std::get<FileError>(opened).message().contains(QStringLiteral("en lecture seule")));
-    EXPECT_FALSE(document.hasImage());
+    ASSERT_TRUE(std::holds_alternative<Version>(document.open(path, OpenMode::ReadOnly)));
+    ASSERT_TRUE(document.isReadOnly());
+    ASSERT_TRUE(document.loadRegion(Johto));
+    ASSERT_TRUE(document.chooseArea(3));
+    QSignalSpy cells(&document, &Document::cellsChanged);
+    QSignalSpy areas(&document, &Document::areaChanged);
+
+    EXPECT_FALSE(document.startStroke(0, MapCell{40}));
+    document.continueStroke(5);
+    document.endStroke();
+    MapBlock other = document.mapBlock();
+    other[0] = 40;
+    const auto refused = [&](const std::optional<FileError> &error) {
+        return error && error->message() == document.writeRefusal()->message();
+    };
+    EXPECT_TRUE(refused(document.importMap(other)));
+    EXPECT_TRUE(refused(document.moveArea(3, {1, 2})));
+    EXPECT_TRUE(refused(document.stepArea(3, {1, 2})));
+    const auto imported = document.importLocations(QList<TMapLoc>(AreaCount(document.rom()), TMapLoc{1, 2}));
+    EXPECT_TRUE(std::holds_alternative<FileError>(imported));
+    EXPECT_EQ(cells.size(), 0);
+    EXPECT_EQ(areas.size(), 0);
+    EXPECT_EQ(document.history().count(), 0);
+    EXPECT_FALSE(document.isModified());
+    EXPECT_EQ(document.rom().bytes(), original);
+
+    const SaveOutcome saved = document.save();
+    ASSERT_TRUE(saved.error);
+    EXPECT_TRUE(saved.error->message().contains(path));
+    EXPECT_TRUE(saved.error->message().contains(QStringLiteral("lecture seule")));
+    EXPECT_EQ(ReadFile(path), original);
 }
 
 TEST(Document, TellsItsViewsWhatChanged)

@@ -52,8 +52,8 @@ QByteArray Worldmap(char tile)
 
 // ---- Images ----
 
-// An image is saved back where it lies, so one that could not be is refused, dropped or not.
-TEST_F(FileDrop, AnImageThatCouldNotBeSavedBackIsRefused)
+// An image that could not be saved back where it lies opens read-only, dropped or not.
+TEST_F(FileDrop, AnImageThatCouldNotBeSavedBackOpensReadOnly)
 {
     if (geteuid() == 0)
         GTEST_SKIP() << "root may write any file";
@@ -61,10 +61,11 @@ TEST_F(FileDrop, AnImageThatCouldNotBeSavedBackIsRefused)
     ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner));
     EXPECT_TRUE(drop({QUrl::fromLocalFile(path)}));
 
-    EXPECT_FALSE(document().hasImage());
-    ASSERT_EQ(dialogs->errors.size(), 1);
-    EXPECT_TRUE(dialogs->errors[0].contains(QStringLiteral("en lecture seule"))) << dialogs->errors[0].toStdString();
-    EXPECT_TRUE(action("Open1")->isEnabled());
+    ASSERT_TRUE(document().hasImage());
+    EXPECT_TRUE(document().isReadOnly());
+    EXPECT_EQ(window->panelText(1), QStringLiteral("Or, lecture seule"));
+    EXPECT_TRUE(dialogs->errors.isEmpty());
+    EXPECT_FALSE(action("Open1")->isEnabled());
 }
 
 struct ImageDropCase {
@@ -157,6 +158,16 @@ TEST_F(FileDrop, AnUnreadableWorldmapIsReportedAsOnImport)
     EXPECT_EQ(document().map(), map);
     EXPECT_FALSE(document().isModified());
     EXPECT_FALSE(action("Undo1")->isEnabled());
+}
+
+TEST_F(FileDrop, AWorldmapIsNotTakenOverAReadOnlyImage)
+{
+    const QByteArray original = MakeTestRom('G');
+    window->OpenFileAtStart(WriteFile(dir, QStringLiteral("rom.gbc"), original), OpenMode::ReadOnly);
+    chooseRegion(Johto);
+    EXPECT_FALSE(dropFile(QStringLiteral("town.map"), Worldmap(9)));
+    EXPECT_EQ(document().rom().bytes(), original);
+    EXPECT_TRUE(dialogs->errors.isEmpty());
 }
 
 // ---- Refused drops ----

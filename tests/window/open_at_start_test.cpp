@@ -32,7 +32,6 @@ TEST_F(OpenAtStart, AFileItRefusesLeavesTheWindowEmptyWithTheMessage)
     window->OpenFileAtStart(absent);
     ASSERT_EQ(dialogs->errors.size(), 1);
     EXPECT_TRUE(dialogs->errors[0].contains(absent));
-    EXPECT_TRUE(dialogs->readOnlyWarnings.isEmpty());
     EXPECT_TRUE(action("Open1")->isEnabled());
 }
 

@@ -33,10 +33,10 @@ QMap<QString, QRect> Geometries(const TMainForm &window)
 }
 
 // Shows every control of the editing state, so their sizes are those the user meets.
-std::unique_ptr<TMainForm> OpenedWindow(const QString &image)
+std::unique_ptr<TMainForm> OpenedWindow(const QString &image, OpenMode mode = OpenMode::Edit)
 {
     auto window = std::make_unique<TMainForm>(std::make_unique<FakeDialogs>());
-    window->OpenFileAtStart(image);
+    window->OpenFileAtStart(image, mode);
     window->show();
     return window;
 }
@@ -90,7 +90,8 @@ private:
     QFont desktopFont_;
 };
 
-// The game panel names every version in every language whole, at the usual font and a large one.
+// The game panel names every version in every language whole, read-only or not, at the usual
+// font and a large one.
 TEST(SystemFont, EveryGameTextShowsWholeInItsPanel)
 {
     QTemporaryDir dir;
@@ -100,13 +101,15 @@ TEST(SystemFont, EveryGameTextShowsWholeInItsPanel)
             font.emplace();
         for (const Version version : {Version::Or, Version::Argent, Version::Cristal})
             for (const Language language : {Language::French, Language::English, Language::German, Language::Italian,
-                                            Language::Spanish, Language::Other}) {
-                SCOPED_TRACE(testing::Message() << int(version) << " " << int(language) << " " << large);
-                const auto window =
-                    OpenedWindow(WriteFile(dir, QStringLiteral("rom.gbc"), MakeDemoRom({version, language})));
-                ASSERT_FALSE(window->panelText(1).isEmpty());
-                ExpectCaptionsFit(*window);
-            }
+                                            Language::Spanish, Language::Other})
+                for (const OpenMode mode : {OpenMode::Edit, OpenMode::ReadOnly}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << int(version) << " " << int(language) << " " << large << " " << int(mode));
+                    const auto window = OpenedWindow(
+                        WriteFile(dir, QStringLiteral("rom.gbc"), MakeDemoRom({version, language})), mode);
+                    ASSERT_FALSE(window->panelText(1).isEmpty());
+                    ExpectCaptionsFit(*window);
+                }
     }
 }
 

@@ -24,7 +24,6 @@ public:
     int invalidRomWarnings = 0;
     QString invalidRomDetail;
     QStringList errors;
-    QStringList readOnlyWarnings;
     int modalRuns = 0;
     std::function<void(QDialog &)> onModal;
 
@@ -37,7 +36,6 @@ public:
         ++invalidRomWarnings;
         invalidRomDetail = detail;
     }
-    void warnReadOnlyRom(QWidget *, const QString &refusal) override { readOnlyWarnings << refusal; }
     void showError(QWidget *, const QString &message) override { errors << message; }
     void runModal(QDialog &dialog) override;
 };
