@@ -11,8 +11,8 @@ CommandLine::CommandLine(const QString &command, const QString &description)
 {
     parser_.setApplicationDescription(description);
     parser_.addOption(help_);
-    // The command's own name comes first among the positional arguments: an empty name keeps
-    // it out of the argument list while the usage line shows it.
+    // The usage line shows the command's own name first; an empty name keeps it out of the
+    // argument list.
     parser_.addPositionalArgument(QString(), QString(), command);
 }
 
@@ -25,17 +25,23 @@ void CommandLine::addArgument(const QString &name, const QString &description)
 void CommandLine::addOption(const QCommandLineOption &option)
 {
     parser_.addOption(option);
+    hasOptions_ = true;
 }
 
 std::optional<int> CommandLine::parse(const QStringList &programArguments)
 {
-    if (!parser_.parse(programArguments))
+    // The command's name is left out, so that its first argument is the first positional one.
+    QStringList arguments = programArguments;
+    arguments.removeAt(arguments.indexOf(command_, 1));
+    if (!hasOptions_)
+        parser_.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    if (!parser_.parse(arguments))
         return usageError(parser_.errorText());
     if (parser_.isSet(help_)) {
         Out() << parser_.helpText();
         return Success;
     }
-    const qsizetype given = parser_.positionalArguments().size() - 1;
+    const qsizetype given = parser_.positionalArguments().size();
     if (given < argumentCount_)
         return usageError(QStringLiteral("il manque des arguments."));
     if (given > argumentCount_)
@@ -45,7 +51,7 @@ std::optional<int> CommandLine::parse(const QStringList &programArguments)
 
 QString CommandLine::argument(int index) const
 {
-    return parser_.positionalArguments().value(index + 1);
+    return parser_.positionalArguments().value(index);
 }
 
 bool CommandLine::isSet(const QCommandLineOption &option) const

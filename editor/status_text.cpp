@@ -32,6 +32,11 @@ QString MapLoadedText(const QString &regionName)
     return QStringLiteral("Worldmap chargée pour ") + regionName;
 }
 
+QString MapImportedText(int bytes)
+{
+    return QStringLiteral("Worldmap importée : %1 octets sur %2").arg(bytes).arg(MapBytes);
+}
+
 QString SavedText(qint32 mapPos, qint32 locPos)
 {
     QString text = QStringLiteral("Correctement sauvé vers ") + HexText(mapPos, 5);

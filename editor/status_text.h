@@ -11,6 +11,8 @@ QString HexText(qint64 value, int digits);
 QString CellStatusText(int cell, qint32 mapPos);
 QString PaletteStatusText(int tile);
 QString MapLoadedText(const QString &regionName);
+// How many of a Worldmap's bytes an imported file gave.
+QString MapImportedText(int bytes);
 // locPos 0 means no area location to report.
 QString SavedText(qint32 mapPos, qint32 locPos);
 
