@@ -3,16 +3,37 @@
 #include "rom/rom_file.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 namespace cli {
+
+namespace {
+
+// Qt's parser takes "-1" for an option. No option of ours starts with a digit, so a negative
+// number is handed to the parser behind this mark, which makes it a value, and taken back
+// from it as it was given.
+constexpr QChar NumberMark(0xE000);
+
+QString MarkedNumber(const QString &argument)
+{
+    static const QRegularExpression negativeNumber(QStringLiteral("^-[0-9]"));
+    return negativeNumber.match(argument).hasMatch() ? NumberMark + argument : argument;
+}
+
+QString Unmarked(const QString &value)
+{
+    return value.startsWith(NumberMark) ? value.mid(1) : value;
+}
+
+}  // namespace
 
 CommandLine::CommandLine(const QString &command, const QString &description)
     : command_(command), help_({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Affiche cette aide."))
 {
     parser_.setApplicationDescription(description);
     parser_.addOption(help_);
-    // The usage line shows the command's own name first; an empty name keeps it out of the
-    // argument list.
+    // The command's own name comes first among the positional arguments: an empty name keeps
+    // it out of the argument list while the usage line shows it.
     parser_.addPositionalArgument(QString(), QString(), command);
 }
 
@@ -25,23 +46,20 @@ void CommandLine::addArgument(const QString &name, const QString &description)
 void CommandLine::addOption(const QCommandLineOption &option)
 {
     parser_.addOption(option);
-    hasOptions_ = true;
 }
 
 std::optional<int> CommandLine::parse(const QStringList &programArguments)
 {
-    // The command's name is left out, so that its first argument is the first positional one.
-    QStringList arguments = programArguments;
-    arguments.removeAt(arguments.indexOf(command_, 1));
-    if (!hasOptions_)
-        parser_.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    QStringList arguments;
+    for (const QString &argument : programArguments)
+        arguments.append(MarkedNumber(argument));
     if (!parser_.parse(arguments))
         return usageError(parser_.errorText());
     if (parser_.isSet(help_)) {
         Out() << parser_.helpText();
         return Success;
     }
-    const qsizetype given = parser_.positionalArguments().size();
+    const qsizetype given = parser_.positionalArguments().size() - 1;
     if (given < argumentCount_)
         return usageError(QStringLiteral("il manque des arguments."));
     if (given > argumentCount_)
@@ -51,7 +69,7 @@ std::optional<int> CommandLine::parse(const QStringList &programArguments)
 
 QString CommandLine::argument(int index) const
 {
-    return parser_.positionalArguments().value(index);
+    return Unmarked(parser_.positionalArguments().value(index + 1));
 }
 
 bool CommandLine::isSet(const QCommandLineOption &option) const
@@ -61,7 +79,7 @@ bool CommandLine::isSet(const QCommandLineOption &option) const
 
 QString CommandLine::value(const QCommandLineOption &option) const
 {
-    return parser_.value(option);
+    return Unmarked(parser_.value(option));
 }
 
 int CommandLine::usageError(const QString &reason) const

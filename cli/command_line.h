@@ -16,8 +16,8 @@ namespace cli {
 enum ExitStatus { Success = 0, Refused = 1, UsageError = 2 };
 
 // One command's arguments. --help and malformed calls are answered by parse(), which
-// reports how the program ends in those cases. In a command with no options of its own,
-// everything after its first argument is a value, so that a negative number reads as one.
+// reports how the program ends in those cases. A negative number ("-1") is a value, never
+// an option, wherever it stands.
 class CommandLine {
 public:
     CommandLine(const QString &command, const QString &description);
@@ -38,7 +38,6 @@ private:
     QCommandLineParser parser_;
     QCommandLineOption help_;
     int argumentCount_ = 0;
-    bool hasOptions_ = false;
 };
 
 QTextStream &Out();

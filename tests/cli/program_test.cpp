@@ -90,6 +90,7 @@ TEST(CliUsage, MalformedCallsEndWithStatus2AndWriteNothing)
          "zoltownmap-cli render --help"},
         {{"render", image, "johto", output, "--scale", "9"}, "échelle non valide « 9 »", "zoltownmap-cli render --help"},
         {{"render", image, "johto", output, "--scale", "deux"}, "échelle non valide « deux »", "zoltownmap-cli render --help"},
+        {{"render", image, "johto", output, "--scale", "-2"}, "échelle non valide « -2 »", "zoltownmap-cli render --help"},
         {{"render", image, "johto", output, "--scale"}, "scale", "zoltownmap-cli render --help"},
     };
     for (const auto &[arguments, says, help] : cases) {
