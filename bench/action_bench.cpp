@@ -7,6 +7,7 @@
 #include "editor/palette.h"
 #include "editor/status_text.h"
 #include "editor/tileset.h"
+#include "rom/cartridge_header.h"
 #include "rom/rom_file.h"
 #include "shell/application.h"
 #include "shell/main_form.h"
@@ -134,6 +135,7 @@ QByteArray DemoImage(qint64 size)
 {
     QByteArray image = MakeDemoRom(Version::Or);
     image.resize(size, '\0');
+    WriteGameBoyHeader(image);  // its header declares the size it now has
     return image;
 }
 

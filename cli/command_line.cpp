@@ -3,8 +3,29 @@
 #include "rom/rom_file.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 namespace cli {
+
+namespace {
+
+// Qt's parser takes "-1" for an option. No option of ours starts with a digit, so a negative
+// number is handed to the parser behind this mark, which makes it a value, and taken back
+// from it as it was given.
+constexpr QChar NumberMark(0xE000);
+
+QString MarkedNumber(const QString &argument)
+{
+    static const QRegularExpression negativeNumber(QStringLiteral("^-[0-9]"));
+    return negativeNumber.match(argument).hasMatch() ? NumberMark + argument : argument;
+}
+
+QString Unmarked(const QString &value)
+{
+    return value.startsWith(NumberMark) ? value.mid(1) : value;
+}
+
+}  // namespace
 
 CommandLine::CommandLine(const QString &command, const QString &description)
     : command_(command), help_({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Affiche cette aide."))
@@ -29,7 +50,10 @@ void CommandLine::addOption(const QCommandLineOption &option)
 
 std::optional<int> CommandLine::parse(const QStringList &programArguments)
 {
-    if (!parser_.parse(programArguments))
+    QStringList arguments;
+    for (const QString &argument : programArguments)
+        arguments.append(MarkedNumber(argument));
+    if (!parser_.parse(arguments))
         return usageError(parser_.errorText());
     if (parser_.isSet(help_)) {
         Out() << parser_.helpText();
@@ -45,7 +69,7 @@ std::optional<int> CommandLine::parse(const QStringList &programArguments)
 
 QString CommandLine::argument(int index) const
 {
-    return parser_.positionalArguments().value(index + 1);
+    return Unmarked(parser_.positionalArguments().value(index + 1));
 }
 
 bool CommandLine::isSet(const QCommandLineOption &option) const
@@ -55,7 +79,7 @@ bool CommandLine::isSet(const QCommandLineOption &option) const
 
 QString CommandLine::value(const QCommandLineOption &option) const
 {
-    return parser_.value(option);
+    return Unmarked(parser_.value(option));
 }
 
 int CommandLine::usageError(const QString &reason) const

@@ -16,7 +16,8 @@ namespace cli {
 enum ExitStatus { Success = 0, Refused = 1, UsageError = 2 };
 
 // One command's arguments. --help and malformed calls are answered by parse(), which
-// reports how the program ends in those cases.
+// reports how the program ends in those cases. A negative number ("-1") is a value, never
+// an option, wherever it stands.
 class CommandLine {
 public:
     CommandLine(const QString &command, const QString &description);

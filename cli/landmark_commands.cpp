@@ -39,9 +39,16 @@ int ExportLocations(const QStringList &arguments)
     if (!rom)
         return Refused;
     const QString path = line.argument(1);
-    if (const auto error = zol::ExportLocations(*rom, path))
+    const auto exported = zol::ExportLocations(*rom, path);
+    if (const auto *error = std::get_if<zol::FileError>(&exported))
         return Refuse(error->message());
-    Out() << QStringLiteral("Positions de l'image écrites dans « %1 ».\n").arg(path);
+    const int changed = std::get<int>(exported);
+    if (changed == 0) {
+        Out() << QStringLiteral("Aucune entrée changée : « %1 » reste tel quel.\n").arg(path);
+        return Success;
+    }
+    Out() << QStringLiteral("%1 entrée(s) changée(s) sur %2.\n").arg(changed).arg(zol::AreaCount(*rom))
+          << QStringLiteral("Positions de l'image écrites dans « %1 ».\n").arg(path);
     return Success;
 }
 

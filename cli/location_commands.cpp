@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 namespace cli {
 
@@ -54,25 +55,53 @@ QString JsonText(const zol::RomImage &rom, const QList<zol::AreaLocation> &areas
     return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
 }
 
-// A location unit, 0 to 255.
-std::optional<quint8> ParseUnit(const QString &text)
+// A location unit, 0 to 255, or why the text given for `name` is none.
+std::variant<quint8, QString> ParseUnit(const QString &name, const QString &text)
 {
-    bool isNumber = false;
-    const uint value = text.toUInt(&isNumber);
-    if (!isNumber || value > 255)
-        return std::nullopt;
+    static const QRegularExpression integer(QStringLiteral("^[+-]?[0-9]+$"));
+    if (!integer.match(text).hasMatch())
+        return QStringLiteral("%1 « %2 » n'est pas un nombre.").arg(name, text);
+    bool fits = false;
+    const int value = text.toInt(&fits);
+    if (!fits || value < 0 || value > 255)
+        return QStringLiteral("%1 vaut %2, hors de ces bornes.").arg(name, text);
     return quint8(value);
 }
 
-// The list item named by its index or by its exact name.
-std::optional<int> FindArea(const QStringList &names, const QString &text)
+// A name as it is compared: without its accents, in any case.
+QString FoldedName(const QString &name)
+{
+    QString folded;
+    for (const QChar c : name.normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing)
+            folded += c;
+    return folded.toCaseFolded();
+}
+
+// The list items a text names: the item of that number, or those of that name whatever the
+// case and the accents.
+QList<int> AreasNamed(const QStringList &names, const QString &text)
 {
     bool isNumber = false;
     const int item = text.toInt(&isNumber);
     if (isNumber)
-        return item >= 0 && item < names.size() ? std::optional(item) : std::nullopt;
-    const qsizetype named = names.indexOf(text);
-    return named >= 0 ? std::optional(int(named)) : std::nullopt;
+        return item >= 0 && item < names.size() ? QList<int>{item} : QList<int>{};
+    QList<int> named;
+    const QString folded = FoldedName(text);
+    for (int other = 0; other < names.size(); ++other)
+        if (FoldedName(names[other]) == folded)
+            named.append(other);
+    return named;
+}
+
+// "« Route 1 » (zone 47) et « ROUTE 1 » (zone 50)".
+QString AreasText(const QStringList &names, const QList<int> &items)
+{
+    QStringList areas;
+    for (const int item : items)
+        areas.append(QStringLiteral("« %1 » (zone %2)").arg(names[item]).arg(item));
+    const QString last = areas.takeLast();
+    return areas.join(QStringLiteral(", ")) + QStringLiteral(" et ") + last;
 }
 
 }  // namespace
@@ -111,36 +140,44 @@ int SetLocation(const QStringList &arguments)
                                     "entièrement écrite."));
     line.addArgument(QStringLiteral("IMAGE"), QStringLiteral("l'image de cartouche (.gb ou .gbc)"));
     line.addArgument(QStringLiteral("ZONE"),
-                     QStringLiteral("le numéro de la zone dans la liste ou son nom exact (voir la commande locations)"));
+                     QStringLiteral("le numéro de la zone dans la liste ou son nom, sans égard à la casse ni aux "
+                                    "accents (voir la commande locations)"));
     line.addArgument(QStringLiteral("X"), QStringLiteral("XPos, de 0 à 255 (une unité vaut 2 pixels de la carte)"));
     line.addArgument(QStringLiteral("Y"), QStringLiteral("YPos, de 0 à 255"));
     if (const auto end = line.parse(arguments))
         return *end;
-    const auto x = ParseUnit(line.argument(2));
-    const auto y = ParseUnit(line.argument(3));
-    if (!x || !y)
-        return line.usageError(QStringLiteral("position non valide « %1 %2 » : X et Y sont des entiers de 0 à 255.")
-                                   .arg(line.argument(2), line.argument(3)));
+    const auto x = ParseUnit(QStringLiteral("X"), line.argument(2));
+    const auto y = ParseUnit(QStringLiteral("Y"), line.argument(3));
+    for (const auto *unit : {&x, &y})
+        if (const auto *problem = std::get_if<QString>(unit))
+            return line.usageError(QStringLiteral("position non valide « %1 %2 » : X et Y sont des entiers de 0 à 255. ")
+                                       .arg(line.argument(2), line.argument(3)) +
+                                   *problem);
     zol::Document document;
     if (!OpenForEditing(document, line.argument(0)))
         return Refused;
     const QStringList names = zol::AreaNames(document.rom());
-    const auto item = FindArea(names, line.argument(1));
-    if (!item)
-        return line.usageError(QStringLiteral("zone inconnue « %1 » dans la %2 : un numéro de 0 à %3 ou un nom exact "
-                                              "de la liste (voir la commande locations).")
+    const QList<int> items = AreasNamed(names, line.argument(1));
+    if (items.isEmpty())
+        return line.usageError(QStringLiteral("zone inconnue « %1 » dans la %2 : un numéro de 0 à %3 ou un nom de la "
+                                              "liste (voir la commande locations).")
                                    .arg(line.argument(1), zol::GameText(document.rom()))
                                    .arg(names.size() - 1));
-    if (const auto error = document.moveArea(*item, {*x, *y}))
+    if (items.size() > 1)
+        return line.usageError(QStringLiteral("zone ambiguë « %1 » : %2 ; donnez son numéro.")
+                                   .arg(line.argument(1), AreasText(names, items)));
+    const int item = items.first();
+    const quint8 xPos = std::get<quint8>(x), yPos = std::get<quint8>(y);
+    if (const auto error = document.moveArea(item, {xPos, yPos}))
         return Refuse(error->message());
     if (const auto error = document.save().error)
         return Refuse(error->message());
     const qint32 offset = document.locPos();
     Out() << QStringLiteral("Position de « %1 » (zone %2) : XPos %3, YPos %4, correctement sauvée vers %5.\n")
-                 .arg(names[*item])
-                 .arg(*item)
-                 .arg(*x)
-                 .arg(*y)
+                 .arg(names[item])
+                 .arg(item)
+                 .arg(xPos)
+                 .arg(yPos)
                  .arg(zol::HexText(offset, 5));
     return Success;
 }

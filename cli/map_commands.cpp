@@ -108,7 +108,8 @@ int ImportMap(const QStringList &arguments)
         return line.usageError(UnknownRegionText(document.rom(), line.argument(1)));
     document.loadRegion(*region);
     zol::MapBlock block = document.mapBlock();
-    if (const auto error = zol::ImportMap(line.argument(2), block))
+    const auto read = zol::ImportMap(line.argument(2), block, document.rom().tables().cellFormat);
+    if (const auto *error = std::get_if<zol::FileError>(&read))
         return Refuse(error->message());
     if (const auto error = document.importMap(block))
         return Refuse(error->message());

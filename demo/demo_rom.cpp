@@ -7,6 +7,7 @@
 #include "editor/area_names.h"
 #include "editor/map_transform.h"
 #include "rom/area_text.h"
+#include "rom/cartridge_header.h"
 #include "rom/code_pattern.h"
 
 namespace zol {
@@ -104,6 +105,7 @@ QByteArray MakeDemoRom(const DemoOptions &options)
     PutLocations(rom, options, tables.locationTable);
     PutTownMapCode(rom, tables);
     PutDemoGraphics(rom, options.version);
+    WriteGameBoyHeader(rom);
     return rom;
 }
 

@@ -143,19 +143,20 @@ QList<TMapLoc> EntryLocations(const RomImage &rom)
     return locations;
 }
 
-std::optional<FileError> ExportLocations(const RomImage &rom, const QString &path)
+std::variant<int, FileError> ExportLocations(const RomImage &rom, const QString &path)
 {
     if (auto refusal = CheckReplaceable(path, rom.path()))
-        return refusal;
+        return *refusal;
     auto read = ReadLandmarks(path);
     if (auto *error = std::get_if<FileError>(&read))
         return *error;
     const LandmarksFile &file = std::get<LandmarksFile>(read);
     const QList<TMapLoc> locations = EntryLocations(rom);
     if (auto refusal = CheckCount(file, locations.size(), FileError::Action::Write))
-        return refusal;
+        return *refusal;
     // Numbers are replaced from the last, so the positions of those before stay right.
     QByteArray bytes = file.bytes;
+    int changed = 0;
     for (qsizetype entry = locations.size() - 1; entry >= 0; --entry) {
         const Landmark &landmark = file.landmarks[entry];
         const int x = locations[entry].XPos - SpriteXOffset;
@@ -164,10 +165,13 @@ std::optional<FileError> ExportLocations(const RomImage &rom, const QString &pat
             bytes.replace(landmark.yStart, landmark.yLength, QByteArray::number(y));
         if (x != landmark.x)
             bytes.replace(landmark.xStart, landmark.xLength, QByteArray::number(x));
+        changed += x != landmark.x || y != landmark.y;
     }
-    if (bytes == file.bytes)
-        return std::nullopt;
-    return WriteFileAtomically(path, bytes);
+    if (changed == 0)
+        return 0;
+    if (auto error = WriteFileAtomically(path, bytes))
+        return *error;
+    return changed;
 }
 
 std::variant<QList<TMapLoc>, FileError> ReadLandmarkLocations(const RomImage &rom, const QString &path)

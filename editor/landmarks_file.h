@@ -38,9 +38,10 @@ std::variant<LandmarksFile, FileError> ReadLandmarks(const QString &path);
 QList<TMapLoc> EntryLocations(const RomImage &rom);
 
 // Rewrites the file's numbers from the image's entries, changing only the numbers that differ
-// and keeping every other byte; refuses a file whose count of lines is not the image's count
-// of entries. The file is replaced only once completely written.
-std::optional<FileError> ExportLocations(const RomImage &rom, const QString &path);
+// and keeping every other byte, and returns how many entries changed; a file none of whose
+// entries changed is not written at all. Refuses a file whose count of lines is not the
+// image's count of entries. The file is replaced only once completely written.
+std::variant<int, FileError> ExportLocations(const RomImage &rom, const QString &path);
 // Every line's location, in entry order, for the image's entries. Refuses, naming the line,
 // a count that differs or a location outside 0 to 255.
 std::variant<QList<TMapLoc>, FileError> ReadLandmarkLocations(const RomImage &rom, const QString &path);

@@ -1,5 +1,8 @@
 #include "editor/map_file.h"
 
+#include "editor/status_text.h"
+#include "editor/tileset.h"
+
 #include <algorithm>
 
 namespace zol {
@@ -20,21 +23,40 @@ std::optional<FileError> ExportMap(const QString &path, const MapBlock &block, c
     return WriteFileAtomically(path, bytes);
 }
 
-std::optional<FileError> ImportMap(const QString &path, MapBlock &block)
+namespace {
+
+// Why the bytes are no map of an image storing cells in this format, if they are none.
+std::optional<QString> MapBytesProblem(const QByteArray &bytes, CellFormat format)
+{
+    // The game copies a map until $FF: a map holding one would end there in the game.
+    if (const qsizetype end = bytes.indexOf(char(MapEndByte)); end >= 0)
+        return QStringLiteral("l'octet %1 (case %2) vaut $FF, qui marque la fin d'une Worldmap dans le jeu : "
+                              "une Worldmap ne peut pas le contenir")
+            .arg(end)
+            .arg(end);
+    for (qsizetype at = 0; at < bytes.size(); ++at) {
+        const quint8 byte = quint8(bytes[at]);
+        if (const quint8 tile = DecodeCell(byte, format).tile; tile >= TileCount)
+            return QStringLiteral("l'octet %1 vaut %2 : l'image n'a pas de tile %3 (elle en a %4)")
+                .arg(at)
+                .arg(HexText(byte, 2), HexText(tile, 2))
+                .arg(TileCount);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<int, FileError> ImportMap(const QString &path, MapBlock &block, CellFormat format)
 {
     auto read = ReadFileStart(path, MapBytes);
     if (auto *error = std::get_if<FileError>(&read))
         return *error;
     const QByteArray &bytes = std::get<QByteArray>(read);
-    // The game copies a map until $FF: a map holding one would end there in the game.
-    if (const qsizetype end = bytes.indexOf(char(MapEndByte)); end >= 0)
-        return FileError{FileError::Action::Read, path,
-                         QStringLiteral("l'octet %1 (case %2) vaut $FF, qui marque la fin d'une Worldmap dans le jeu : "
-                                        "une Worldmap ne peut pas le contenir")
-                             .arg(end)
-                             .arg(end)};
+    if (auto problem = MapBytesProblem(bytes, format))
+        return FileError{FileError::Action::Read, path, *problem};
     std::copy(bytes.begin(), bytes.end(), block.begin());
-    return std::nullopt;
+    return int(bytes.size());
 }
 
 }  // namespace zol

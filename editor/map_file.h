@@ -6,6 +6,7 @@
 #include "rom/file_io.h"
 
 #include <optional>
+#include <variant>
 
 namespace zol {
 
@@ -20,8 +21,9 @@ MapFileKind MapFileKindFor(const QString &path);
 std::optional<FileError> ExportMap(const QString &path, const MapBlock &block, const QString &imagePath,
                                    MapFileKind kind = MapFileKind::Raw);
 // Copies the file's first bytes into the map's bytes (a shorter file fills fewer cells), so a
-// tilemap's $FF is left out; refuses a file whose first 360 bytes hold $FF. On failure the
-// map is left as it was.
-std::optional<FileError> ImportMap(const QString &path, MapBlock &block);
+// tilemap's $FF is left out, and returns how many it copied. Refuses a file whose first 360
+// bytes hold $FF, or a byte whose cell, in the image's format, shows a tile the image has none
+// of: such a file is no map of the image. On failure the map is left as it was.
+std::variant<int, FileError> ImportMap(const QString &path, MapBlock &block, CellFormat format);
 
 }  // namespace zol

@@ -35,6 +35,11 @@ QString ReadOnlyGameText(Version version)
     return VersionName(version) + QStringLiteral(", lecture seule");
 }
 
+QString MapImportedText(int bytes)
+{
+    return QStringLiteral("Worldmap importée : %1 octets sur %2").arg(bytes).arg(MapBytes);
+}
+
 QString SavedText(qint32 mapPos, qint32 locPos)
 {
     QString text = QStringLiteral("Correctement sauvé vers ") + HexText(mapPos, 5);

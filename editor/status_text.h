@@ -15,6 +15,8 @@ QString PaletteStatusText(int tile);
 QString MapLoadedText(const QString &regionName);
 // The game panel's text for a read-only image: the version alone, so it fits the panel.
 QString ReadOnlyGameText(Version version);
+// How many of a Worldmap's bytes an imported file gave.
+QString MapImportedText(int bytes);
 // locPos 0 means no area location to report.
 QString SavedText(qint32 mapPos, qint32 locPos);
 

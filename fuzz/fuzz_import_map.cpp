@@ -1,8 +1,9 @@
 // Imports each input as a ".map" file and checks the promise of ImportMap: the file's first
 // bytes replace the first cells, the others keep their values; a file whose first bytes hold
-// $FF is refused and changes nothing.
+// $FF or any other byte past the image's tiles is refused and changes nothing.
 
 #include "editor/map_file.h"
+#include "editor/tileset.h"
 #include "fuzz/fuzz_input.h"
 
 #include <algorithm>
@@ -25,9 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         before[cell] = quint8(cell * 7 + 3);
     MapBlock cells = before;
     const size_t copied = std::min(size, size_t(MapBytes));
-    const bool holdsEnd = std::find(data, data + copied, MapEndByte) != data + copied;
-    const auto error = ImportMap(input.hold(data, size), cells);
-    if (bool(error) != holdsEnd) {
+    const bool notAMap = std::any_of(data, data + copied, [](uint8_t byte) { return byte >= TileCount; });
+    const auto read = ImportMap(input.hold(data, size), cells, CellFormat::Tile);
+    const auto *error = std::get_if<FileError>(&read);
+    if (bool(error) != notAMap || (!error && std::get<int>(read) != int(copied))) {
         std::fprintf(stderr, "a file was refused or taken wrongly: %s\n", error ? qPrintable(error->message()) : "");
         std::abort();
     }

@@ -1,8 +1,8 @@
 // zol_fuzz_seeds: writes the fuzz targets' first inputs, all made here or by the build:
-// demo and test cartridge images (whole, cut short, unknown version), ".map" files of
-// several lengths, the built "tileset.bmp" in other formats and with damaged headers, and
-// town map graphics: LZ streams and a small image holding the code that loads them; and data
-// to compress: runs, noise past a literal's longest length, the demo's tiles.
+// demo and test cartridge images (whole, cut short, unknown version, with a broken header),
+// ".map" files of several lengths, the built "tileset.bmp" in other formats and with damaged
+// headers, and town map graphics: LZ streams and a small image holding the code that loads
+// them; and data to compress: runs, noise past a literal's longest length, the demo's tiles.
 
 #include "editor/bmp_header.h"
 #include "editor/town_map.h"
@@ -12,6 +12,7 @@
 #include "rom/lz.h"
 #include "rom/town_map_graphics.h"
 #include "rom/area_text.h"
+#include "rom/cartridge_header.h"
 #include "tests/fixtures.h"
 
 #include <QBuffer>
@@ -56,6 +57,11 @@ void WriteRomSeeds(const QDir &dir)
     Put(dir, QStringLiteral("inside-locations.gbc"), MakeTestRom('G', OrLocationTable + 44));
     Put(dir, QStringLiteral("cristal-before-table.gbc"), MakeTestRom('A', CristalLocationTable + 2));
     Put(dir, QStringLiteral("demo-argent-english-moved.gbc"), MakeDemoRom({Version::Argent, Language::English, true}));
+    // A whole image cut short of the size its header declares, and one whose header checksum fails.
+    Put(dir, QStringLiteral("cut-short.gbc"), MakeTestRom('G').left(600 * 1024));
+    QByteArray badChecksum = MakeTestRom('G');
+    badChecksum[HeaderChecksumOffset] = char(badChecksum[HeaderChecksumOffset] + 1);
+    Put(dir, QStringLiteral("bad-checksum.gbc"), badChecksum);
 }
 
 // Images whose tables the code finds, in several languages and places, and names alone.

@@ -1,5 +1,6 @@
 #include "rom/rom_file.h"
 
+#include "rom/cartridge_header.h"
 #include "rom/code_pattern.h"
 
 #include <QFileInfo>
@@ -26,6 +27,8 @@ std::optional<TownMapTables> KnownTables(std::span<const quint8> image, Version 
 
 std::variant<ImageLayout, InvalidRom> LayoutOf(std::span<const quint8> image)
 {
+    if (auto problem = GameBoyImageProblem(image))
+        return InvalidRom{*problem};
     const auto version = VersionFromByte(ByteAt(image, VersionByteOffset).value_or(0));
     if (!version)
         return InvalidRom{};

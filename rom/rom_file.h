@@ -9,14 +9,16 @@
 
 namespace zol {
 
-// The file was read but is no image the editor can change safely: its version byte names
-// none of the three versions, or its town map tables cannot be found and checked.
+// The file was read but is no image the editor can change safely: it is no Game Boy image,
+// its version byte names none of the three versions, or its town map tables cannot be found
+// and checked.
 struct InvalidRom {
-    // Which table was not found and why; empty when the version byte decided.
+    // Why it is no Game Boy image, or which table was not found and why; empty when the
+    // version byte decided.
     QString detail;
 };
 
-// The tables of an image, found through its code. A French image whose code is missing
+// The tables of an image, found through its code, once it is a whole Game Boy image. A French image whose code is missing
 // falls back on the French games' offsets when both maps lie there, each ending with $FF.
 std::variant<ImageLayout, InvalidRom> LayoutOf(std::span<const quint8> image);
 

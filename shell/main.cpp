@@ -12,17 +12,15 @@ int main(int argc, char *argv[])
     // A save past the file-size limit then fails and is reported, instead of ending the
     // program and its unsaved edits.
     std::signal(SIGXFSZ, SIG_IGN);
-    if (const auto status = AnswerInformationOptions(argc, argv))
-        return *status;
-    QApplication app(argc, argv);
-    SetUpEditorApplication();
-    const StartArguments start = ReadStartArguments();
+    const StartArguments start = ReadStartArguments(argc, argv);
     if (start.exitStatus)
         return *start.exitStatus;
+    QApplication app(argc, argv);
+    SetUpEditorApplication();
 
     TMainForm MainForm;
     MainForm.show();
-    if (!start.image.isEmpty())
-        MainForm.OpenFileAtStart(start.image);
+    if (!start.image.isEmpty() && !MainForm.OpenFileAtStart(start.image))
+        ReportImageNotOpened(start.image);
     return QApplication::exec();
 }

@@ -103,9 +103,10 @@ void TMainForm::Open1Click()
         OpenRomFile(path);
 }
 
-void TMainForm::OpenFileAtStart(const QString &path, OpenMode mode)
+bool TMainForm::OpenFileAtStart(const QString &path, OpenMode mode)
 {
     OpenRomFile(path, mode);
+    return document_.hasImage();
 }
 
 // The one way in for an image, chosen through "Ouvrir" or dropped on the window. An image that
@@ -400,11 +401,16 @@ void TMainForm::MapImport1Click()
 void TMainForm::ImportWorldmap(const QString &path)
 {
     MapBlock imported = document_.mapBlock();
-    auto error = ImportMap(path, imported);
-    if (!error)
-        error = document_.importMap(imported);
-    if (error)
+    const auto read = ImportMap(path, imported, document_.rom().tables().cellFormat);
+    if (const auto *error = std::get_if<FileError>(&read)) {
         dialogs_->showError(this, error->message());
+        return;
+    }
+    if (const auto error = document_.importMap(imported)) {
+        dialogs_->showError(this, error->message());
+        return;
+    }
+    setPanelText(ActionPanel, MapImportedText(std::get<int>(read)));
 }
 
 // ---- Files dropped on the window ----

@@ -27,8 +27,9 @@ public:
     const zol::TileSet &tileset() const { return tileset_; }
     quint8 currentTile() const;
     QString panelText(int panel) const;
-    // Opens the image the program was started with, as "Ouvrir" opens a chosen file.
-    void OpenFileAtStart(const QString &path, zol::OpenMode mode = zol::OpenMode::Edit);
+    // Opens the image the program was started with, as "Ouvrir" opens a chosen file; false
+    // when it could not be opened, the reason having been shown.
+    bool OpenFileAtStart(const QString &path, zol::OpenMode mode = zol::OpenMode::Edit);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

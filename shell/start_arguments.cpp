@@ -6,13 +6,19 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>
-#include <cstring>
 #include <variant>
 
 namespace {
 
 constexpr int UsageError = 2;
 const char *const ProgramName = "zoltownmap";
+
+// The options the application and its display take for themselves, which it reads once it
+// exists: known to the parser, so they are not refused, and left out of the help.
+constexpr const char *QtValueOptions[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
+                                          "qwindowgeometry", "geometry", "qwindowicon", "qwindowtitle",
+                                          "title", "session", "style", "stylesheet", "display", "name", "visual"};
+constexpr const char *QtFlagOptions[] = {"reverse", "testability", "widgetcount", "nograb", "dograb"};
 
 // Parser and options live together: the options must outlive the parse.
 struct Parser {
@@ -22,11 +28,24 @@ struct Parser {
             QStringLiteral("Éditeur de la Worldmap des images de cartouche Pokémon Or, Argent et Cristal : peint "
                            "la carte des régions Johto et Kanto et déplace les zones, puis sauve l'image dans son "
                            "fichier, qu'il remplace."));
+        // Qt's options are single words after a single dash, as in "-platform offscreen".
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.addOption(help);
         parser.addOption(version);
+        for (const char *name : QtValueOptions)
+            addQtOption(name, QStringLiteral("valeur"));
+        for (const char *name : QtFlagOptions)
+            addQtOption(name, QString());
         parser.addPositionalArgument(QStringLiteral("IMAGE"),
                                      QStringLiteral("l'image de cartouche à ouvrir (.gb ou .gbc), comme « Ouvrir »"),
                                      QStringLiteral("[IMAGE]"));
+    }
+
+    void addQtOption(const char *name, const QString &valueName)
+    {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), valueName);
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
     }
 
     QCommandLineParser parser;
@@ -43,55 +62,69 @@ bool HasOption(int argc, char *argv[])
     return false;
 }
 
-QTextStream &Err()
+QStringList ArgumentsOf(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index)
+        arguments.append(QString::fromLocal8Bit(argv[index]));
+    return arguments;
+}
+
+// Written at once: the program may end without returning from main, as when no display is found.
+void Complain(const QString &text)
 {
     static QTextStream err(stderr);
-    return err;
+    err << text << Qt::flush;
 }
 
-}  // namespace
-
-std::optional<int> AnswerInformationOptions(int argc, char *argv[])
+// The image to open among the files named: the first, when it can be read.
+QString ImageToOpen(const QStringList &files)
 {
-    // Most starts name no option at all, and skip this second application object.
-    if (!HasOption(argc, argv))
-        return std::nullopt;
-    QCoreApplication application(argc, argv);
-    QCoreApplication::setApplicationName(QString::fromLatin1(ProgramName));
-    QCoreApplication::setApplicationVersion(QStringLiteral(ZOL_VERSION));
-    InstallFrenchTranslations();
-    Parser line;
-    // Options of Qt's own (-platform, -style) are still there: they are not errors yet.
-    line.parser.parse(QCoreApplication::arguments());
-    QTextStream out(stdout);
-    if (line.parser.isSet(line.help)) {
-        out << line.parser.helpText();
-        return 0;
-    }
-    if (line.parser.isSet(line.version)) {
-        out << ProgramName << ' ' << ZOL_VERSION << '\n';
-        return 0;
-    }
-    return std::nullopt;
-}
-
-StartArguments ReadStartArguments()
-{
-    Parser line;
-    if (!line.parser.parse(QCoreApplication::arguments())) {
-        Err() << QStringLiteral("%1 : %2\nEssayez « %1 --help ».\n").arg(QLatin1String(ProgramName), line.parser.errorText());
-        return {{}, UsageError};
-    }
-    const QStringList files = line.parser.positionalArguments();
     for (const QString &ignored : files.mid(1))
-        Err() << QStringLiteral("%1 : un seul fichier s'ouvre à la fois, « %2 » est laissé de côté.\n")
-                     .arg(QLatin1String(ProgramName), ignored);
+        Complain(QStringLiteral("%1 : un seul fichier s'ouvre à la fois, « %2 » est laissé de côté.\n")
+                     .arg(QLatin1String(ProgramName), ignored));
     if (files.isEmpty())
         return {};
     auto read = zol::ReadFileStart(files.first(), 1);
     if (const auto *error = std::get_if<zol::FileError>(&read)) {
-        Err() << QStringLiteral("%1 : %2 La fenêtre s'ouvre sans image.\n").arg(QLatin1String(ProgramName), error->message());
+        Complain(QStringLiteral("%1 : %2 La fenêtre s'ouvre sans image.\n").arg(QLatin1String(ProgramName), error->message()));
         return {};
     }
-    return {files.first(), std::nullopt};
+    return files.first();
+}
+
+}  // namespace
+
+StartArguments ReadStartArguments(int argc, char *argv[])
+{
+    // The help and the parser's refusals are written in French by an application object; most
+    // starts name no option at all, and need none before the window's own.
+    std::optional<QCoreApplication> application;
+    if (HasOption(argc, argv)) {
+        application.emplace(argc, argv);
+        QCoreApplication::setApplicationName(QString::fromLatin1(ProgramName));
+        QCoreApplication::setApplicationVersion(QStringLiteral(ZOL_VERSION));
+        InstallFrenchTranslations();
+    }
+    Parser line;
+    if (!line.parser.parse(ArgumentsOf(argc, argv))) {
+        Complain(QStringLiteral("%1 : %2\nEssayez « %1 --help ».\n").arg(QLatin1String(ProgramName), line.parser.errorText()));
+        return {{}, UsageError};
+    }
+    QTextStream out(stdout);
+    if (line.parser.isSet(line.help)) {
+        out << line.parser.helpText();
+        return {{}, 0};
+    }
+    if (line.parser.isSet(line.version)) {
+        out << ProgramName << ' ' << ZOL_VERSION << '\n';
+        return {{}, 0};
+    }
+    return {ImageToOpen(line.parser.positionalArguments()), std::nullopt};
+}
+
+void ReportImageNotOpened(const QString &path)
+{
+    Complain(QStringLiteral("%1 : « %2 » n'a pas pu être ouvert, la fenêtre reste sans image.\n")
+                 .arg(QLatin1String(ProgramName), path));
 }

@@ -4,16 +4,19 @@
 #include <QString>
 #include <optional>
 
-// Answers --help and --version on standard output, before any window or display is needed;
-// the status the program then ends with, or nothing when it should start. Call before the
-// application object exists.
-std::optional<int> AnswerInformationOptions(int argc, char *argv[]);
-
-// The running application's arguments, once Qt has taken its own: the image to open (empty
-// for none), or the status 2 the program ends with, an unknown option having been reported.
-// A second file, or one that cannot be read, is reported on standard error and left out.
+// Reads the command line before any application object exists, so that whatever ends the
+// program at once needs no window nor display: --help and --version are answered on standard
+// output, an unknown option is reported with status 2. Qt's own options (-platform, -style...)
+// are left for the application. A second file, or one that cannot be read, is named on
+// standard error and left out.
 struct StartArguments {
+    // The image to open, empty for none.
     QString image;
+    // The status the program ends with at once; nothing when the window should start.
     std::optional<int> exitStatus;
 };
-StartArguments ReadStartArguments();
+StartArguments ReadStartArguments(int argc, char *argv[]);
+
+// Names on standard error the image the window was started with and could not open; the
+// window has said why.
+void ReportImageNotOpened(const QString &path);

@@ -1,5 +1,7 @@
 #include "tests/fixtures.h"
 
+#include "rom/cartridge_header.h"
+
 #include <QFile>
 
 #include <csignal>
@@ -14,6 +16,7 @@ QByteArray MakeTestRom(char versionByte, qint64 size)
         rom[zol::VersionByteOffset] = versionByte;
     if (size > zol::LanguageByteOffset)
         rom[zol::LanguageByteOffset] = zol::LanguageByte(zol::Language::French);
+    zol::WriteGameBoyHeader(rom);
     const auto version = zol::VersionFromByte(quint8(versionByte));
     if (!version)
         return rom;

@@ -12,9 +12,10 @@
 inline constexpr qint64 TestRomSize = 2 * 1024 * 1024;
 
 // A 2 MiB French image (no town map code: it opens at the French games' offsets) with the
-// given version byte, recognisable map bytes each map followed by $FF (cell i of the Johto
-// map holds i % 48, of the Kanto map (i + 7) % 48) and location entries (item k holds
-// XPos = k + 20, YPos = k + 40 in the first two bytes).
+// given version byte, a Game Boy header declaring the largest size the image holds,
+// recognisable map bytes each map followed by $FF (cell i of the Johto map holds i % 48, of
+// the Kanto map (i + 7) % 48) and location entries (item k holds XPos = k + 20, YPos = k + 40
+// in the first two bytes).
 QByteArray MakeTestRom(char versionByte, qint64 size = TestRomSize);
 
 // "Johto" or "Kanto", as the games' region list names them.

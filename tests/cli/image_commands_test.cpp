@@ -3,6 +3,7 @@
 #include "tests/fixtures.h"
 
 #include "demo/demo_rom.h"
+#include "rom/cartridge_header.h"
 #include "rom/layout.h"
 
 #include <QDir>
@@ -75,13 +76,17 @@ TEST_F(CliImage, InfoRefusesWhatTheEditorRefusesWithItsReasons)
     const QString missing = dir.filePath(QStringLiteral("absente.gbc"));
     QByteArray english = MakeTestRom('G');
     english[LanguageByteOffset] = 'E';
+    WriteGameBoyHeader(english);
     const QString noCode = WriteFile(dir, QStringLiteral("anglaise.gbc"), english);
     const struct {
         QString path;
         QString says;
     } cases[] = {
         {invalid, QStringLiteral("Rom non valide. La Rom « %1 » ne peut pas être chargée.\n").arg(invalid)},
-        {tooShort, QStringLiteral("Rom non valide. La Rom « %1 » ne peut pas être chargée.\n").arg(tooShort)},
+        {tooShort, QStringLiteral("Rom non valide. La Rom « %1 » ne peut pas être chargée.\n"
+                                  "Fichier trop court pour une image Game Boy : 316 octets, quand son en-tête seul "
+                                  "en occupe 336.\n")
+                       .arg(tooShort)},
         {noCode, QStringLiteral("Rom non valide. La Rom « %1 » ne peut pas être chargée.\n"
                                 "Worldmaps : code du jeu introuvable.\n")
                      .arg(noCode)},
@@ -103,6 +108,7 @@ TEST_F(CliImage, EveryCommandRefusesAnInvalidImageAndWritesNothing)
 {
     QByteArray english = MakeTestRom('S');
     english[LanguageByteOffset] = 'E';
+    WriteGameBoyHeader(english);
     for (const QByteArray &bytes : {MakeTestRom('X'), english})
         expectRefusedEverywhere(bytes);
 }
@@ -236,6 +242,11 @@ TEST_F(CliImage, SetLocationWritesOnlyTheAreasTwoBytes)
         {'G', "0", 0},
         {'A', "Tour de Combat", 29},
         {'A', "95", 95},
+        // A name is found whatever its case and accents.
+        {'S', "ROUTE 29", 2},
+        {'G', "zone speciale", 0},
+        {'G', "TOURB'ILES", 30},
+        {'A', "celadopole", 71},
     };
     for (const auto &[versionByte, area, item] : cases) {
         const QString image = writeImage(versionByte);
@@ -251,6 +262,24 @@ TEST_F(CliImage, SetLocationWritesOnlyTheAreasTwoBytes)
         EXPECT_EQ(quint8(after[entry]), 200);
         EXPECT_EQ(quint8(after[entry + 1]), 7);
     }
+}
+
+// A name that two areas share names no single one: both are named, and nothing is written.
+TEST_F(CliImage, SetLocationRefusesANameTwoAreasShare)
+{
+    QByteArray bytes = MakeDemoRom({Version::Or, Language::English, true});
+    const qint64 table = 0x9D02D;
+    const qint64 namePointer = NamePointerInEntry;
+    bytes.replace(table + 5 * 4 + namePointer, 2, bytes.mid(table + 3 * 4 + namePointer, 2));
+    const QString image = WriteFile(dir, QStringLiteral("rom.gbc"), bytes);
+    const CliRun run = RunCli({QStringLiteral("set-location"), image, QStringLiteral("area 3's gate"), QStringLiteral("9"),
+                               QStringLiteral("8")});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("zoltownmap-cli set-location : zone ambiguë « area 3's gate » : "
+                                                  "« Area 3's Gate » (zone 3) et « Area 3's Gate » (zone 5) ; donnez "
+                                                  "son numéro.\n")))
+        << run.err;
+    EXPECT_EQ(ReadFile(image), bytes);
 }
 
 // The limits of a location unit are written as given.

@@ -3,6 +3,9 @@
 #include "tests/cli/cli_helpers.h"
 #include "tests/fixtures.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,8 +36,20 @@ TEST(CliLandmarks, ImportThenExportCarriesTheLocationsBothWays)
     const QString fresh = WriteFile(dir, QStringLiteral("landmarks.asm"), Landmarks(95));
     const CliRun exported = RunCli({QStringLiteral("export-locations"), image, fresh});
     EXPECT_EQ(exported.status, 0) << exported.err;
-    EXPECT_EQ(exported.out, QStringLiteral("Positions de l'image écrites dans « %1 ».\n").arg(fresh));
+    EXPECT_EQ(exported.out, QStringLiteral("1 entrée(s) changée(s) sur 95.\nPositions de l'image écrites dans « %1 ».\n")
+                                .arg(fresh));
     EXPECT_EQ(ReadFile(fresh), Landmarks(95, 40));
+
+    // Once the file holds the image's locations, it is not written again: its date stays.
+    const QDateTime past = QDateTime::currentDateTime().addDays(-3);
+    {
+        QFile file(fresh);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(past, QFileDevice::FileModificationTime));
+    }
+    const CliRun again = RunCli({QStringLiteral("export-locations"), image, fresh});
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.out, QStringLiteral("Aucune entrée changée : « %1 » reste tel quel.\n").arg(fresh));
+    EXPECT_EQ(QFileInfo(fresh).lastModified().toSecsSinceEpoch(), past.toSecsSinceEpoch());
 }
 
 TEST(CliLandmarks, AFileThatDoesNotMatchIsRefusedNamingTheLine)

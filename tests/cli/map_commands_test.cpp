@@ -21,12 +21,12 @@ protected:
     QTemporaryDir dir;
 };
 
-// A map file whose every byte differs from the test image's maps.
+// A map file of the image's tiles whose every byte differs from the test image's maps.
 QByteArray MapFile(qsizetype size)
 {
     QByteArray bytes(size, '\0');
     for (qsizetype i = 0; i < size; ++i)
-        bytes[i] = char(48 + i % 200);
+        bytes[i] = char((i + 20) % 48);
     return bytes;
 }
 
@@ -116,6 +116,7 @@ TEST_F(CliMaps, ImportWritesOnlyTheMapsBytesTheFileHolds)
     }
 }
 
+// A file that is no map of the image is refused as the window refuses it.
 TEST_F(CliMaps, ImportRefusesAMapFileItCannotReadAndLeavesTheImage)
 {
     const QString image = writeImage('G');
@@ -126,6 +127,8 @@ TEST_F(CliMaps, ImportRefusesAMapFileItCannotReadAndLeavesTheImage)
     } cases[] = {
         {missing, "le fichier n'existe pas"},
         {dir.path(), "ce n'est pas un fichier ordinaire"},
+        {WriteFile(dir, QStringLiteral("hello.map"), QByteArrayLiteral("hello")),
+         "l'octet 0 vaut $68 : l'image n'a pas de tile $68 (elle en a 48)"},
     };
     for (const auto &[map, reason] : cases) {
         const CliRun run = RunCli({QStringLiteral("import-map"), image, QStringLiteral("johto"), map});

@@ -68,6 +68,48 @@ TEST(Programs, RefuseAnUnknownOptionInFrenchWithStatus2AndWriteNothing)
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 
+// Where no display can be found, as over ssh or in a script, the window cannot start: what the
+// command line decides, and every file it leaves out, is told first.
+CliRun RunWithoutDisplay(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(name));
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    process.waitForFinished(-1);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+TEST(Programs, TheEditorReadsItsCommandLineBeforeNeedingADisplay)
+{
+    QTemporaryDir dir;
+    const QString editor = Program("ZOLTownMap");
+    const CliRun bogus = RunWithoutDisplay(editor, {QStringLiteral("--bogus")});
+    EXPECT_EQ(bogus.status, 2);
+    EXPECT_TRUE(bogus.err.startsWith(QStringLiteral("zoltownmap : Option inconnue"))) << bogus.err;
+    EXPECT_TRUE(bogus.err.contains(QStringLiteral("bogus"))) << bogus.err;
+
+    // Qt's own options are the application's, not unknown ones.
+    const CliRun qtOptions = RunWithoutDisplay(
+        editor, {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-style=fusion"),
+                 QStringLiteral("--reverse"), QStringLiteral("--version")});
+    EXPECT_EQ(qtOptions.status, 0) << qtOptions.err;
+    EXPECT_EQ(qtOptions.out, QStringLiteral("zoltownmap %1\n").arg(QStringLiteral(ZOL_VERSION)));
+
+    const QString missing = dir.filePath(QStringLiteral("absente.gbc"));
+    const QString other = WriteFile(dir, QStringLiteral("autre.gbc"), MakeTestRom('G'));
+    const CliRun files = RunWithoutDisplay(editor, {missing, other});
+    EXPECT_TRUE(files.err.startsWith(
+        QStringLiteral("zoltownmap : un seul fichier s'ouvre à la fois, « %1 » est laissé de côté.\n"
+                       "zoltownmap : Impossible de lire le fichier « %2 » : le fichier n'existe pas. La fenêtre "
+                       "s'ouvre sans image.\n")
+            .arg(other, missing)))
+        << files.err;
+}
+
 // A name the user most likely meant as an option is never written as a file.
 TEST(Programs, TheDemoGeneratorWritesNoFileNamedLikeAnOption)
 {

@@ -42,9 +42,12 @@ const struct Reader {
          return std::nullopt;
      }},
     {"map",
-     [](const QString &path) {
+     [](const QString &path) -> std::optional<FileError> {
          MapBlock cells{};
-         return ImportMap(path, cells);
+         auto read = ImportMap(path, cells, CellFormat::Tile);
+         if (auto *error = std::get_if<FileError>(&read))
+             return *error;
+         return std::nullopt;
      }},
     {"tile set", [](const QString &path) { return TileSet().load(path); }},
 };
@@ -98,7 +101,8 @@ TEST(ReadingFiles, APathSwappedForAPipeIsNeverReadAsThePipe)
     QStringList wrong;
     while (swaps < 50000) {
         MapBlock cells{};
-        if (const auto error = ImportMap(QFile::decodeName(path), cells)) {
+        const auto imported = ImportMap(QFile::decodeName(path), cells, CellFormat::Tile);
+        if (const auto *error = std::get_if<FileError>(&imported)) {
             ++refused;
             if (error->reason != QStringLiteral("ce n'est pas un fichier ordinaire"))
                 wrong << error->reason;

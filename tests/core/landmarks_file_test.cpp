@@ -82,7 +82,9 @@ TEST_F(Landmarks, ExportChangesExactlyTheNumbersThatDifferWhateverTheLineEndings
         QList<Numbers> expected = ImageNumbers(entries());
         expected[8].x = inFile[8].x;
         const QString path = writeAsm(LandmarksText(inFile, newline));
-        ASSERT_EQ(ExportLocations(openImage(), path), std::nullopt);
+        const auto exported = ExportLocations(openImage(), path);
+        ASSERT_TRUE(std::holds_alternative<int>(exported));
+        EXPECT_EQ(std::get<int>(exported), 3) << "entries 0, 4 and 57";
         EXPECT_EQ(ReadFile(path), LandmarksText(expected, newline)) << newline.size();
     }
 }
@@ -92,7 +94,7 @@ TEST_F(Landmarks, ANegativeSourceNumberIsWrittenForAByteBelowTheOffset)
     RomImage rom = openImage();
     ASSERT_TRUE(WriteLocation(rom, KnownLocationEntryOffset(Version::Or, 3), {2, 5}));
     const QString path = writeAsm(LandmarksText(ImageNumbers(entries()), "\n"));
-    ASSERT_EQ(ExportLocations(rom, path), std::nullopt);
+    ASSERT_TRUE(std::holds_alternative<int>(ExportLocations(rom, path)));
     QList<Numbers> expected = ImageNumbers(entries());
     expected[3] = {"-6", "-11"};
     EXPECT_EQ(ReadFile(path), LandmarksText(expected, "\n"));
@@ -122,9 +124,10 @@ TEST_F(Landmarks, FilesThatDoNotMatchTheImageAreRefusedNamingTheLineAndLeftAlone
     for (const auto &refused : cases) {
         const QString path = writeAsm(refused.text);
         const auto exported = ExportLocations(openImage(), path);
-        ASSERT_TRUE(exported.has_value()) << refused.what;
-        EXPECT_TRUE(exported->message().contains(refused.says)) << refused.what << ": " << exported->message().toStdString();
-        EXPECT_TRUE(exported->message().contains(path)) << refused.what;
+        ASSERT_TRUE(std::holds_alternative<FileError>(exported)) << refused.what;
+        const QString message = std::get<FileError>(exported).message();
+        EXPECT_TRUE(message.contains(refused.says)) << refused.what << ": " << message.toStdString();
+        EXPECT_TRUE(message.contains(path)) << refused.what;
         EXPECT_EQ(ReadFile(path), refused.text) << refused.what;
 
         Document document;
@@ -176,7 +179,7 @@ TEST_F(Landmarks, ImportWritesOnlyTheChangedEntriesAndExportGivesTheFileBack)
     EXPECT_EQ(changedBytes, 5);
 
     const QString fresh = WriteFile(dir, QStringLiteral("fresh.asm"), LandmarksText(ImageNumbers(entries()), "\r\n"));
-    ASSERT_EQ(ExportLocations(rom, fresh), std::nullopt);
+    ASSERT_TRUE(std::holds_alternative<int>(ExportLocations(rom, fresh)));
     EXPECT_EQ(ReadFile(fresh), text);
 
     document.history().undo();

@@ -112,7 +112,9 @@ TEST(ExportMap, ADisassemblysTilemapEndsWithFFAndImportsBackToTheSameMap)
     EXPECT_EQ(quint8(written.back()), 0xFF);
 
     MapBlock imported{};
-    ASSERT_EQ(ImportMap(path, imported), std::nullopt);
+    const auto read = ImportMap(path, imported, CellFormat::Tile);
+    ASSERT_TRUE(std::holds_alternative<int>(read));
+    EXPECT_EQ(std::get<int>(read), MapBytes);
     EXPECT_EQ(imported, TestCells());
 }
 
@@ -137,17 +139,59 @@ TEST(ImportMap, RefusesAFileHoldingTheMapEndByteAndNamesItsFirstOne)
     bytes[100] = char(0xFF);
     const QString path = WriteFile(dir, QStringLiteral("fin.map"), bytes);
     MapBlock cells{};
-    const auto error = ImportMap(path, cells);
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->message(), QStringLiteral("Impossible de lire le fichier « %1 » : l'octet 42 (case 42) vaut $FF, qui "
+    const auto read = ImportMap(path, cells, CellFormat::Tile);
+    ASSERT_TRUE(std::holds_alternative<FileError>(read));
+    EXPECT_EQ(std::get<FileError>(read).message(), QStringLiteral("Impossible de lire le fichier « %1 » : l'octet 42 (case 42) vaut $FF, qui "
                                                "marque la fin d'une Worldmap dans le jeu : une Worldmap ne peut pas le "
                                                "contenir.")
                                     .arg(path));
     EXPECT_EQ(cells, MapBlock{});
     // Past the 360 bytes used, a $FF is not part of the map.
     const QString longer = WriteFile(dir, QStringLiteral("long.map"), BytesOf(TestCells()) + char(0xFF));
-    EXPECT_FALSE(ImportMap(longer, cells));
+    EXPECT_TRUE(std::holds_alternative<int>(ImportMap(longer, cells, CellFormat::Tile)));
     EXPECT_EQ(cells, TestCells());
+}
+
+// A file is a map of the image only if each of its bytes shows one of the image's 48 tiles,
+// in the image's cell format: any other file is refused whole, naming its first such byte.
+TEST(ImportMap, RefusesAByteNamingATileTheImageDoesNotHave)
+{
+    QTemporaryDir dir;
+    QByteArray withFlips = BytesOf(TestCells());
+    withFlips[7] = char(0x40 | 0x80 | 47);  // tile 47, flipped both ways
+    withFlips[9] = char(0x40 | 48);
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        CellFormat format;
+        QString reason;  // empty when the file is a map of the image
+    } cases[] = {
+        {"a text file", QByteArrayLiteral("hello"), CellFormat::Tile,
+         QStringLiteral("l'octet 0 vaut $68 : l'image n'a pas de tile $68 (elle en a 48)")},
+        {"one byte past the last tile", BytesOf(TestCells()).replace(3, 1, "\x30"), CellFormat::Tile,
+         QStringLiteral("l'octet 3 vaut $30 : l'image n'a pas de tile $30 (elle en a 48)")},
+        {"flips in an image without them", withFlips, CellFormat::Tile,
+         QStringLiteral("l'octet 7 vaut $EF : l'image n'a pas de tile $EF (elle en a 48)")},
+        {"a flipped tile past the last", withFlips, CellFormat::TileAndFlips,
+         QStringLiteral("l'octet 9 vaut $70 : l'image n'a pas de tile $30 (elle en a 48)")},
+        {"every tile, flipped or not", withFlips.left(8), CellFormat::TileAndFlips, {}},
+    };
+    for (const auto &c : cases) {
+        const QString path = WriteFile(dir, QStringLiteral("notes.map"), c.bytes);
+        MapBlock cells{};
+        const auto read = ImportMap(path, cells, c.format);
+        if (c.reason.isEmpty()) {
+            ASSERT_TRUE(std::holds_alternative<int>(read)) << c.what;
+            EXPECT_EQ(std::get<int>(read), c.bytes.size()) << c.what;
+            EXPECT_EQ(BytesOf(cells).left(c.bytes.size()), c.bytes) << c.what;
+            continue;
+        }
+        ASSERT_TRUE(std::holds_alternative<FileError>(read)) << c.what;
+        EXPECT_EQ(std::get<FileError>(read).message(),
+                  QStringLiteral("Impossible de lire le fichier « %1 » : %2.").arg(path, c.reason))
+            << c.what;
+        EXPECT_EQ(cells, MapBlock{}) << c.what;
+    }
 }
 
 }  // namespace

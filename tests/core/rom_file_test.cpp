@@ -1,4 +1,5 @@
 // Opening and saving cartridge images.
+#include "rom/cartridge_header.h"
 #include "rom/rom_file.h"
 #include "tests/fixtures.h"
 
@@ -18,6 +19,7 @@ struct VersionCase {
 QByteArray WithVersionByte(QByteArray bytes, char byte)
 {
     bytes[VersionByteOffset] = byte;
+    WriteGameBoyHeader(bytes);
     return bytes;
 }
 
@@ -73,6 +75,71 @@ TEST(OpenRom, AFileTooShortForItsVersionsMapsAndLocationTableIsInvalid)
         EXPECT_EQ(std::holds_alternative<RomImage>(opened), valid) << versionByte << " " << size;
         EXPECT_EQ(std::holds_alternative<InvalidRom>(opened), !valid) << versionByte << " " << size;
     }
+}
+
+// The header checksum as the console computes it.
+quint8 HeaderChecksumOf(const QByteArray &image)
+{
+    quint8 sum = 0;
+    for (int at = 0x134; at < 0x14D; ++at)
+        sum = quint8(sum - quint8(image[at]) - 1);
+    return sum;
+}
+
+QString ByteText(quint8 byte)
+{
+    return QString::number(byte, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+}
+
+std::span<const quint8> Span(const QByteArray &bytes)
+{
+    return {reinterpret_cast<const quint8 *>(bytes.constData()), size_t(bytes.size())};
+}
+
+// Before its version and its tables, a file must be a whole Game Boy image: as long as its
+// header and as the size the header declares, with the logo and the header checksum every
+// cartridge has. Each reason is given in that order.
+TEST(LayoutOf, SaysWhyAFileIsNoGameBoyImageBeforeLookingFurther)
+{
+    QByteArray text;
+    while (text.size() < 40 * 1024)
+        text += "Ceci est un fichier texte renommé en .gbc, sans en-tête de cartouche.\n";
+    QByteArray noLogo = MakeTestRom('G');
+    noLogo[0x110] = char(noLogo[0x110] ^ 1);
+    QByteArray titleChanged = MakeTestRom('G');
+    titleChanged[0x134] = char(titleChanged[0x134] + 1);
+    // A size byte naming no size the editor knows declares nothing it could check.
+    QByteArray unknownSizeByte = MakeTestRom('S', 1024 * 1024);
+    unknownSizeByte[RomSizeByteOffset] = char(0x52);
+    unknownSizeByte[HeaderChecksumOffset] = char(HeaderChecksumOf(unknownSizeByte));
+    const struct {
+        const char *what;
+        QByteArray image;
+        QString detail;
+    } cases[] = {
+        {"a word", QByteArrayLiteral("hello"),
+         QStringLiteral("Fichier trop court pour une image Game Boy : 5 octets, quand son en-tête seul en occupe 336.")},
+        {"an image cut short", MakeTestRom('G').left(600 * 1024),
+         QStringLiteral("Fichier trop court pour une image Game Boy : 614400 octets, quand son en-tête en annonce "
+                        "2097152.")},
+        {"cut short, a version byte of none", WithVersionByte(MakeTestRom('G'), 'X').left(600 * 1024),
+         QStringLiteral("Fichier trop court pour une image Game Boy : 614400 octets, quand son en-tête en annonce "
+                        "2097152.")},
+        {"a text renamed", text,
+         QStringLiteral("Pas d'en-tête Game Boy : le logo des octets $104 à $133 n'y est pas.")},
+        {"a logo byte changed", noLogo,
+         QStringLiteral("Pas d'en-tête Game Boy : le logo des octets $104 à $133 n'y est pas.")},
+        {"a header byte changed", titleChanged,
+         QStringLiteral("Pas d'en-tête Game Boy : la somme de contrôle de l'en-tête ($14D) vaut $%1 au lieu de $%2.")
+             .arg(ByteText(quint8(titleChanged[HeaderChecksumOffset])), ByteText(HeaderChecksumOf(titleChanged)))},
+        {"a version byte of none", WithVersionByte(MakeTestRom('G'), 'X'), QString()},
+    };
+    for (const auto &c : cases) {
+        const auto layout = LayoutOf(Span(c.image));
+        ASSERT_TRUE(std::holds_alternative<InvalidRom>(layout)) << c.what;
+        EXPECT_EQ(std::get<InvalidRom>(layout).detail, c.detail) << c.what;
+    }
+    EXPECT_TRUE(std::holds_alternative<ImageLayout>(LayoutOf(Span(unknownSizeByte))));
 }
 
 TEST(OpenRom, FilesThatCannotBeReadAreReportedWithTheirNameAndReason)

@@ -2,6 +2,7 @@
 #include "demo/demo_code.h"
 #include "demo/demo_rom.h"
 #include "rom/area_text.h"
+#include "rom/cartridge_header.h"
 #include "rom/code_pattern.h"
 #include "rom/rom_file.h"
 #include "rom/town_map_tables.h"
@@ -189,10 +190,17 @@ TEST(FindTownMapTables, CountsTheEntriesUpToTheFirstName)
 
 // ---- Opening: the version byte, the language, the French fallback ----
 
-QByteArray WithLanguage(QByteArray image, char letter)
+// The image with one byte of its header changed, and its header checksum made right again.
+QByteArray WithHeaderByte(QByteArray image, qint64 offset, char byte)
 {
-    image[LanguageByteOffset] = letter;
+    image[offset] = byte;
+    WriteGameBoyHeader(image);
     return image;
+}
+
+QByteArray WithLanguage(const QByteArray &image, char letter)
+{
+    return WithHeaderByte(image, LanguageByteOffset, letter);
 }
 
 TEST(LayoutOf, AFrenchImageWithoutTheCodeFallsBackOnTheFrenchOffsetsWhenItsMapsEndThere)
@@ -223,7 +231,7 @@ TEST(LayoutOf, RefusesWhatItCannotFindWithTheTableInItsDetail)
         {"hack letter, no code", WithLanguage(MakeTestRom('S'), 'B'), "Worldmaps : "},
         {"French, no $FF after Kanto", withoutEnd, "Worldmaps : code du jeu introuvable."},
         {"French, found map failing", frenchDamaged, "$FF"},
-        {"unknown version", MakeDemoRom(Version::Or).replace(VersionByteOffset, 1, "X"), ""},
+        {"unknown version", WithHeaderByte(MakeDemoRom(Version::Or), VersionByteOffset, 'X'), ""},
     };
     for (const auto &c : cases) {
         const auto layout = LayoutOf(Span(c.image));

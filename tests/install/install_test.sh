@@ -64,7 +64,10 @@ opens_the_image_it_is_given() {
 # A file it refuses, one it cannot read and a second file leave the window empty, each said.
 refuses_what_it_cannot_open() {
   start_with "$@" notes.gbc
-  expect_verdict "messages: \[Rom non valide. La Rom ne peut pas être chargée.\]; no image open"
+  expect_verdict "messages: \[Rom non valide. La Rom ne peut pas être chargée.$"
+  grep -q "^Fichier trop court pour une image Game Boy : 1000 octets, quand son en-tête en annonce 32768.\]; no image open" \
+    "$work/verdict" || fail "the window did not say why it refused the file"
+  expect_error "zoltownmap : « notes.gbc » n'a pas pu être ouvert"
   start_with "$@" absent.gbc
   expect_verdict "messages: \[\]; no image open"
   expect_error "zoltownmap : Impossible de lire le fichier « absent.gbc »"

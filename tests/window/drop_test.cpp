@@ -134,13 +134,12 @@ TEST_F(FileDrop, AWorldmapDroppedOverALoadedMapIsImportedAsOneStep)
     openRom('G');
     chooseRegion(Johto);
     const MapCells before = document().map();
-    const QString status = window->panelText(0);
     EXPECT_TRUE(dropFile(QStringLiteral("town.map"), Worldmap(9), {250, 20}));
     MapCells imported;
     imported.fill(MapCell{9});
     EXPECT_EQ(document().map(), imported);
     EXPECT_TRUE(document().isModified());
-    EXPECT_EQ(window->panelText(0), status);
+    EXPECT_EQ(window->panelText(0), QStringLiteral("Worldmap importée : 360 octets sur 360"));
     EXPECT_EQ(action("Undo1")->text(), QStringLiteral("Annuler Importer Worldmap"));
 
     action("Undo1")->trigger();

@@ -3,6 +3,7 @@
 #include "tests/window/window_helpers.h"
 
 #include "demo/demo_rom.h"
+#include "rom/cartridge_header.h"
 
 using namespace zol;
 
@@ -51,6 +52,7 @@ TEST_F(ImageLanguage, AnImageWhoseTablesAreNotFoundIsRefusedNamingTheTable)
 {
     QByteArray image = MakeTestRom('A');
     image[LanguageByteOffset] = 'E';
+    WriteGameBoyHeader(image);
     const QString path = open(image);
     EXPECT_EQ(dialogs->invalidRomWarnings, 1);
     EXPECT_EQ(dialogs->invalidRomDetail, QStringLiteral("Worldmaps : code du jeu introuvable."));

@@ -106,7 +106,6 @@ TEST_F(MapFile, ImportCopiesTheFilesFirstBytesIntoTheMapAndShowsThem)
 {
     openRom('G');
     chooseRegion(Johto);
-    const QString status = window->panelText(0);
 
     QFile huge(WriteFile(dir, QStringLiteral("huge.map"), Worldmap(MapBytes, 9)));
     ASSERT_TRUE(huge.resize(MaxRomSize + 1024 * 1024));
@@ -131,8 +130,28 @@ TEST_F(MapFile, ImportCopiesTheFilesFirstBytesIntoTheMapAndShowsThem)
         ASSERT_EQ(BytesOf(document().map()), expected);
         EXPECT_EQ(shownCell(0), window->tileset().tile(quint8(expected[0])).convertToFormat(QImage::Format_RGB32));
         EXPECT_EQ(shownCell(359), window->tileset().tile(quint8(expected[359])).convertToFormat(QImage::Format_RGB32));
+        EXPECT_EQ(window->panelText(0), QStringLiteral("Worldmap importée : %1 octets sur 360").arg(start.size()));
     }
     EXPECT_TRUE(document().isModified());
+}
+
+// A file is a map of the image only when each byte shows one of its tiles: any other file,
+// here a text renamed, is refused whole with the first byte that is not, and changes nothing.
+TEST_F(MapFile, AFileThatIsNoMapOfTheImageIsRefusedNamingItsFirstStrayByte)
+{
+    openRom('G');
+    chooseRegion(Johto);
+    const MapCells map = document().map();
+    const QString status = window->panelText(0);
+    const QString path = WriteFile(dir, QStringLiteral("notes.map"), QByteArrayLiteral("\x01\x02\x03hello, world\n"));
+    importFrom(path);
+    ASSERT_EQ(dialogs->errors.size(), 1);
+    EXPECT_EQ(dialogs->errors[0], QStringLiteral("Impossible de lire le fichier « %1 » : l'octet 3 vaut $68 : l'image "
+                                                 "n'a pas de tile $68 (elle en a 48).")
+                                      .arg(path));
+    EXPECT_EQ(document().map(), map);
+    EXPECT_FALSE(document().isModified());
+    EXPECT_FALSE(action("Undo1")->isEnabled());
     EXPECT_EQ(window->panelText(0), status);
 }
 

@@ -1,0 +1,27 @@
+#pragma once
+// The Game Boy header every cartridge image starts with: the logo the console checks, the
+// size the cartridge declares and the checksum of the header's own bytes.
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+#include <span>
+
+namespace zol {
+
+// The header ends here: a shorter file holds none.
+inline constexpr qint64 HeaderEnd = 0x150;
+inline constexpr qint64 RomSizeByteOffset = 0x148;
+inline constexpr qint64 HeaderChecksumOffset = 0x14D;
+
+// Why the bytes are no Game Boy image, if they are none: shorter than the header, or than
+// the size the header declares, or without the logo and the checksum every cartridge has.
+std::optional<QString> GameBoyImageProblem(std::span<const quint8> image);
+
+// Gives an image made by the program (the demo's, the tests') what GameBoyImageProblem looks
+// for: the logo, the size byte of the largest size the image holds, and the checksum. Written
+// once every other byte of the header is. An image shorter than the header is left as it is.
+void WriteGameBoyHeader(QByteArray &image);
+
+}  // namespace zol
