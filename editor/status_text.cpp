@@ -32,6 +32,11 @@ QString MapLoadedText(const QString &regionName)
     return QStringLiteral("Worldmap chargée pour ") + regionName;
 }
 
+QString ReloadedText()
+{
+    return QStringLiteral("Rom rechargée depuis le disque");
+}
+
 QString SavedText(qint32 mapPos, qint32 locPos)
 {
     QString text = QStringLiteral("Correctement sauvé vers ") + HexText(mapPos, 5);

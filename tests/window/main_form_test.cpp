@@ -307,13 +307,16 @@ TEST_F(MainForm, ACristalImageShowsItsOwnAreaList)
     EXPECT_EQ(widget("AreaCombo1")->focusPolicy(), Qt::NoFocus);
 }
 
-// Even with nothing changed, saving writes the whole image over whatever the file holds now.
+// Even with nothing changed, saving writes the whole image over whatever the file holds now,
+// once the user chose to replace it.
 TEST_F(MainForm, SavingWithoutChangesWritesBackTheSameBytes)
 {
     const QString path = openRom('G');
     const QByteArray before = ReadFile(path);
     WriteFile(dir, QFileInfo(path).fileName(), QByteArray(100, 'x'));
+    dialogs->diskAnswers = {Dialogs::DiskAnswer::Replace};
     action("Save1")->trigger();
+    EXPECT_EQ(dialogs->diskQuestions, std::vector<bool>{false}) << "a reload would drop nothing";
     EXPECT_TRUE(dialogs->errors.isEmpty());
     EXPECT_EQ(ReadFile(path), before);
     EXPECT_EQ(window->panelText(0), QString());
@@ -405,6 +408,43 @@ TEST(SaveQuestion, OffersYesNoCancelWithYesAsDefault)
     EXPECT_EQ(real.askSaveChanges(nullptr), Dialogs::SaveAnswer::Cancel);
     EXPECT_EQ(buttons, (QStringList{QStringLiteral("&Oui"), QStringLiteral("&Non"), QStringLiteral("Annuler")}));
     EXPECT_EQ(defaultButton, QStringLiteral("&Oui"));
+}
+
+// The real question when the file changed on disk: Remplacer, Recharger, Annuler; Escape
+// cancels, and a reload that drops unsaved changes asks once more.
+TEST(DiskQuestion, OffersReplaceReloadCancelAndConfirmsADroppingReload)
+{
+    const auto answer = [](bool reloadDropsEdits, const QString &clicked, QStringList &buttons) {
+        QTimer::singleShot(0, [&buttons, clicked] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->text(), QStringLiteral("Le fichier a changé sur le disque depuis son ouverture."));
+            QList<QAbstractButton *> shown = box->buttons();
+            std::sort(shown.begin(), shown.end(), [](auto *a, auto *b) { return a->x() < b->x(); });
+            for (QAbstractButton *button : shown)
+                buttons << button->text();
+            EXPECT_EQ(box->defaultButton()->text(), QStringLiteral("Annuler"));
+            if (clicked.isEmpty()) {
+                QTest::keyClick(box, Qt::Key_Escape);
+                return;
+            }
+            // The second question, if any, answers No.
+            QTimer::singleShot(0, [] {
+                if (auto *second = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                    QTest::keyClick(second, Qt::Key_Escape);
+            });
+            for (QAbstractButton *button : shown)
+                if (button->text() == clicked)
+                    button->click();
+        });
+        return QtDialogs().askFileChangedOnDisk(nullptr, reloadDropsEdits);
+    };
+    QStringList buttons;
+    EXPECT_EQ(answer(false, QString(), buttons), Dialogs::DiskAnswer::Cancel);
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("Remplacer"), QStringLiteral("Recharger"), QStringLiteral("Annuler")}));
+    EXPECT_EQ(answer(false, QStringLiteral("Remplacer"), buttons), Dialogs::DiskAnswer::Replace);
+    EXPECT_EQ(answer(false, QStringLiteral("Recharger"), buttons), Dialogs::DiskAnswer::Reload);
+    EXPECT_EQ(answer(true, QStringLiteral("Recharger"), buttons), Dialogs::DiskAnswer::Cancel);
 }
 
 // The real file dialogs: their titles, filters and options.
