@@ -10,10 +10,13 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <deque>
+#include <functional>
 
 using namespace zol;
 
@@ -410,41 +413,70 @@ TEST(SaveQuestion, OffersYesNoCancelWithYesAsDefault)
     EXPECT_EQ(defaultButton, QStringLiteral("&Oui"));
 }
 
+// Answers each message box as it opens, in turn, with the next of the given answers.
+class MessageBoxAnswers : public QObject {
+public:
+    explicit MessageBoxAnswers(std::deque<std::function<void(QMessageBox *)>> answers) : answers_(std::move(answers))
+    {
+        startTimer(5);
+    }
+
+protected:
+    void timerEvent(QTimerEvent *) override
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || box == last_ || answers_.empty())
+            return;
+        last_ = box;
+        auto answer = std::move(answers_.front());
+        answers_.pop_front();
+        answer(box);
+    }
+
+private:
+    std::deque<std::function<void(QMessageBox *)>> answers_;
+    QPointer<QMessageBox> last_;
+};
+
 // The real question when the file changed on disk: Remplacer, Recharger, Annuler; Escape
 // cancels, and a reload that drops unsaved changes asks once more.
-TEST(DiskQuestion, OffersReplaceReloadCancelAndConfirmsADroppingReload)
+TEST(DiskChangeQuestion, OffersReplaceReloadCancelAndConfirmsADroppingReload)
 {
-    const auto answer = [](bool reloadDropsEdits, const QString &clicked, QStringList &buttons) {
-        QTimer::singleShot(0, [&buttons, clicked] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr);
+    QStringList buttons;
+    const auto click = [&buttons](const QString &text) {
+        return [&buttons, text](QMessageBox *box) {
             EXPECT_EQ(box->text(), QStringLiteral("Le fichier a changé sur le disque depuis son ouverture."));
+            EXPECT_EQ(box->defaultButton()->text(), QStringLiteral("Annuler"));
             QList<QAbstractButton *> shown = box->buttons();
             std::sort(shown.begin(), shown.end(), [](auto *a, auto *b) { return a->x() < b->x(); });
+            buttons.clear();
             for (QAbstractButton *button : shown)
                 buttons << button->text();
-            EXPECT_EQ(box->defaultButton()->text(), QStringLiteral("Annuler"));
-            if (clicked.isEmpty()) {
+            if (text.isEmpty())
                 QTest::keyClick(box, Qt::Key_Escape);
-                return;
-            }
-            // The second question, if any, answers No.
-            QTimer::singleShot(0, [] {
-                if (auto *second = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
-                    QTest::keyClick(second, Qt::Key_Escape);
-            });
             for (QAbstractButton *button : shown)
-                if (button->text() == clicked)
+                if (button->text() == text)
                     button->click();
-        });
-        return QtDialogs().askFileChangedOnDisk(nullptr, reloadDropsEdits);
+        };
     };
-    QStringList buttons;
-    EXPECT_EQ(answer(false, QString(), buttons), Dialogs::DiskAnswer::Cancel);
-    EXPECT_EQ(buttons, (QStringList{QStringLiteral("Remplacer"), QStringLiteral("Recharger"), QStringLiteral("Annuler")}));
-    EXPECT_EQ(answer(false, QStringLiteral("Remplacer"), buttons), Dialogs::DiskAnswer::Replace);
-    EXPECT_EQ(answer(false, QStringLiteral("Recharger"), buttons), Dialogs::DiskAnswer::Reload);
-    EXPECT_EQ(answer(true, QStringLiteral("Recharger"), buttons), Dialogs::DiskAnswer::Cancel);
+    const auto escape = [](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Escape); };
+    const struct {
+        const char *what;
+        bool reloadDropsEdits;
+        std::deque<std::function<void(QMessageBox *)>> answers;
+        Dialogs::DiskAnswer expected;
+    } cases[] = {
+        {"Escape", false, {click(QString())}, Dialogs::DiskAnswer::Cancel},
+        {"Remplacer", true, {click(QStringLiteral("Remplacer"))}, Dialogs::DiskAnswer::Replace},
+        {"Recharger", false, {click(QStringLiteral("Recharger"))}, Dialogs::DiskAnswer::Reload},
+        {"Recharger, then no", true, {click(QStringLiteral("Recharger")), escape}, Dialogs::DiskAnswer::Cancel},
+    };
+    for (const auto &[what, reloadDropsEdits, answers, expected] : cases) {
+        SCOPED_TRACE(what);
+        const MessageBoxAnswers answering(answers);
+        EXPECT_EQ(QtDialogs().askFileChangedOnDisk(nullptr, reloadDropsEdits), expected);
+        EXPECT_EQ(buttons, (QStringList{QStringLiteral("Remplacer"), QStringLiteral("Recharger"), QStringLiteral("Annuler")}));
+    }
 }
 
 // The real file dialogs: their titles, filters and options.
