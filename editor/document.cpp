@@ -8,35 +8,60 @@
 
 namespace zol {
 
+// One step of the history, which puts its changes into the image both ways. A step that
+// outlives a change of region gives a copy of itself for the history that follows.
+class HistoryStep : public QUndoCommand {
+public:
+    HistoryStep(Document &document, const QString &text) : QUndoCommand(text), document_(document) {}
+    // A step the image refuses is no step: it leaves the history at once.
+    void undo() final
+    {
+        if (!document_.rebuildingHistory_)
+            setObsolete(!put(false));
+    }
+    void redo() final
+    {
+        if (!document_.rebuildingHistory_)
+            setObsolete(!put(true));
+    }
+    // Nothing for a step that goes with the region it was taken in.
+    virtual HistoryStep *keptCopy() const { return nullptr; }
+
+protected:
+    // Puts the step's changes, or takes them back; false when the image refused one.
+    virtual bool put(bool forward) = 0;
+
+    Document &document_;
+};
+
 // Cells of the map changed by one stroke or one import, both ways.
-class MapEdit : public QUndoCommand {
+class MapEdit : public HistoryStep {
 public:
     MapEdit(Document &document, std::vector<CellChange> changes, const QString &text)
-        : QUndoCommand(text), document_(document), changes_(std::move(changes))
+        : HistoryStep(document, text), changes_(std::move(changes))
     {
     }
-    void undo() override { setObsolete(!document_.putCells(changes_, &CellChange::before)); }
-    void redo() override { setObsolete(!document_.putCells(changes_, &CellChange::after)); }
 
 private:
-    Document &document_;
+    bool put(bool forward) override
+    {
+        return document_.putCells(changes_, forward ? &CellChange::after : &CellChange::before);
+    }
+
     const std::vector<CellChange> changes_;
 };
 
 // One area's location moved, with its entry's bytes both ways. Steps of one area in a row
 // make one move.
-class AreaMove : public QUndoCommand {
+class AreaMove : public HistoryStep {
 public:
     enum Kind { Press = -1, Step = 1 };
 
     AreaMove(Document &document, int item, TMapLoc before, TMapLoc after, Kind kind)
-        : QUndoCommand(QStringLiteral("Déplacer %1").arg(AreaNames(document.rom()).value(item))),
-          document_(document), item_(item), before_(before), after_(after), kind_(kind)
+        : AreaMove(document, item, before, after, kind,
+                   QStringLiteral("Déplacer %1").arg(AreaNames(document.rom()).value(item)))
     {
     }
-    // A move the image cannot hold is no step: it leaves the history at once.
-    void undo() override { setObsolete(!document_.placeArea(item_, before_)); }
-    void redo() override { setObsolete(!document_.placeArea(item_, after_)); }
     int id() const override { return kind_; }
     bool mergeWith(const QUndoCommand *other) override
     {
@@ -46,9 +71,16 @@ public:
         after_ = next->after_;
         return true;
     }
+    // A copy is a move of its own: the next step does not merge with it.
+    HistoryStep *keptCopy() const override { return new AreaMove(document_, item_, before_, after_, Press, text()); }
 
 private:
-    Document &document_;
+    AreaMove(Document &document, int item, TMapLoc before, TMapLoc after, Kind kind, const QString &text)
+        : HistoryStep(document, text), item_(item), before_(before), after_(after), kind_(kind)
+    {
+    }
+    bool put(bool forward) override { return document_.placeArea(item_, forward ? after_ : before_); }
+
     const int item_;
     const TMapLoc before_;
     TMapLoc after_;
@@ -56,7 +88,7 @@ private:
 };
 
 // Every entry's location replaced at once, as a landmarks file gives them.
-class LocationsImport : public QUndoCommand {
+class LocationsImport : public HistoryStep {
 public:
     struct Change {
         int item;
@@ -65,23 +97,23 @@ public:
     };
 
     LocationsImport(Document &document, std::vector<Change> changes)
-        : QUndoCommand(QStringLiteral("Importer les positions")), document_(document), changes_(std::move(changes))
+        : HistoryStep(document, QStringLiteral("Importer les positions")), changes_(std::move(changes))
     {
     }
-    void undo() override { put(&Change::before); }
-    void redo() override { put(&Change::after); }
+    HistoryStep *keptCopy() const override { return new LocationsImport(document_, changes_); }
 
 private:
-    void put(TMapLoc Change::*side)
+    bool put(bool forward) override
     {
+        bool put = true;
         for (const Change &change : changes_)
-            if (!WriteLocation(*document_.rom_, document_.entryOffset(change.item), change.*side))
-                setObsolete(true);
+            put = WriteLocation(*document_.rom_, document_.entryOffset(change.item),
+                                forward ? change.after : change.before) && put;
         if (document_.area_ >= 0)
             document_.placeArea(document_.area_, *ReadLocation(*document_.rom_, document_.locPos_));
+        return put;
     }
 
-    Document &document_;
     const std::vector<Change> changes_;
 };
 
@@ -114,9 +146,7 @@ std::variant<Version, InvalidRom, FileError> Document::open(const QString &path,
     graphics_.reset();
     area_ = -1;
     locPos_ = 0;
-    history_.clear();
-    cleanStepSaved_ = true;
-    setModified(false);
+    forgetHistory();
     auto opened = OpenRom(path);
     if (auto *error = std::get_if<FileError>(&opened))
         return *error;
@@ -124,7 +154,52 @@ std::variant<Version, InvalidRom, FileError> Document::open(const QString &path,
         return *invalid;
     writeRefusal_ = mode == OpenMode::ReadOnly ? OpenedReadOnlyError(path) : CheckSavableInPlace(path);
     rom_ = std::get<RomImage>(std::move(opened));
+    disk_ = DiskCopy(path, rom_->bytes());
     return rom_->version();
+}
+
+bool Document::changedOnDisk() const
+{
+    return rom_ && disk_.changedOn(rom_->path(), MaxRomSize);
+}
+
+std::variant<Version, InvalidRom, FileError> Document::reload()
+{
+    auto opened = OpenRom(rom_->path());
+    if (auto *error = std::get_if<FileError>(&opened))
+        return *error;
+    if (auto *invalid = std::get_if<InvalidRom>(&opened))
+        return *invalid;
+    rom_ = std::get<RomImage>(std::move(opened));
+    disk_ = DiskCopy(rom_->path(), rom_->bytes());
+    graphics_.reset();
+    painting_ = false;
+    strokeCell_.reset();
+    forgetHistory();
+    const auto cells = region_ ? ReadMap(*rom_, *region_) : std::nullopt;
+    if (cells) {
+        mapPos_ = MapOffset(*rom_, *region_);
+        map_ = savedMap_ = *cells;
+    } else {
+        region_.reset();
+    }
+    const auto location = isArea(area_) ? ReadLocation(*rom_, entryOffset(area_)) : std::nullopt;
+    if (location) {
+        locPos_ = entryOffset(area_);
+        location_ = *location;
+    } else {
+        area_ = -1;
+        locPos_ = 0;
+    }
+    emit reloaded();
+    return rom_->version();
+}
+
+void Document::forgetHistory()
+{
+    history_.clear();
+    cleanStepSaved_ = true;
+    setModified(false);
 }
 
 bool Document::isArea(int item) const
@@ -141,22 +216,53 @@ bool Document::loadRegion(int region)
 {
     if (!rom_ || region < 0 || region >= RegionCount(*rom_))
         return false;
+    if (region_ && !WriteMap(*rom_, *region_, savedMap_))
+        return false;
     // The map's tables were checked at the open, so the image holds every region's map.
     const auto cells = ReadMap(*rom_, region);
     if (!cells)
-        return false;
-    if (region_ && !WriteMap(*rom_, *region_, savedMap_))
         return false;
     region_ = region;
     mapPos_ = MapOffset(*rom_, region);
     map_ = savedMap_ = *cells;
     painting_ = false;
     strokeCell_.reset();
-    // Changes left unsaved stay unsaved whatever is undone later, since undo can no longer reach them.
-    cleanStepSaved_ = !modified_;
-    history_.clear();
+    keepStepsAcrossRegions();
     emit regionLoaded(region);
     return true;
+}
+
+// The map left holds its saved cells again, so every step of the history that still stands
+// leads back to what the file holds, where the clean step was.
+void Document::keepStepsAcrossRegions()
+{
+    std::vector<HistoryStep *> kept;
+    // How many kept steps come before step `step` of the history as it was.
+    std::vector<int> keptBefore;
+    for (int step = 0; step < history_.count(); ++step) {
+        keptBefore.push_back(int(kept.size()));
+        if (HistoryStep *copy = static_cast<const HistoryStep *>(history_.command(step))->keptCopy())
+            kept.push_back(copy);
+    }
+    keptBefore.push_back(int(kept.size()));
+    const int index = keptBefore[history_.index()];
+    const int clean = history_.cleanIndex() < 0 ? -1 : keptBefore[history_.cleanIndex()];
+
+    rebuildingHistory_ = true;
+    history_.clear();
+    for (HistoryStep *step : kept)
+        history_.push(step);
+    if (clean < 0) {
+        history_.resetClean();
+    } else {
+        history_.setIndex(clean);
+        history_.setClean();
+    }
+    history_.setIndex(index);
+    rebuildingHistory_ = false;
+    // An import that changed no cell was a change of the map left; it went with its cells.
+    cleanStepSaved_ = true;
+    updateModified();
 }
 
 bool Document::putCell(int cell, MapCell value)
@@ -341,6 +447,7 @@ SaveOutcome Document::save()
         return {writeRefusal_, {}};
     if (auto error = SaveRom(*rom_))
         return {error, {}};
+    disk_ = DiskCopy(rom_->path(), rom_->bytes());
     const QString status = modified_ && region_ ? SavedText(mapPos_, locPos_) : QString();
     savedMap_ = map_;
     cleanStepSaved_ = true;
@@ -358,6 +465,8 @@ void Document::setModified(bool modified)
 // Every step taken, undone or redone is an edit, unless it leads back to what the file holds.
 void Document::updateModified()
 {
+    if (rebuildingHistory_)
+        return;
     setModified(!(history_.isClean() && cleanStepSaved_));
 }
 

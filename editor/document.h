@@ -6,6 +6,7 @@
 #include "editor/image_tiles.h"
 #include "editor/locations.h"
 #include "editor/town_map.h"
+#include "rom/disk_copy.h"
 #include "rom/file_io.h"
 #include "rom/rom_file.h"
 
@@ -43,9 +44,16 @@ public:
     // The open image and its version; only while there is one.
     const RomImage &rom() const { return *rom_; }
     Version version() const { return rom_->version(); }
+    // Whether another program wrote the file since the image was read or last saved.
+    bool changedOnDisk() const;
+    // Reads the file again in place of the image in memory, dropping every unsaved edit and
+    // the history, and keeps the region and the area chosen while the new image has them.
+    // On failure the image in memory stays as it was.
+    std::variant<Version, InvalidRom, FileError> reload();
 
-    // Shows the region's map and forgets the steps before it. Cell edits of the region shown
-    // before that were not saved are dropped; moves stay. False for a region the image lacks.
+    // Shows the region's map. Cell edits of the region shown before that were not saved are
+    // dropped, with their steps; moves stay, and so do their steps. False for a region the
+    // image lacks.
     bool loadRegion(int region);
     std::optional<int> region() const { return region_; }
     const MapCells &map() const { return map_; }
@@ -100,6 +108,8 @@ public:
 
 signals:
     void regionLoaded(int region);
+    // The image was read again from its file.
+    void reloaded();
     // Cells of the loaded map that changed.
     void cellsChanged(const std::vector<int> &cells);
     // The chosen area, or its location, changed.
@@ -109,6 +119,7 @@ signals:
     void graphicsChanged();
 
 private:
+    friend class HistoryStep;
     friend class MapEdit;
     friend class AreaMove;
     friend class LocationsImport;
@@ -121,9 +132,14 @@ private:
     bool placeArea(int item, TMapLoc location);
     void setModified(bool modified);
     void updateModified();
+    // Drops the steps that go with the region left, keeping the others where they stand.
+    void keepStepsAcrossRegions();
+    void forgetHistory();
 
     std::optional<RomImage> rom_;
     std::optional<FileError> writeRefusal_;
+    // The file as it was read or last saved.
+    DiskCopy disk_;
     std::optional<int> region_;
     MapCells map_{};
     // The loaded map as the file holds it, put back when another region is loaded.
@@ -144,6 +160,9 @@ private:
     bool modified_ = false;
     // Whether the history's clean step is what the file holds.
     bool cleanStepSaved_ = true;
+    // While the history is rebuilt its steps are put in place without touching the image,
+    // which already holds what they leave.
+    bool rebuildingHistory_ = false;
     // Declared last, so it goes first: its last signals still find every member above.
     QUndoStack history_;
 };

@@ -40,6 +40,11 @@ QString MapImportedText(int bytes)
     return QStringLiteral("Worldmap importée : %1 octets sur %2").arg(bytes).arg(MapBytes);
 }
 
+QString ReloadedText()
+{
+    return QStringLiteral("Rom rechargée depuis le disque");
+}
+
 QString SavedText(qint32 mapPos, qint32 locPos)
 {
     QString text = QStringLiteral("Correctement sauvé vers ") + HexText(mapPos, 5);

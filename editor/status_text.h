@@ -17,6 +17,8 @@ QString MapLoadedText(const QString &regionName);
 QString ReadOnlyGameText(Version version);
 // How many of a Worldmap's bytes an imported file gave.
 QString MapImportedText(int bytes);
+// Another program wrote the image's file and the window shows what it holds now.
+QString ReloadedText();
 // locPos 0 means no area location to report.
 QString SavedText(qint32 mapPos, qint32 locPos);
 

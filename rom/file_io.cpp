@@ -194,6 +194,20 @@ std::optional<int> SyncFolderOf(const QString &path)
     return std::nullopt;
 }
 
+// Gives the new file the permission bits, owner and group of the one it replaces; the new
+// file would otherwise be the writer's, with the permissions its umask allows.
+std::optional<int> KeepAccess(int fd, const struct stat &replaced)
+{
+    if (::fchown(fd, replaced.st_uid, replaced.st_gid) != 0) {
+        // Only root may give a file away: anyone else's replacement stays theirs, as a file
+        // they wrote anew would.
+    }
+    // After the owner, which may clear the set-id bits.
+    if (::fchmod(fd, replaced.st_mode & 07777) != 0)
+        return errno;
+    return std::nullopt;
+}
+
 }  // namespace
 
 QString FileError::message() const
@@ -219,9 +233,15 @@ std::variant<QByteArray, FileError> ReadWholeFile(const QString &path, qint64 ma
 
 std::optional<FileError> WriteFileAtomically(const QString &path, const QByteArray &bytes)
 {
+    struct stat replaced {};
+    const bool replacing = ::stat(QFile::encodeName(path).constData(), &replaced) == 0;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return FileError{FileError::Action::Write, path, ReasonFor(file)};
+    if (const auto error = replacing ? KeepAccess(file.handle(), replaced) : std::nullopt) {
+        file.cancelWriting();
+        return WriteError(path, *error);
+    }
     // Written here rather than through QSaveFile, whose buffered write reports no short
     // write: it would put a cut file in place. Its commit flushes the contents to the disk
     // before the rename but keeps quiet about a flush that fails, so the flush is made here
@@ -252,7 +272,8 @@ std::optional<FileIdentity> IdentifyFile(const QString &path)
     struct stat status {};
     if (::stat(QFile::encodeName(path).constData(), &status) != 0)
         return std::nullopt;
-    return FileIdentity{status.st_dev, status.st_ino, S_ISREG(status.st_mode)};
+    return FileIdentity{status.st_dev, status.st_ino, S_ISREG(status.st_mode), qint64(status.st_size),
+                        qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
 }
 
 std::optional<FileError> CheckReplaceable(const QString &path, const QString &imagePath)

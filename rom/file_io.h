@@ -27,7 +27,8 @@ std::variant<QByteArray, FileError> ReadWholeFile(const QString &path, qint64 ma
 // Reads at most maxBytes from the start of a regular file, however long it is.
 std::variant<QByteArray, FileError> ReadFileStart(const QString &path, qint64 maxBytes);
 // Replaces the file's contents only once the new contents are completely written and on
-// the disk, and makes the replacement itself last through a crash.
+// the disk, and makes the replacement itself last through a crash. The new file keeps the
+// old one's permission bits, and its owner and group where the program may give them.
 std::optional<FileError> WriteFileAtomically(const QString &path, const QByteArray &bytes);
 
 // The file a path names once links are followed.
@@ -35,8 +36,12 @@ struct FileIdentity {
     dev_t device;
     ino_t inode;
     bool regular;
+    qint64 size;
+    // Nanoseconds since the epoch.
+    qint64 modified;
 
     bool isSameFile(const FileIdentity &other) const { return device == other.device && inode == other.inode; }
+    bool operator==(const FileIdentity &) const = default;
 };
 // Nothing when the path names no file that can be looked at.
 std::optional<FileIdentity> IdentifyFile(const QString &path);

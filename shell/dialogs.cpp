@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -76,6 +77,28 @@ Dialogs::SaveAnswer QtDialogs::askSaveChanges(QWidget *parent)
     case QMessageBox::No: return SaveAnswer::No;
     default: return SaveAnswer::Cancel;
     }
+}
+
+Dialogs::DiskAnswer QtDialogs::askFileChangedOnDisk(QWidget *parent, bool reloadDropsEdits)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Confirmation"),
+                    QStringLiteral("Le fichier a changé sur le disque depuis son ouverture."), QMessageBox::NoButton, parent);
+    QAbstractButton *replace = box.addButton(QStringLiteral("Remplacer"), QMessageBox::AcceptRole);
+    QAbstractButton *reload = box.addButton(QStringLiteral("Recharger"), QMessageBox::DestructiveRole);
+    QPushButton *cancel = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == replace)
+        return DiskAnswer::Replace;
+    if (box.clickedButton() != reload)
+        return DiskAnswer::Cancel;
+    if (reloadDropsEdits &&
+        QMessageBox::question(parent, QStringLiteral("Confirmation"),
+                              QStringLiteral("Recharger le fichier abandonne les changements non sauvegardés. Recharger ?"),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return DiskAnswer::Cancel;
+    return DiskAnswer::Reload;
 }
 
 void QtDialogs::warnInvalidRom(QWidget *parent, const QString &detail)

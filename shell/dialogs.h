@@ -9,6 +9,7 @@ class QWidget;
 class Dialogs {
 public:
     enum class SaveAnswer { Yes, No, Cancel };
+    enum class DiskAnswer { Replace, Reload, Cancel };
 
     virtual ~Dialogs() = default;
 
@@ -18,6 +19,10 @@ public:
     virtual QString chooseMapToExport(QWidget *parent) = 0;
 
     virtual SaveAnswer askSaveChanges(QWidget *parent) = 0;
+    // Another program wrote the image's file since it was read or saved: write ours over it,
+    // read it again, or save nothing. Reading it again when that drops unsaved changes
+    // (reloadDropsEdits) is confirmed a second time.
+    virtual DiskAnswer askFileChangedOnDisk(QWidget *parent, bool reloadDropsEdits) = 0;
     // detail: which table of the image was not found, on a line of its own; empty when none.
     virtual void warnInvalidRom(QWidget *parent, const QString &detail) = 0;
     virtual void showError(QWidget *parent, const QString &message) = 0;
@@ -32,6 +37,7 @@ public:
     QString chooseMapToImport(QWidget *parent) override;
     QString chooseMapToExport(QWidget *parent) override;
     SaveAnswer askSaveChanges(QWidget *parent) override;
+    DiskAnswer askFileChangedOnDisk(QWidget *parent, bool reloadDropsEdits) override;
     void warnInvalidRom(QWidget *parent, const QString &detail) override;
     void showError(QWidget *parent, const QString &message) override;
     void runModal(QDialog &dialog) override;

@@ -5,6 +5,7 @@
 #include "resources/program_icon.h"
 #include "shell/about.h"
 #include "shell/area_panel.h"
+#include "shell/file_watch.h"
 #include "shell/location_keys.h"
 #include "shell/map_canvas.h"
 #include "shell/map_view.h"
@@ -46,6 +47,7 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs, QString tilesetPath)
     areas_ = new AreaPanel(c_.AreaGroup1, c_.AreaCombo1, c_.AreaCombo2);
     map_->addAllAreasItem(c_.View1);
     keys_ = new LocationKeys(document_, c_.MapBox1);
+    fileWatch_ = new FileWatch(this);
     setAcceptDrops(true);
     ConnectHandlers();
     setFixedSize(sizeHint());
@@ -89,6 +91,16 @@ void TMainForm::ConnectHandlers()
     connect(c_.MapBox1, &MapCanvas::released, this, &TMainForm::MapBox1MouseUp);
     connect(&document_, &Document::regionLoaded, this, &TMainForm::MapLoaded);
     connect(&document_, &Document::areaChanged, this, &TMainForm::AreaChanged);
+    connect(&document_, &Document::reloaded, this, &TMainForm::ImageReloaded);
+    connect(fileWatch_, &FileWatch::changed, this, &TMainForm::FileChangedOnDisk);
+    // Queued: the document may be amid a change of its history when it tells.
+    connect(
+        &document_, &Document::modifiedChanged, this,
+        [this](bool modified) {
+            if (!modified && diskChangeWaiting_)
+                FileChangedOnDisk();
+        },
+        Qt::QueuedConnection);
     connect(tileSource_, &TileSourceMenu::changed, this, &TMainForm::TilesChosen);
     connect(&document_, &Document::graphicsChanged, this, &TMainForm::GraphicsRead);
     c_.Form->installEventFilter(this);
@@ -132,6 +144,7 @@ void TMainForm::OpenRomFile(const QString &path, OpenMode mode)
     if (!LoadTileset())
         return;
     EnableEditing();
+    fileWatch_->watch(path);
 }
 
 void TMainForm::ShowOpenedImage()
@@ -186,6 +199,13 @@ void TMainForm::Save1Click()
 
 bool TMainForm::SaveImage()
 {
+    if (document_.changedOnDisk()) {
+        switch (dialogs_->askFileChangedOnDisk(this, document_.isModified())) {
+        case Dialogs::DiskAnswer::Replace: break;
+        case Dialogs::DiskAnswer::Reload: return ReloadImage();
+        case Dialogs::DiskAnswer::Cancel: return false;
+        }
+    }
     const SaveOutcome outcome = document_.save();
     if (outcome.error) {
         dialogs_->showError(this, outcome.error->message());
@@ -194,6 +214,49 @@ bool TMainForm::SaveImage()
     if (!outcome.status.isEmpty())
         setPanelText(ActionPanel, outcome.status);
     return true;
+}
+
+void TMainForm::FileChangedOnDisk()
+{
+    diskChangeWaiting_ = document_.isModified() || document_.isPainting();
+    if (!diskChangeWaiting_ && document_.changedOnDisk())
+        ReloadImage();
+}
+
+bool TMainForm::ReloadImage()
+{
+    const auto reloaded = document_.reload();
+    if (const auto *error = std::get_if<FileError>(&reloaded)) {
+        dialogs_->showError(this, error->message());
+        return false;
+    }
+    if (const auto *invalid = std::get_if<InvalidRom>(&reloaded)) {
+        dialogs_->warnInvalidRom(this, invalid->detail);
+        return false;
+    }
+    return true;
+}
+
+// The window shows the image as the file holds it now, in the same region, area and mode.
+void TMainForm::ImageReloaded()
+{
+    const bool hasMap = document_.region().has_value();
+    setPanelText(GamePanel, ShortGameText(document_.rom()));
+    areas_->fill(document_.rom());
+    FillRegionList();
+    if (c_.RegionCombo1->currentIndex() < 0 && hasMap) {
+        const QSignalBlocker blocker(c_.RegionCombo1);
+        c_.RegionCombo1->setCurrentIndex(*document_.region());
+    }
+    c_.MapBox1->setVisible(hasMap);
+    c_.MapImport1->setEnabled(hasMap);
+    c_.MapExport1->setEnabled(hasMap);
+    tileSource_->imageOpened();
+    ModeGroup1Click();
+    TilesChosen();
+    if (document_.area() >= 0)
+        AreaChanged(document_.area());
+    setPanelText(ActionPanel, ReloadedText());
 }
 
 bool TMainForm::AskToSaveChanges()

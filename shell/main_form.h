@@ -9,6 +9,7 @@
 #include <memory>
 
 class AreaPanel;
+class FileWatch;
 class LocationKeys;
 class MapView;
 class TilePanel;
@@ -59,6 +60,12 @@ private:
     // Asks before unsaved changes are lost; false when the user cancels or the save fails.
     bool AskToSaveChanges();
     bool SaveImage();
+    // Another program wrote the image's file: with nothing unsaved the window reads it again;
+    // unsaved changes wait for the save, which asks what to do.
+    void FileChangedOnDisk();
+    // Reads the image's file again, saying why when it cannot; false then.
+    bool ReloadImage();
+    void ImageReloaded();
     void FillRegionList();
     void EnableEditing();
     bool LoadTileset();
@@ -89,4 +96,8 @@ private:
     AreaPanel *areas_ = nullptr;
     LocationKeys *keys_ = nullptr;
     TileSourceMenu *tileSource_ = nullptr;
+    FileWatch *fileWatch_ = nullptr;
+    // The file changed on disk while there were unsaved changes: it is read again if an undo
+    // leaves nothing unsaved.
+    bool diskChangeWaiting_ = false;
 };

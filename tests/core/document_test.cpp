@@ -182,6 +182,101 @@ TEST(Document, LoadingAnotherRegionDropsTheUnsavedCellsOfTheRegionLeft)
     EXPECT_EQ(document.location(), (TMapLoc{1, 2}));
 }
 
+// After a region load the moves can still be undone, back to the saved state and past it;
+// the strokes of the region left are gone with their cells.
+TEST(Document, LoadingAnotherRegionKeepsTheMovesStepsWhereTheyStand)
+{
+    QTemporaryDir dir;
+    Document document;
+    ASSERT_TRUE(std::holds_alternative<Version>(document.open(WriteFile(dir, QStringLiteral("rom.gbc"), MakeTestRom('G')))));
+    document.loadRegion(Johto);
+    ASSERT_FALSE(document.moveArea(3, {1, 2}));
+    document.startStroke(7, MapCell{40});
+    document.endStroke();
+    ASSERT_FALSE(document.save().error);
+    ASSERT_FALSE(document.moveArea(4, {5, 6}));
+    document.startStroke(8, MapCell{40});
+    document.endStroke();
+    ASSERT_FALSE(document.moveArea(5, {7, 8}));
+    document.history().undo();  // the move of 5 can be redone
+    const QByteArray saved = ReadFile(document.rom().path());
+
+    ASSERT_TRUE(document.loadRegion(Kanto));
+    EXPECT_EQ(document.history().count(), 3);
+    EXPECT_EQ(document.history().index(), 2);
+    EXPECT_TRUE(document.isModified());
+    document.history().undo();
+    EXPECT_FALSE(document.isModified());
+    EXPECT_EQ(document.rom().bytes(), saved);
+    document.history().undo();
+    EXPECT_TRUE(document.isModified());
+    EXPECT_EQ(*ReadLocation(document.rom(), KnownLocationEntryOffset(Version::Or, 3)), (TMapLoc{23, 43}));
+    document.history().redo();
+    document.history().redo();
+    document.history().redo();
+    EXPECT_EQ(*ReadLocation(document.rom(), KnownLocationEntryOffset(Version::Or, 5)), (TMapLoc{7, 8}));
+    EXPECT_EQ(document.rom().bytes().mid(OrJohtoMap, MapBytes), saved.mid(OrJohtoMap, MapBytes));
+}
+
+// The file is compared by its contents: a write of the same bytes is no change.
+TEST(Document, KnowsWhenAnotherProgramWroteItsFile)
+{
+    QTemporaryDir dir;
+    Document document;
+    const QString path = WriteFile(dir, QStringLiteral("rom.gbc"), MakeTestRom('G'));
+    ASSERT_TRUE(std::holds_alternative<Version>(document.open(path)));
+    EXPECT_FALSE(document.changedOnDisk());
+    WriteFile(dir, QStringLiteral("rom.gbc"), MakeTestRom('G'));
+    EXPECT_FALSE(document.changedOnDisk());
+    QByteArray other = MakeTestRom('G');
+    other[OrJohtoMap] = 40;
+    WriteFile(dir, QStringLiteral("rom.gbc"), other);
+    EXPECT_TRUE(document.changedOnDisk());
+    ASSERT_FALSE(document.save().error);
+    EXPECT_FALSE(document.changedOnDisk());
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_TRUE(document.changedOnDisk());
+}
+
+TEST(Document, AReloadReadsTheFileAndKeepsTheRegionAndAreaOrKeepsAllWhenItFails)
+{
+    QTemporaryDir dir;
+    Document document;
+    const QString path = WriteFile(dir, QStringLiteral("rom.gbc"), MakeTestRom('G'));
+    ASSERT_TRUE(std::holds_alternative<Version>(document.open(path)));
+    document.loadRegion(Kanto);
+    document.chooseArea(3);
+    document.startStroke(1, MapCell{40});
+    document.endStroke();
+    QByteArray theirs = MakeTestRom('G');
+    theirs[OrKantoMap + 2] = 41;
+    theirs[KnownLocationEntryOffset(Version::Or, 3)] = 9;
+    WriteFile(dir, QStringLiteral("rom.gbc"), theirs);
+    QSignalSpy reloaded(&document, &Document::reloaded);
+
+    ASSERT_TRUE(std::holds_alternative<Version>(document.reload()));
+    EXPECT_EQ(reloaded.size(), 1);
+    EXPECT_EQ(document.rom().bytes(), theirs);
+    EXPECT_EQ(document.region(), Kanto);
+    EXPECT_EQ(document.map()[1].tile, TestMapByte(Kanto, 1));
+    EXPECT_EQ(document.map()[2].tile, 41);
+    EXPECT_EQ(document.area(), 3);
+    EXPECT_EQ(document.location().XPos, 9);
+    EXPECT_EQ(document.history().count(), 0);
+    EXPECT_FALSE(document.isModified());
+    EXPECT_FALSE(document.changedOnDisk());
+
+    document.startStroke(1, MapCell{40});
+    document.endStroke();
+    const MapCells painted = document.map();
+    WriteFile(dir, QStringLiteral("rom.gbc"), QByteArray(100, 'x'));
+    EXPECT_TRUE(std::holds_alternative<InvalidRom>(document.reload()));
+    EXPECT_EQ(reloaded.size(), 1);
+    EXPECT_EQ(document.map(), painted);
+    EXPECT_TRUE(document.isModified());
+    EXPECT_TRUE(document.changedOnDisk());
+}
+
 // The history empties itself as the document goes; no one hears of it as an edit.
 TEST(Document, SignalsNothingWhileItGoesAway)
 {

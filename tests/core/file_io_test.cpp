@@ -192,4 +192,31 @@ TEST(WritingFiles, ASaveThroughALinkReplacesTheLinkedFile)
     EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);
 }
 
+// A save puts a new file in place of the old one; the new file keeps the old one's access.
+TEST(WritingFiles, ASaveKeepsTheFilesPermissionBitsAndOwner)
+{
+    const bool root = ::geteuid() == 0;
+    QTemporaryDir dir;
+    for (const mode_t mode : {mode_t(0640), mode_t(0444)}) {
+        if (mode == 0444 && !root)
+            continue;  // only root may write into a read-only file
+        SCOPED_TRACE(mode);
+        const QString path = WriteFile(dir, QStringLiteral("rom%1.gbc").arg(mode), QByteArray(64, 'o'));
+        const QByteArray name = QFile::encodeName(path);
+        ASSERT_EQ(::chmod(name.constData(), mode), 0);
+        if (root) {
+            ASSERT_EQ(::chown(name.constData(), 4321, 8765), 0);
+        }
+        ASSERT_FALSE(WriteFileAtomically(path, QByteArray(64, 'n')));
+        struct stat status {};
+        ASSERT_EQ(::stat(name.constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, mode);
+        if (root) {
+            EXPECT_EQ(status.st_uid, 4321u);
+            EXPECT_EQ(status.st_gid, 8765u);
+        }
+        EXPECT_EQ(ReadFile(path), QByteArray(64, 'n'));
+    }
+}
+
 }  // namespace

@@ -12,10 +12,13 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <deque>
+#include <functional>
 
 using namespace zol;
 
@@ -332,13 +335,16 @@ TEST_F(MainForm, ACristalImageShowsItsOwnAreaList)
     EXPECT_EQ(widget("AreaCombo1")->focusPolicy(), Qt::NoFocus);
 }
 
-// Even with nothing changed, saving writes the whole image over whatever the file holds now.
+// Even with nothing changed, saving writes the whole image over whatever the file holds now,
+// once the user chose to replace it.
 TEST_F(MainForm, SavingWithoutChangesWritesBackTheSameBytes)
 {
     const QString path = openRom('G');
     const QByteArray before = ReadFile(path);
     WriteFile(dir, QFileInfo(path).fileName(), QByteArray(100, 'x'));
+    dialogs->diskAnswers = {Dialogs::DiskAnswer::Replace};
     action("Save1")->trigger();
+    EXPECT_EQ(dialogs->diskQuestions, std::vector<bool>{false}) << "a reload would drop nothing";
     EXPECT_TRUE(dialogs->errors.isEmpty());
     EXPECT_EQ(ReadFile(path), before);
     EXPECT_EQ(window->panelText(0), QString());
@@ -430,6 +436,72 @@ TEST(SaveQuestion, OffersYesNoCancelWithYesAsDefault)
     EXPECT_EQ(real.askSaveChanges(nullptr), Dialogs::SaveAnswer::Cancel);
     EXPECT_EQ(buttons, (QStringList{QStringLiteral("&Oui"), QStringLiteral("&Non"), QStringLiteral("Annuler")}));
     EXPECT_EQ(defaultButton, QStringLiteral("&Oui"));
+}
+
+// Answers each message box as it opens, in turn, with the next of the given answers.
+class MessageBoxAnswers : public QObject {
+public:
+    explicit MessageBoxAnswers(std::deque<std::function<void(QMessageBox *)>> answers) : answers_(std::move(answers))
+    {
+        startTimer(5);
+    }
+
+protected:
+    void timerEvent(QTimerEvent *) override
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || box == last_ || answers_.empty())
+            return;
+        last_ = box;
+        auto answer = std::move(answers_.front());
+        answers_.pop_front();
+        answer(box);
+    }
+
+private:
+    std::deque<std::function<void(QMessageBox *)>> answers_;
+    QPointer<QMessageBox> last_;
+};
+
+// The real question when the file changed on disk: Remplacer, Recharger, Annuler; Escape
+// cancels, and a reload that drops unsaved changes asks once more.
+TEST(DiskChangeQuestion, OffersReplaceReloadCancelAndConfirmsADroppingReload)
+{
+    QStringList buttons;
+    const auto click = [&buttons](const QString &text) {
+        return [&buttons, text](QMessageBox *box) {
+            EXPECT_EQ(box->text(), QStringLiteral("Le fichier a changé sur le disque depuis son ouverture."));
+            EXPECT_EQ(box->defaultButton()->text(), QStringLiteral("Annuler"));
+            QList<QAbstractButton *> shown = box->buttons();
+            std::sort(shown.begin(), shown.end(), [](auto *a, auto *b) { return a->x() < b->x(); });
+            buttons.clear();
+            for (QAbstractButton *button : shown)
+                buttons << button->text();
+            if (text.isEmpty())
+                QTest::keyClick(box, Qt::Key_Escape);
+            for (QAbstractButton *button : shown)
+                if (button->text() == text)
+                    button->click();
+        };
+    };
+    const auto escape = [](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Escape); };
+    const struct {
+        const char *what;
+        bool reloadDropsEdits;
+        std::deque<std::function<void(QMessageBox *)>> answers;
+        Dialogs::DiskAnswer expected;
+    } cases[] = {
+        {"Escape", false, {click(QString())}, Dialogs::DiskAnswer::Cancel},
+        {"Remplacer", true, {click(QStringLiteral("Remplacer"))}, Dialogs::DiskAnswer::Replace},
+        {"Recharger", false, {click(QStringLiteral("Recharger"))}, Dialogs::DiskAnswer::Reload},
+        {"Recharger, then no", true, {click(QStringLiteral("Recharger")), escape}, Dialogs::DiskAnswer::Cancel},
+    };
+    for (const auto &[what, reloadDropsEdits, answers, expected] : cases) {
+        SCOPED_TRACE(what);
+        const MessageBoxAnswers answering(answers);
+        EXPECT_EQ(QtDialogs().askFileChangedOnDisk(nullptr, reloadDropsEdits), expected);
+        EXPECT_EQ(buttons, (QStringList{QStringLiteral("Remplacer"), QStringLiteral("Recharger"), QStringLiteral("Annuler")}));
+    }
 }
 
 // The real file dialogs: their titles, filters and options.

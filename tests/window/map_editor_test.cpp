@@ -131,7 +131,8 @@ TEST_P(SwitchingRegionWithChanges, FollowsTheAnswerToTheSaveQuestion)
     EXPECT_EQ(document().mapPos(), KnownMapOffset(Version::Or, c.loadedAfter));
     EXPECT_EQ(document().map()[0].tile, c.loadedAfter == Kanto ? TestMapByte(Kanto, 0) : 40);
     EXPECT_EQ(shownCell(screen(), 0), tile(document().map()[0].tile));
-    EXPECT_EQ(document().isModified(), !c.fileHasThePaint);
+    // Unsaved only while the painted map is still shown: "Non" put the file's cells back.
+    EXPECT_EQ(document().isModified(), c.loadedAfter == Johto);
 }
 
 INSTANTIATE_TEST_SUITE_P(

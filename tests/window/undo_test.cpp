@@ -288,8 +288,8 @@ TEST_F(UndoRedo, ANewStepAfterUndoingPastTheSaveNeverLeadsBackToIt)
     EXPECT_TRUE(document().isModified()) << "the file still holds the undone stroke";
 }
 
-// A location move reaches the image at once; once a region load has cleared the history it
-// can no longer be undone, so no undo may hide that the file lacks it.
+// A location move reaches the image at once and stays across a region load: undoing a later
+// stroke may not hide that the file lacks it.
 TEST_F(UndoRedo, AMoveKeptAcrossARegionLoadStaysToBeSaved)
 {
     const QString path = openWithMap();
@@ -310,6 +310,32 @@ TEST_F(UndoRedo, AMoveKeptAcrossARegionLoadStaysToBeSaved)
     window->close();
     EXPECT_EQ(dialogs->saveQuestions, 2);
     EXPECT_EQ(EntryIn(ReadFile(path), KnownLocationEntryOffset(Version::Or, 2)), QPoint(58, 41));
+}
+
+// "Non" drops the strokes of the region left, and their steps; the moves stay in the image, and
+// their steps stay in the history.
+TEST_F(UndoRedo, AMoveKeptAfterNonCanStillBeUndone)
+{
+    const QString path = openWithMap();
+    const QByteArray opened = ReadFile(path);
+    chooseMode(1);
+    chooseArea(2);
+    click({100, 50});
+    chooseMode(0);
+    chooseTile(40);
+    click({0, 0});
+    dialogs->saveAnswers = {Dialogs::SaveAnswer::No};
+    chooseRegion(Kanto);
+    ASSERT_EQ(entryInImage(KnownLocationEntryOffset(Version::Or, 2)), QPoint(58, 41));
+
+    EXPECT_EQ(undoText(), "Annuler Déplacer Route 29");
+    undo();
+    EXPECT_EQ(document().rom().bytes(), opened);
+    EXPECT_FALSE(document().isModified()) << "back to the opened file";
+    EXPECT_FALSE(canUndo());
+    redo();
+    EXPECT_EQ(entryInImage(KnownLocationEntryOffset(Version::Or, 2)), QPoint(58, 41));
+    EXPECT_TRUE(document().isModified());
 }
 
 TEST_F(UndoRedo, AStrokeAfterARegionLoadWithNothingToSaveCanBeUndoneToNothingToSave)

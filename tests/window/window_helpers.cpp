@@ -21,6 +21,16 @@ Dialogs::SaveAnswer FakeDialogs::askSaveChanges(QWidget *)
     return answer;
 }
 
+Dialogs::DiskAnswer FakeDialogs::askFileChangedOnDisk(QWidget *, bool reloadDropsEdits)
+{
+    diskQuestions.push_back(reloadDropsEdits);
+    if (diskAnswers.empty())
+        return DiskAnswer::Cancel;
+    const DiskAnswer answer = diskAnswers.front();
+    diskAnswers.pop_front();
+    return answer;
+}
+
 void FakeDialogs::runModal(QDialog &dialog)
 {
     ++modalRuns;

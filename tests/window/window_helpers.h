@@ -14,6 +14,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 // Answers the window's dialogs from queued replies and records what was shown.
 class FakeDialogs : public Dialogs {
@@ -21,6 +22,9 @@ public:
     QString romToOpen, mapToImport, mapToExport;
     std::deque<SaveAnswer> saveAnswers;
     int saveQuestions = 0;
+    std::deque<DiskAnswer> diskAnswers;
+    // Whether each question about the file changed on disk said a reload drops unsaved changes.
+    std::vector<bool> diskQuestions;
     int invalidRomWarnings = 0;
     QString invalidRomDetail;
     QStringList errors;
@@ -31,6 +35,7 @@ public:
     QString chooseMapToImport(QWidget *) override { return mapToImport; }
     QString chooseMapToExport(QWidget *) override { return mapToExport; }
     SaveAnswer askSaveChanges(QWidget *) override;
+    DiskAnswer askFileChangedOnDisk(QWidget *, bool reloadDropsEdits) override;
     void warnInvalidRom(QWidget *, const QString &detail) override
     {
         ++invalidRomWarnings;
