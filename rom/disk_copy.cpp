@@ -1,19 +1,32 @@
 #include "rom/disk_copy.h"
 
-#include <QCryptographicHash>
+#include <QDateTime>
+#include <QHash>
 
 namespace zol {
 
 namespace {
 
-QByteArray DigestOf(const QByteArray &bytes)
+// Far more than any file system's clock tick: a file's time older than this when it is
+// recorded tells every later write.
+constexpr qint64 ClockTickMargin = 2'000'000'000;  // nanoseconds
+
+// Not a guard against anyone's intent, only against another program's write: a fast hash will do.
+size_t DigestOf(const QByteArray &bytes)
 {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    return qHash(bytes, 0x5A4F4C);
+}
+
+qint64 NowNanoseconds()
+{
+    return QDateTime::currentMSecsSinceEpoch() * 1'000'000;
 }
 
 }  // namespace
 
-DiskCopy::DiskCopy(const QString &path, const QByteArray &bytes) : identity_(IdentifyFile(path)), digest_(DigestOf(bytes))
+DiskCopy::DiskCopy(const QString &path, const QByteArray &bytes)
+    : identity_(IdentifyFile(path)), digest_(DigestOf(bytes)),
+      timeTells_(identity_ && NowNanoseconds() - identity_->modified > ClockTickMargin)
 {
 }
 
@@ -22,6 +35,8 @@ bool DiskCopy::changedOn(const QString &path, qint64 maxSize) const
     const auto identity = IdentifyFile(path);
     if (!identity || !identity_ || identity->size != identity_->size)
         return true;
+    if (*identity == *identity_ && timeTells_)
+        return false;
     const auto read = ReadWholeFile(path, maxSize);
     const auto *bytes = std::get_if<QByteArray>(&read);
     return !bytes || DigestOf(*bytes) != digest_;

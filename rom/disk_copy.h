@@ -17,13 +17,16 @@ public:
     DiskCopy(const QString &path, const QByteArray &bytes);
 
     // Whether the file at path holds other bytes now; a file that cannot be read, or no
-    // longer exists, has changed. A rewrite may keep the size and, within the file
-    // system's clock tick, the time too, so the contents decide.
+    // longer exists, has changed. A file that kept its identity and time has not, unless it
+    // had been written within a tick of the file system's clock before it was recorded;
+    // otherwise the contents decide, so a rewrite with the same bytes is no change.
     bool changedOn(const QString &path, qint64 maxSize) const;
 
 private:
     std::optional<FileIdentity> identity_;
-    QByteArray digest_;
+    size_t digest_ = 0;
+    // Whether an unchanged identity and time are enough to tell the file was not written.
+    bool timeTells_ = false;
 };
 
 }  // namespace zol
