@@ -241,7 +241,7 @@ bool TMainForm::ReloadImage()
 void TMainForm::ImageReloaded()
 {
     const bool hasMap = document_.region().has_value();
-    setPanelText(GamePanel, ShortGameText(document_.rom()));
+    ShowOpenedImage();
     areas_->fill(document_.rom());
     FillRegionList();
     if (c_.RegionCombo1->currentIndex() < 0 && hasMap) {
