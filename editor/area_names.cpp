@@ -51,21 +51,62 @@ QStringList AreaNames(Version version)
 
 namespace {
 
-QString StoredName(const RomImage &rom, int item)
+// The bytes the game copies for entry k's name; none when its pointer leads nowhere.
+std::span<const quint8> StoredBytes(const RomImage &rom, int item)
 {
     const std::span<const quint8> image = rom.data();
     const auto name = PointerAt(image, LocationEntryOffset(rom, item) + NamePointerInEntry);
     if (!name || *name >= qint64(image.size()))
         return {};
-    return DecodeAreaName(image.subspan(*name).first(std::min<size_t>(rom.tables().nameLength, image.size() - *name)),
-                          rom.language());
+    return image.subspan(*name).first(std::min<size_t>(rom.tables().nameLength, image.size() - *name));
+}
+
+QString StoredName(const RomImage &rom, int item)
+{
+    return DecodeAreaName(StoredBytes(rom, item), rom.language());
+}
+
+// A name as names are compared: in any case, without accents.
+QString FoldedName(const QString &name)
+{
+    QString folded;
+    for (const QChar c : name.normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing)
+            folded += c;
+    return folded.toCaseFolded();
+}
+
+// Whether a stored name is a French game's: the program's name, perhaps cut to what the name
+// routine copies, and perhaps with "?" for the characters the table lacks.
+bool IsFrenchGameName(const QString &stored, const QString &known, const RomImage &rom)
+{
+    const QString cut = known.left(rom.tables().nameLength - 1);
+    const QByteArray held = EncodeAreaName(cut, rom.language());
+    const QString folded = FoldedName(stored);
+    return folded == FoldedName(known) || folded == FoldedName(cut) ||
+           folded == FoldedName(DecodeAreaName(std::span(reinterpret_cast<const quint8 *>(held.constData()),
+                                                         size_t(held.size())),
+                                               rom.language()));
+}
+
+// Whether every name the image holds readably is still the French games' own.
+bool HoldsFrenchGameNames(const RomImage &rom)
+{
+    const QStringList known = AreaNames(rom.version());
+    for (int item = 0; item < AreaCount(rom); ++item) {
+        const std::span<const quint8> bytes = StoredBytes(rom, item);
+        if (!bytes.empty() && !IsFrenchGameName(DecodeAreaName(bytes, rom.language()), known[item], rom))
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
 
 bool ShowsStoredNames(const RomImage &rom)
 {
-    return rom.language() != Language::French || AreaCount(rom) != KnownAreaCount(rom.version());
+    return rom.language() != Language::French || AreaCount(rom) != KnownAreaCount(rom.version()) ||
+           !HoldsFrenchGameNames(rom);
 }
 
 QStringList AreaNames(const RomImage &rom)
@@ -77,6 +118,11 @@ QStringList AreaNames(const RomImage &rom)
     for (int item = 0; item < AreaCount(rom); ++item)
         names.append(StoredName(rom, item));
     return names;
+}
+
+QString StoredNameText(const RomImage &rom, int item)
+{
+    return StoredNameText(StoredBytes(rom, item), rom.language());
 }
 
 }  // namespace zol

@@ -117,6 +117,22 @@ private:
     const std::vector<Change> changes_;
 };
 
+// Area names rewritten: the pool of names and every entry's name pointer, both ways.
+class NamesEdit : public HistoryStep {
+public:
+    NamesEdit(Document &document, NamePool before, NamePool after, const QString &text)
+        : HistoryStep(document, text), before_(std::move(before)), after_(std::move(after))
+    {
+    }
+    HistoryStep *keptCopy() const override { return new NamesEdit(document_, before_, after_, text()); }
+
+private:
+    bool put(bool forward) override { return document_.putNames(forward ? after_ : before_); }
+
+    const NamePool before_;
+    const NamePool after_;
+};
+
 namespace {
 
 // Why an image opened only to be viewed is not written, whatever its file allows.
@@ -428,6 +444,51 @@ std::variant<int, FileError> Document::importLocations(const QList<TMapLoc> &loc
     if (changed > 0)
         history_.push(new LocationsImport(*this, std::move(changes)));
     return changed;
+}
+
+std::optional<QString> Document::renameArea(int item, const QString &text)
+{
+    if (writeRefusal_)
+        return writeRefusal_->message();
+    if (!isArea(item))
+        return OutsideImageError(*rom_).message();
+    const auto pool = CurrentNamePool(*rom_);
+    if (const auto *unreadable = std::get_if<QString>(&pool))
+        return *unreadable;
+    const NameCheck check = CheckAreaName(*rom_, std::get<NamePool>(pool), item, text);
+    if (check.refusal)
+        return check.refusal;
+    return replaceNames(*check.pool, QStringLiteral("Renommer %1").arg(AreaNames(*rom_).value(item)));
+}
+
+std::optional<QString> Document::replaceNames(const NamePool &names, const QString &stepText)
+{
+    if (writeRefusal_)
+        return writeRefusal_->message();
+    const auto pool = CurrentNamePool(*rom_);
+    if (const auto *unreadable = std::get_if<QString>(&pool))
+        return *unreadable;
+    const NamePool &before = std::get<NamePool>(pool);
+    if (before == names)
+        return std::nullopt;
+    const int step = history_.index();
+    history_.push(new NamesEdit(*this, before, names, stepText));
+    if (history_.index() == step)
+        return OutsideImageError(*rom_).message();
+    return std::nullopt;
+}
+
+bool Document::putNames(const NamePool &names)
+{
+    const auto bytes = std::span(reinterpret_cast<const quint8 *>(names.bytes.constData()), size_t(names.bytes.size()));
+    bool put = rom_->write(names.range.start, bytes);
+    for (int item = 0; item < int(names.names.size()); ++item) {
+        const quint16 pointer = NamePointer(names, item);
+        const std::array<quint8, 2> word = {quint8(pointer & 0xFF), quint8(pointer >> 8)};
+        put = rom_->write(entryOffset(item) + NamePointerInEntry, word) && put;
+    }
+    emit namesChanged();
+    return put;
 }
 
 const std::variant<MapGraphics, QString> *Document::graphics()

@@ -5,6 +5,7 @@
 
 #include "editor/image_tiles.h"
 #include "editor/locations.h"
+#include "editor/name_check.h"
 #include "editor/town_map.h"
 #include "rom/disk_copy.h"
 #include "rom/file_io.h"
@@ -96,6 +97,13 @@ public:
     // changed. Refused for a list that is not one location an entry.
     std::variant<int, FileError> importLocations(const QList<TMapLoc> &locations);
 
+    // Renames area-list item `item` to `text`, its breaks written as ¯ and ·, in the image, as
+    // one step; a name the checks refuse is not written, and the refusal says why.
+    std::optional<QString> renameArea(int item, const QString &text);
+    // Puts names the checks let through in place of the image's, as one step named
+    // `stepText`; a pool equal to the image's is no step.
+    std::optional<QString> replaceNames(const NamePool &names, const QString &stepText);
+
     // The image's own town map graphics, read on the first call for each image; the views
     // draw from them. Nothing before an image is open.
     const std::variant<MapGraphics, QString> *graphics();
@@ -115,6 +123,8 @@ signals:
     // The chosen area, or its location, changed.
     void areaChanged(int item);
     void modifiedChanged(bool modified);
+    // Area names changed in the image.
+    void namesChanged();
     // The image's graphics were read.
     void graphicsChanged();
 
@@ -123,6 +133,7 @@ private:
     friend class MapEdit;
     friend class AreaMove;
     friend class LocationsImport;
+    friend class NamesEdit;
 
     bool isArea(int item) const;
     qint32 entryOffset(int item) const;
@@ -130,6 +141,7 @@ private:
     bool putCells(const std::vector<CellChange> &changes, MapCell CellChange::*side);
     bool putCell(int cell, MapCell value);
     bool placeArea(int item, TMapLoc location);
+    bool putNames(const NamePool &names);
     void setModified(bool modified);
     void updateModified();
     // Drops the steps that go with the region left, keeping the others where they stand.

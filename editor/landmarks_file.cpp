@@ -1,8 +1,14 @@
 #include "editor/landmarks_file.h"
 
+#include "editor/area_names.h"
 #include "editor/locations.h"
+#include "editor/name_check.h"
+#include "rom/area_text.h"
 #include "rom/rom_file.h"
 
+#include <algorithm>
+#include <cctype>
+#include <map>
 #include <optional>
 
 namespace zol {
@@ -36,6 +42,25 @@ public:
         return true;
     }
     bool atBlankOrEnd() const { return at_ == end_ || IsBlank(bytes_[at_]); }
+    // A label of the sources: letters, digits, "_" and ".".
+    QByteArray label()
+    {
+        const qsizetype start = at_;
+        while (at_ < end_ && (std::isalnum(quint8(bytes_[at_])) || bytes_[at_] == '_' || bytes_[at_] == '.'))
+            ++at_;
+        return bytes_.mid(start, at_ - start);
+    }
+    // The text up to the next quote, which it takes too; false without one.
+    bool quoted(qsizetype &start, qsizetype &length)
+    {
+        const qsizetype quote = bytes_.indexOf('"', at_);
+        if (quote < 0 || quote >= end_)
+            return false;
+        start = at_;
+        length = quote - at_;
+        at_ = quote + 1;
+        return true;
+    }
     // A decimal number with an optional sign: where it stands and its value.
     bool number(qsizetype &start, qsizetype &length, int &value)
     {
@@ -78,8 +103,77 @@ std::variant<Landmark, NotALandmark, Unreadable> ReadLine(const QByteArray &byte
                       reader.number(landmark.yStart, landmark.yLength, landmark.y) && (reader.skipBlanks(), reader.take(","));
     if (!read)
         return Unreadable{};
+    reader.skipBlanks();
+    landmark.label = reader.label();
     return landmark;
 }
+
+// A name's string, "Label: db "TEXT@"" (or "Label::"), if the line is one.
+std::optional<LandmarkString> ReadString(const QByteArray &bytes, qsizetype start, qsizetype end)
+{
+    LineReader reader(bytes, start, end);
+    reader.skipBlanks();
+    LandmarkString string;
+    string.label = reader.label();
+    if (string.label.isEmpty() || !reader.take(":"))
+        return std::nullopt;
+    reader.take(":");
+    reader.skipBlanks();
+    if (!reader.take("db") || !reader.atBlankOrEnd())
+        return std::nullopt;
+    reader.skipBlanks();
+    if (!reader.take("\"") || !reader.quoted(string.textStart, string.textLength))
+        return std::nullopt;
+    if (string.textLength > 0 && bytes[string.textStart + string.textLength - 1] == '@')
+        --string.textLength;
+    return string;
+}
+
+// The sources write the breaks as <BSP> and <WBR>; the editor shows them as ¯ and ·.
+const QString SourceBreakableSpace = QStringLiteral("<BSP>");
+const QString SourceWordBreak = QStringLiteral("<WBR>");
+
+QString FromSources(const QByteArray &text)
+{
+    return QString::fromUtf8(text)
+        .replace(SourceBreakableSpace, QString(BreakableSpaceMark))
+        .replace(SourceWordBreak, QString(WordBreakMark));
+}
+
+QByteArray ToSources(const QString &name)
+{
+    return QString(name)
+        .replace(QString(BreakableSpaceMark), SourceBreakableSpace)
+        .replace(QString(WordBreakMark), SourceWordBreak)
+        .toUtf8();
+}
+
+// The string each entry's label names, if the file has one.
+std::vector<const LandmarkString *> EntryStrings(const LandmarksFile &file)
+{
+    std::map<QByteArray, const LandmarkString *> byLabel;
+    for (const LandmarkString &string : file.strings)
+        byLabel.emplace(string.label, &string);
+    std::vector<const LandmarkString *> strings;
+    for (const Landmark &landmark : file.landmarks) {
+        const auto found = byLabel.find(landmark.label);
+        strings.push_back(found == byLabel.end() ? nullptr : found->second);
+    }
+    return strings;
+}
+
+// The text of a string, as the editor writes names.
+QString StringText(const LandmarksFile &file, const LandmarkString &string)
+{
+    return FromSources(file.bytes.mid(string.textStart, string.textLength));
+}
+
+// Bytes of the file replaced by others: where, how many, by what.
+struct Replacement {
+    qsizetype start;
+    qsizetype length;
+    QByteArray bytes;
+};
 
 FileError LineError(FileError::Action action, const QString &path, int line, const QString &reason)
 {
@@ -112,7 +206,7 @@ std::variant<LandmarksFile, FileError> ReadLandmarks(const QString &path)
     auto read = ReadWholeFile(path, MaxLandmarksFileSize);
     if (auto *error = std::get_if<FileError>(&read))
         return *error;
-    LandmarksFile file{path, std::get<QByteArray>(std::move(read)), {}};
+    LandmarksFile file{path, std::get<QByteArray>(std::move(read)), {}, {}};
     const QByteArray &bytes = file.bytes;
     int line = 1;
     for (qsizetype start = 0; start < bytes.size(); ++line) {
@@ -123,6 +217,10 @@ std::variant<LandmarksFile, FileError> ReadLandmarks(const QString &path)
         if (end > start && bytes[end - 1] == '\r')
             --end;
         const auto kind = ReadLine(bytes, start, end);
+        if (auto string = ReadString(bytes, start, end)) {
+            string->line = line;
+            file.strings.append(*string);
+        }
         if (std::holds_alternative<Unreadable>(kind))
             return LineError(FileError::Action::Read, path, line,
                              QStringLiteral("« landmark » sans deux nombres X, Y lisibles suivis d'une virgule"));
@@ -143,10 +241,12 @@ QList<TMapLoc> EntryLocations(const RomImage &rom)
     return locations;
 }
 
-std::variant<int, FileError> ExportLocations(const RomImage &rom, const QString &path)
+std::variant<int, FileError> ExportLocations(const RomImage &rom, const QString &path, bool names)
 {
     if (auto refusal = CheckReplaceable(path, rom.path()))
         return *refusal;
+    if (names && !rom.namePool())
+        return FileError{FileError::Action::Write, path, std::get<QString>(CurrentNamePool(rom))};
     auto read = ReadLandmarks(path);
     if (auto *error = std::get_if<FileError>(&read))
         return *error;
@@ -154,21 +254,39 @@ std::variant<int, FileError> ExportLocations(const RomImage &rom, const QString 
     const QList<TMapLoc> locations = EntryLocations(rom);
     if (auto refusal = CheckCount(file, locations.size(), FileError::Action::Write))
         return *refusal;
-    // Numbers are replaced from the last, so the positions of those before stay right.
-    QByteArray bytes = file.bytes;
+    const std::vector<const LandmarkString *> strings = EntryStrings(file);
+    std::vector<Replacement> replacements;
+    std::vector<const LandmarkString *> rewritten;
     int changed = 0;
-    for (qsizetype entry = locations.size() - 1; entry >= 0; --entry) {
+    for (qsizetype entry = 0; entry < locations.size(); ++entry) {
         const Landmark &landmark = file.landmarks[entry];
         const int x = locations[entry].XPos - SpriteXOffset;
         const int y = locations[entry].YPos - SpriteYOffset;
-        if (y != landmark.y)
-            bytes.replace(landmark.yStart, landmark.yLength, QByteArray::number(y));
+        bool entryChanged = x != landmark.x || y != landmark.y;
         if (x != landmark.x)
-            bytes.replace(landmark.xStart, landmark.xLength, QByteArray::number(x));
-        changed += x != landmark.x || y != landmark.y;
+            replacements.push_back({landmark.xStart, landmark.xLength, QByteArray::number(x)});
+        if (y != landmark.y)
+            replacements.push_back({landmark.yStart, landmark.yLength, QByteArray::number(y)});
+        const LandmarkString *string = names ? strings[size_t(entry)] : nullptr;
+        const QString name = string ? StoredNameText(rom, int(entry)) : QString();
+        if (string && StringText(file, *string) != name) {
+            entryChanged = true;
+            // A string that several entries name is written once.
+            if (std::find(rewritten.begin(), rewritten.end(), string) == rewritten.end()) {
+                rewritten.push_back(string);
+                replacements.push_back({string->textStart, string->textLength, ToSources(name)});
+            }
+        }
+        changed += entryChanged;
     }
     if (changed == 0)
         return 0;
+    // Replaced from the last, so the positions of those before stay right.
+    std::sort(replacements.begin(), replacements.end(),
+              [](const Replacement &a, const Replacement &b) { return a.start > b.start; });
+    QByteArray bytes = file.bytes;
+    for (const Replacement &replacement : replacements)
+        bytes.replace(replacement.start, replacement.length, replacement.bytes);
     if (auto error = WriteFileAtomically(path, bytes))
         return *error;
     return changed;
@@ -196,6 +314,36 @@ std::variant<QList<TMapLoc>, FileError> ReadLandmarkLocations(const RomImage &ro
         locations.append({quint8(x), quint8(y)});
     }
     return locations;
+}
+
+std::variant<LandmarkNames, FileError> ReadLandmarkNames(const RomImage &rom, const QString &path)
+{
+    auto read = ReadLandmarks(path);
+    if (auto *error = std::get_if<FileError>(&read))
+        return *error;
+    const LandmarksFile &file = std::get<LandmarksFile>(read);
+    if (auto refusal = CheckCount(file, AreaCount(rom), FileError::Action::Read))
+        return *refusal;
+    auto current = CurrentNamePool(rom);
+    if (const auto *unreadable = std::get_if<QString>(&current))
+        return FileError{FileError::Action::Read, rom.path(), *unreadable};
+    LandmarkNames names{std::get<NamePool>(std::move(current)), 0};
+    const std::vector<const LandmarkString *> strings = EntryStrings(file);
+    for (int entry = 0; entry < AreaCount(rom); ++entry) {
+        const LandmarkString *string = strings[size_t(entry)];
+        if (!string)
+            continue;
+        const QString text = StringText(file, *string);
+        const auto encoded = EncodeStoredName(text, rom.language());
+        if (const auto *bytes = std::get_if<QByteArray>(&encoded); bytes && *bytes == NameBytes(names.pool, entry))
+            continue;
+        NameCheck check = CheckAreaName(rom, names.pool, entry, text);
+        if (check.refusal)
+            return LineError(FileError::Action::Read, path, string->line, *check.refusal);
+        names.pool = *std::move(check.pool);
+        ++names.renamed;
+    }
+    return names;
 }
 
 }  // namespace zol

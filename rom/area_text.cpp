@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace zol {
 
 namespace {
 
-constexpr quint8 SoftLineBreak = 0x1F;
-constexpr quint8 HyphenationPoints[] = {0x1E, 0x25};
+constexpr quint8 HyphenationPoints[] = {0x1E, WordBreak};
 
 using CharTable = std::array<QString, 256>;
 
@@ -92,6 +92,24 @@ bool IsHyphenationPoint(quint8 byte)
     return std::find(std::begin(HyphenationPoints), std::end(HyphenationPoints), byte) != std::end(HyphenationPoints);
 }
 
+// The byte whose text is the longest that starts the name at `at`, so "'s" is written as one
+// byte where the table has it; nothing when no byte's text starts there.
+std::optional<quint8> LongestMatch(const CharTable &table, const QString &name, int at)
+{
+    std::optional<quint8> best;
+    const QStringView rest = QStringView(name).mid(at);
+    for (int byte = 0; byte < 256; ++byte)
+        if (!table[byte].isEmpty() && rest.startsWith(table[byte]) && (!best || table[byte].size() > table[*best].size()))
+            best = quint8(byte);
+    return best;
+}
+
+// One character of text at `at`: a surrogate pair counts as one.
+QString CharacterAt(const QString &text, int at)
+{
+    return text.mid(at, text[at].isHighSurrogate() && at + 1 < text.size() ? 2 : 1);
+}
+
 }  // namespace
 
 QString DecodeAreaName(std::span<const quint8> bytes, Language language)
@@ -101,7 +119,7 @@ QString DecodeAreaName(std::span<const quint8> bytes, Language language)
     for (const quint8 byte : bytes) {
         if (byte == NameEnd)
             break;
-        if (byte == SoftLineBreak)
+        if (byte == BreakableSpace)
             name += QLatin1Char(' ');
         else if (!IsHyphenationPoint(byte))
             name += table[byte].isEmpty() ? QStringLiteral("?") : table[byte];
@@ -109,24 +127,56 @@ QString DecodeAreaName(std::span<const quint8> bytes, Language language)
     return name;
 }
 
-// Longest match first, so "'s" is written as one byte where the table has it.
 QByteArray EncodeAreaName(const QString &name, Language language)
 {
     const CharTable &table = TableOf(language);
     QByteArray bytes;
     for (int at = 0; at < name.size();) {
-        int best = -1;
-        for (int byte = 0; byte < 256; ++byte)
-            if (!table[byte].isEmpty() && name.mid(at).startsWith(table[byte]) &&
-                (best < 0 || table[byte].size() > table[best].size()))
-                best = byte;
-        if (best < 0) {
-            bytes += char(QuestionMark);
+        const auto byte = LongestMatch(table, name, at);
+        bytes += char(byte.value_or(QuestionMark));
+        at += byte ? int(table[*byte].size()) : 1;
+    }
+    bytes += char(NameEnd);
+    return bytes;
+}
+
+bool IsNameBreak(quint8 byte)
+{
+    return byte == BreakableSpace || IsHyphenationPoint(byte);
+}
+
+QString StoredNameText(std::span<const quint8> bytes, Language language)
+{
+    const CharTable &table = TableOf(language);
+    QString text;
+    for (const quint8 byte : bytes) {
+        if (byte == NameEnd)
+            break;
+        if (byte == BreakableSpace)
+            text += BreakableSpaceMark;
+        else if (IsHyphenationPoint(byte))
+            text += WordBreakMark;
+        else
+            text += table[byte].isEmpty() ? QStringLiteral("?") : table[byte];
+    }
+    return text;
+}
+
+std::variant<QByteArray, MissingCharacter> EncodeStoredName(const QString &text, Language language)
+{
+    const CharTable &table = TableOf(language);
+    QByteArray bytes;
+    for (int at = 0; at < text.size();) {
+        if (text[at] == BreakableSpaceMark || text[at] == WordBreakMark) {
+            bytes += char(text[at] == BreakableSpaceMark ? BreakableSpace : WordBreak);
             ++at;
-        } else {
-            bytes += char(best);
-            at += table[best].size();
+            continue;
         }
+        const auto byte = LongestMatch(table, text, at);
+        if (!byte)
+            return MissingCharacter{CharacterAt(text, at), at + 1};
+        bytes += char(*byte);
+        at += int(table[*byte].size());
     }
     bytes += char(NameEnd);
     return bytes;

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 #include <span>
+#include <variant>
 
 namespace zol {
 
@@ -20,5 +21,27 @@ inline constexpr quint8 QuestionMark = 0xE6;
 QString DecodeAreaName(std::span<const quint8> bytes, Language language);
 // The bytes of a name followed by $50; a character the table lacks is written as "?".
 QByteArray EncodeAreaName(const QString &name, Language language);
+
+// How the editor writes a name's breaks so they can be seen and typed: the breakable space
+// ($1F: a space, or a new line on the town map) and the word-break opportunity ($25).
+inline constexpr char16_t BreakableSpaceMark = u'\u00AF';  // ¯
+inline constexpr char16_t WordBreakMark = u'\u00B7';       // ·
+inline constexpr quint8 BreakableSpace = 0x1F;
+inline constexpr quint8 WordBreak = 0x25;
+
+// The first character of a name that the image's table lacks, and where it stands, from 1.
+struct MissingCharacter {
+    QString character;
+    int position = 0;
+};
+
+// The name held by bytes as stored, up to their first $50: breaks show as ¯ and ·, a byte the
+// table lacks as "?".
+QString StoredNameText(std::span<const quint8> bytes, Language language);
+// The bytes of a name written with ¯ and · for its breaks, followed by $50; or the first
+// character the table lacks.
+std::variant<QByteArray, MissingCharacter> EncodeStoredName(const QString &text, Language language);
+// Whether the byte is one of a name's breaks rather than a character.
+bool IsNameBreak(quint8 byte);
 
 }  // namespace zol

@@ -6,7 +6,8 @@
 namespace zol {
 
 RomImage::RomImage(QString path, QByteArray bytes, ImageLayout layout)
-    : path_(std::move(path)), bytes_(std::move(bytes)), layout_(std::move(layout))
+    : path_(std::move(path)), bytes_(std::move(bytes)), layout_(std::move(layout)),
+      namePool_(FindNamePool(data(), layout_.tables))
 {
 }
 
@@ -24,7 +25,7 @@ qsizetype RomImage::read(qint64 offset, std::span<quint8> out) const
     return count;
 }
 
-// A write stays inside one region map, or inside the coordinates of one location entry.
+// A write stays inside one region map, one location entry or the pool of names.
 bool RomImage::isWritable(qint64 offset, qint64 size) const
 {
     if (offset < 0 || size > bytes_.size() - offset)
@@ -33,11 +34,13 @@ bool RomImage::isWritable(qint64 offset, qint64 size) const
     for (const RegionTable &region : tables().regions)
         if (inside(region.map.offset, MapBytes))
             return true;
+    if (namePool_ && inside(namePool_->start, namePool_->size))
+        return true;
     const qint64 entry0 = tables().locationTable.offset;
     if (offset < entry0)
         return false;
     const qint64 item = (offset - entry0) / LocationEntryBytes;
-    return item < tables().areaCount && inside(entry0 + item * LocationEntryBytes, NamePointerInEntry);
+    return item < tables().areaCount && inside(entry0 + item * LocationEntryBytes, LocationEntryBytes);
 }
 
 bool RomImage::write(qint64 offset, std::span<const quint8> data)

@@ -2,6 +2,7 @@
 
 #include "rom/game_language.h"
 #include "rom/layout.h"
+#include "rom/name_pool.h"
 #include "rom/town_map_tables.h"
 
 #include <QByteArray>
@@ -28,12 +29,15 @@ public:
     Version version() const { return layout_.version; }
     Language language() const { return layout_.language; }
     const TownMapTables &tables() const { return layout_.tables; }
+    // Where the area names lie, as found when the image was read; nothing when they cannot
+    // be read, and then no name can be written.
+    const std::optional<ByteRange> &namePool() const { return namePool_; }
 
     // Copies the bytes at offset into out; returns how many the image had (fewer past its end).
     qsizetype read(qint64 offset, std::span<quint8> out) const;
     // Writes data at offset; false, writing nothing, when any byte would fall outside the
-    // image or outside the tables the editor writes: the region maps and the location entries'
-    // coordinates.
+    // image or outside the tables the editor writes: one region map, one location entry (its
+    // coordinates and name pointer) or the pool of area names.
     [[nodiscard]] bool write(qint64 offset, std::span<const quint8> data);
 
 private:
@@ -42,6 +46,7 @@ private:
     QString path_;
     QByteArray bytes_;
     ImageLayout layout_;
+    std::optional<ByteRange> namePool_;
 };
 
 // The image's own layout: every read and write of its tables goes through these.

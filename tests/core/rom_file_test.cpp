@@ -225,9 +225,9 @@ TEST(RomImage, ReadsStopAtTheEnd)
     EXPECT_EQ(rom.read(10, out), 0);
 }
 
-// Writes stay inside a region map or the coordinates of an entry: never the names' pointers
-// or strings, whatever a caller asks.
-TEST(RomImage, WritesOnlyIntoTheMapsAndTheEntriesCoordinates)
+// Writes stay inside a region map or one entry (the test image has no readable names, so no
+// pool of names), whatever a caller asks.
+TEST(RomImage, WritesOnlyIntoTheMapsAndTheEntries)
 {
     QTemporaryDir dir;
     RomImage rom = std::get<RomImage>(OpenRom(WriteFile(dir, QStringLiteral("rom.gbc"), MakeTestRom('G'))));
@@ -241,7 +241,8 @@ TEST(RomImage, WritesOnlyIntoTheMapsAndTheEntriesCoordinates)
         {OrJohtoMap, MapBytes, true},        {OrKantoMap + MapBytes - 2, 2, true},
         {OrJohtoMap - 1, 2, false},          {OrJohtoMap + MapBytes - 1, 2, false},  // the $FF after the map
         {OrLocationTable, 2, true},          {lastEntry, 2, true},
-        {OrLocationTable + 1, 2, false},     {OrLocationTable + NamePointerInEntry, 2, false},
+        {OrLocationTable + 1, 2, true},      {OrLocationTable + NamePointerInEntry, 2, true},
+        {OrLocationTable + 3, 2, false},  // across two entries
         {lastEntry + LocationEntryBytes, 2, false},  // past the table: the names
         {OrLocationTable - 2, 2, false},     {TestRomSize - 1, 2, false},
         {-1, 2, false},
