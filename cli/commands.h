@@ -11,6 +11,7 @@ int ImportMap(const QStringList &arguments);
 int Render(const QStringList &arguments);
 int Locations(const QStringList &arguments);
 int SetLocation(const QStringList &arguments);
+int RenameArea(const QStringList &arguments);
 int Tiles(const QStringList &arguments);
 int ExportLocations(const QStringList &arguments);
 int ImportLocations(const QStringList &arguments);

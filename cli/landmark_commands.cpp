@@ -22,6 +22,17 @@ const QString Units = QStringLiteral(
     "« landmark » n'est pas celui des entrées de l'image, ou dont une ligne ne se lit pas, est refusé en nommant "
     "la ligne.");
 
+QCommandLineOption NamesOption(const QString &description)
+{
+    return QCommandLineOption(QStringLiteral("names"), description);
+}
+
+// What --names adds to the description of both commands.
+const QString NamesText = QStringLiteral(
+    "\n\nAvec --names, les noms vont aussi : chaque ligne « landmark » nomme l'étiquette d'une ligne "
+    "« Étiquette: db \"NEW<BSP>BARK@\" » du même fichier, où <BSP> est l'espace sécable et <WBR> la coupure de "
+    "mot. Une entrée dont l'étiquette n'a pas de telle ligne garde son nom.");
+
 }  // namespace
 
 int ExportLocations(const QStringList &arguments)
@@ -31,15 +42,18 @@ int ExportLocations(const QStringList &arguments)
                                     "d'après les positions de l'image ; seuls les nombres qui diffèrent changent, "
                                     "chaque autre octet du fichier reste tel quel. Le fichier n'est remplacé qu'une "
                                     "fois le nouveau entièrement écrit.\n\n") +
-                         Units);
+                         Units + NamesText);
     AddArguments(line);
+    const QCommandLineOption names =
+        NamesOption(QStringLiteral("réécrit aussi les chaînes des noms qui diffèrent de ceux de l'image"));
+    line.addOption(names);
     if (const auto end = line.parse(arguments))
         return *end;
     const auto rom = OpenImage(line.argument(0));
     if (!rom)
         return Refused;
     const QString path = line.argument(1);
-    const auto exported = zol::ExportLocations(*rom, path);
+    const auto exported = zol::ExportLocations(*rom, path, line.isSet(names));
     if (const auto *error = std::get_if<zol::FileError>(&exported))
         return Refuse(error->message());
     const int changed = std::get<int>(exported);
@@ -58,8 +72,12 @@ int ImportLocations(const QStringList &arguments)
                      QStringLiteral("Copie les nombres X, Y de chaque ligne « landmark » dans l'entrée de l'image, "
                                     "X + 8 et Y + 16 devant aller de 0 à 255, puis sauve l'image : rien d'autre n'y "
                                     "change. L'image n'est remplacée qu'une fois entièrement écrite.\n\n") +
-                         Units);
+                         Units + NamesText);
     AddArguments(line);
+    const QCommandLineOption names = NamesOption(
+        QStringLiteral("renomme aussi les zones d'après leurs chaînes, avec les mêmes contrôles que rename-area ; une "
+                       "chaîne refusée est nommée par sa ligne, et rien ne change"));
+    line.addOption(names);
     if (const auto end = line.parse(arguments))
         return *end;
     zol::Document document;
@@ -68,10 +86,33 @@ int ImportLocations(const QStringList &arguments)
     const auto read = zol::ReadLandmarkLocations(document.rom(), line.argument(1));
     if (const auto *error = std::get_if<zol::FileError>(&read))
         return Refuse(error->message());
+    std::optional<zol::LandmarkNames> named;
+    if (line.isSet(names)) {
+        auto readNames = zol::ReadLandmarkNames(document.rom(), line.argument(1));
+        if (const auto *error = std::get_if<zol::FileError>(&readNames))
+            return Refuse(error->message());
+        named = std::get<zol::LandmarkNames>(std::move(readNames));
+    }
     const auto imported = document.importLocations(std::get<QList<zol::TMapLoc>>(read));
     if (const auto *error = std::get_if<zol::FileError>(&imported))
         return Refuse(error->message());
+    if (named)
+        if (const auto refusal = document.replaceNames(named->pool, QStringLiteral("Importer les noms")))
+            return Refuse(*refusal);
     const int changed = std::get<int>(imported);
+    if (named) {
+        if (changed == 0 && named->renamed == 0) {
+            Out() << QStringLiteral("Aucune entrée changée : l'image reste telle quelle.\n");
+            return Success;
+        }
+        if (const auto error = document.save().error)
+            return Refuse(error->message());
+        Out() << QStringLiteral("%1 position(s) et %2 nom(s) changé(s) sur %3 entrées, image sauvée.\n")
+                     .arg(changed)
+                     .arg(named->renamed)
+                     .arg(zol::AreaCount(document.rom()));
+        return Success;
+    }
     if (changed == 0) {
         Out() << QStringLiteral("Aucune entrée changée : l'image reste telle quelle.\n");
         return Success;

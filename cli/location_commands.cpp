@@ -1,3 +1,4 @@
+#include "cli/area_argument.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "editor/area_locations.h"
@@ -31,14 +32,15 @@ QString RegionText(const zol::RomImage &rom, int item)
 
 QString CsvText(const zol::RomImage &rom, const QList<zol::AreaLocation> &areas)
 {
-    QString text = QStringLiteral("index,nom,XPos,YPos,offset,région\n");
+    QString text = QStringLiteral("index,nom,XPos,YPos,offset,région,nom stocké\n");
     for (const zol::AreaLocation &area : areas)
-        text += QStringLiteral("%1,%2,%3,%4,%5,%6\n")
+        text += QStringLiteral("%1,%2,%3,%4,%5,%6,%7\n")
                     .arg(area.item)
                     .arg(CsvField(area.name))
                     .arg(area.location.XPos)
                     .arg(area.location.YPos)
-                    .arg(zol::HexText(area.offset, 5), CsvField(RegionText(rom, area.item)));
+                    .arg(zol::HexText(area.offset, 5), CsvField(RegionText(rom, area.item)),
+                         CsvField(zol::StoredNameText(rom, area.item)));
     return text;
 }
 
@@ -51,7 +53,8 @@ QString JsonText(const zol::RomImage &rom, const QList<zol::AreaLocation> &areas
                                  {QStringLiteral("XPos"), area.location.XPos},
                                  {QStringLiteral("YPos"), area.location.YPos},
                                  {QStringLiteral("offset"), area.offset},
-                                 {QStringLiteral("région"), RegionText(rom, area.item)}});
+                                 {QStringLiteral("région"), RegionText(rom, area.item)},
+                                 {QStringLiteral("nom stocké"), zol::StoredNameText(rom, area.item)}});
     return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
 }
 
@@ -68,42 +71,6 @@ std::variant<quint8, QString> ParseUnit(const QString &name, const QString &text
     return quint8(value);
 }
 
-// A name as it is compared: without its accents, in any case.
-QString FoldedName(const QString &name)
-{
-    QString folded;
-    for (const QChar c : name.normalized(QString::NormalizationForm_D))
-        if (c.category() != QChar::Mark_NonSpacing)
-            folded += c;
-    return folded.toCaseFolded();
-}
-
-// The list items a text names: the item of that number, or those of that name whatever the
-// case and the accents.
-QList<int> AreasNamed(const QStringList &names, const QString &text)
-{
-    bool isNumber = false;
-    const int item = text.toInt(&isNumber);
-    if (isNumber)
-        return item >= 0 && item < names.size() ? QList<int>{item} : QList<int>{};
-    QList<int> named;
-    const QString folded = FoldedName(text);
-    for (int other = 0; other < names.size(); ++other)
-        if (FoldedName(names[other]) == folded)
-            named.append(other);
-    return named;
-}
-
-// "« Route 1 » (zone 47) et « ROUTE 1 » (zone 50)".
-QString AreasText(const QStringList &names, const QList<int> &items)
-{
-    QStringList areas;
-    for (const int item : items)
-        areas.append(QStringLiteral("« %1 » (zone %2)").arg(names[item]).arg(item));
-    const QString last = areas.takeLast();
-    return areas.join(QStringLiteral(", ")) + QStringLiteral(" et ") + last;
-}
-
 }  // namespace
 
 int Locations(const QStringList &arguments)
@@ -112,7 +79,8 @@ int Locations(const QStringList &arguments)
                      QStringLiteral("Liste les zones de la version de l'image dans l'ordre de la liste « Zone » de "
                                     "l'éditeur : numéro, nom, XPos, YPos (en unités de 2 pixels de la carte), "
                                     "offset de l'entrée et région. En CSV, l'offset s'écrit comme dans l'éditeur ($9C031) ; "
-                                    "en JSON, c'est un nombre."));
+                                    "en JSON, c'est un nombre. Une dernière colonne, « nom stocké », donne le nom tel que "
+                                    "l'image le stocke, ¯ pour l'espace sécable et · pour la coupure de mot."));
     line.addArgument(QStringLiteral("IMAGE"), QStringLiteral("l'image de cartouche (.gb ou .gbc)"));
     const QCommandLineOption format(QStringLiteral("format"),
                                     QStringLiteral("csv (par défaut), UTF-8 avec une ligne d'en-tête, ou json, un "
@@ -157,16 +125,10 @@ int SetLocation(const QStringList &arguments)
     if (!OpenForEditing(document, line.argument(0)))
         return Refused;
     const QStringList names = zol::AreaNames(document.rom());
-    const QList<int> items = AreasNamed(names, line.argument(1));
-    if (items.isEmpty())
-        return line.usageError(QStringLiteral("zone inconnue « %1 » dans la %2 : un numéro de 0 à %3 ou un nom de la "
-                                              "liste (voir la commande locations).")
-                                   .arg(line.argument(1), zol::GameText(document.rom()))
-                                   .arg(names.size() - 1));
-    if (items.size() > 1)
-        return line.usageError(QStringLiteral("zone ambiguë « %1 » : %2 ; donnez son numéro.")
-                                   .arg(line.argument(1), AreasText(names, items)));
-    const int item = items.first();
+    const auto chosen = AreaArgument(line, document.rom(), names, line.argument(1));
+    if (const auto *end = std::get_if<EndStatus>(&chosen))
+        return end->status;
+    const int item = std::get<int>(chosen);
     const quint8 xPos = std::get<quint8>(x), yPos = std::get<quint8>(y);
     if (const auto error = document.moveArea(item, {xPos, yPos}))
         return Refuse(error->message());

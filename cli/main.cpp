@@ -21,6 +21,7 @@ constexpr Command Commands[] = {
     {"import-map", "copie un fichier .map dans la Worldmap d'une région et sauve l'image", cli::ImportMap},
     {"locations", "liste les zones et leurs positions, en CSV ou en JSON", cli::Locations},
     {"set-location", "change la position d'une zone et sauve l'image", cli::SetLocation},
+    {"rename-area", "change le nom d'une zone et sauve l'image", cli::RenameArea},
     {"render", "dessine la Worldmap d'une région dans une image PNG, BMP ou JPEG", cli::Render},
     {"tiles", "écrit les tiles de la carte de l'image, dans ses couleurs, en BMP ou PNG", cli::Tiles},
     {"export-locations", "réécrit les positions d'un fichier landmarks.asm de désassemblage", cli::ExportLocations},

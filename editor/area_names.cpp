@@ -51,9 +51,12 @@ QStringList AreaNames(Version version)
 
 namespace {
 
-// The bytes the game copies for entry k's name; none when its pointer leads nowhere.
+// The bytes the game copies for entry k's name; none when its pointer leads nowhere, or when
+// the table was not found through the game's code, which alone shows that entries name anything.
 std::span<const quint8> StoredBytes(const RomImage &rom, int item)
 {
+    if (rom.tables().locationTable.how != FoundBy::GameCode)
+        return {};
     const std::span<const quint8> image = rom.data();
     const auto name = PointerAt(image, LocationEntryOffset(rom, item) + NamePointerInEntry);
     if (!name || *name >= qint64(image.size()))

@@ -2,7 +2,8 @@
 // demo and test cartridge images (whole, cut short, unknown version, with a broken header),
 // ".map" files of several lengths, the built "tileset.bmp" in other formats and with damaged
 // headers, and town map graphics: LZ streams and a small image holding the code that loads
-// them; and data to compress: runs, noise past a literal's longest length, the demo's tiles.
+// them; data to compress: runs, noise past a literal's longest length, the demo's tiles; and
+// area names in each character table, with breaks and characters the tables lack.
 
 #include "editor/bmp_header.h"
 #include "editor/town_map.h"
@@ -200,6 +201,23 @@ void WriteLzRoundTripSeeds(const QDir &dir)
     Put(dir, QStringLiteral("noise-4096.bin"), Noise(LzMaxOutput));
 }
 
+// A language's index in the name encoder's list, then the name in UTF-8.
+void WriteNameEncoderSeeds(const QDir &dir)
+{
+    const struct {
+        const char *file;
+        char language;
+        const char *name;
+    } names[] = {
+        {"french.bin", 0, "Ville¯d'Azur·Chênes"}, {"english.bin", 1, "Bill's¯House 10!"},
+        {"german.bin", 2, "Straße¯Ü"},            {"italian.bin", 3, "Città·Ò 9"},
+        {"spanish.bin", 4, "¿Área·'s?"},          {"missing.bin", 1, "Ñandú"},
+        {"sources.bin", 0, "NEW<BSP>BARK@"},      {"empty.bin", 5, ""},
+    };
+    for (const auto &name : names)
+        Put(dir, QString::fromLatin1(name.file), QByteArray(1, name.language) + QByteArray(name.name));
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -216,6 +234,7 @@ int main(int argc, char *argv[])
     WriteImageTilesSeeds(SeedDir(root, "fuzz_image_tiles"));
     WriteTableSeeds(SeedDir(root, "fuzz_find_tables"));
     WriteLzRoundTripSeeds(SeedDir(root, "fuzz_lz_round_trip"));
+    WriteNameEncoderSeeds(SeedDir(root, "fuzz_name_encoder"));
     if (!WriteTilesetSeeds(SeedDir(root, "fuzz_tileset"), tilesetPath)) {
         std::fprintf(stderr, "%s: not a readable BMP\n", argv[1]);
         return 1;

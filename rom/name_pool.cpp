@@ -37,7 +37,8 @@ std::optional<int> EndInPool(const QByteArray &bytes, int start)
 
 std::optional<ByteRange> FindNamePool(std::span<const quint8> image, const TownMapTables &tables)
 {
-    if (tables.areaCount <= 0)
+    // Only the game's code shows where the names lie; at the French games' offsets they are a guess.
+    if (tables.areaCount <= 0 || tables.locationTable.how != FoundBy::GameCode)
         return std::nullopt;
     qint64 start = qint64(image.size()), end = 0;
     for (int item = 0; item < tables.areaCount; ++item) {

@@ -19,8 +19,9 @@ struct ByteRange {
     bool operator==(const ByteRange &) const = default;
 };
 
-// The pool's bytes in the image; nothing when an entry's name cannot be read there (a pointer
-// out of the table's bank, a name without its $50) or when the pool would take in the table.
+// The pool's bytes in the image; nothing when the table was not found through the game's code,
+// when an entry's name cannot be read there (a pointer out of the table's bank, a name without
+// its $50) or when the pool would take in the table.
 std::optional<ByteRange> FindNamePool(std::span<const quint8> image, const TownMapTables &tables);
 
 // The pool's bytes and where each entry's name starts in them.

@@ -171,14 +171,15 @@ TEST_F(CliImage, LocationsListsEveryAreaInListOrderAsCsv)
     ASSERT_EQ(run.status, 0) << run.err;
     const QStringList lines = run.out.split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 1 + 96 + 1);  // the header, the areas, and the empty end after the last line break
-    EXPECT_EQ(lines[0], QStringLiteral("index,nom,XPos,YPos,offset,région"));
-    EXPECT_EQ(lines[1], QStringLiteral("0,Zone spéciale,20,40,$1CA97F,Johto"));
-    EXPECT_EQ(lines[2], QStringLiteral("1,Bourg Geon,21,41,$1CA983,Johto"));
-    EXPECT_EQ(lines[30], QStringLiteral("29,Tour de Combat,49,69,$1CA9F3,Johto"));
-    EXPECT_EQ(lines[31], QStringLiteral("30,Route 40,50,70,$1CA9F7,Johto"));
-    EXPECT_EQ(lines[47], QStringLiteral("46,Mont Argenté,66,86,$1CAA37,Johto"));
-    EXPECT_EQ(lines[48], QStringLiteral("47,Bourg Palette,67,87,$1CAA3B,Kanto"));
-    EXPECT_EQ(lines[96], QStringLiteral("95,Aquaria,115,135,$1CAAFB,Kanto"));
+    // The test image's names are not read: its table was not found through the game's code.
+    EXPECT_EQ(lines[0], QStringLiteral("index,nom,XPos,YPos,offset,région,nom stocké"));
+    EXPECT_EQ(lines[1], QStringLiteral("0,Zone spéciale,20,40,$1CA97F,Johto,"));
+    EXPECT_EQ(lines[2], QStringLiteral("1,Bourg Geon,21,41,$1CA983,Johto,"));
+    EXPECT_EQ(lines[30], QStringLiteral("29,Tour de Combat,49,69,$1CA9F3,Johto,"));
+    EXPECT_EQ(lines[31], QStringLiteral("30,Route 40,50,70,$1CA9F7,Johto,"));
+    EXPECT_EQ(lines[47], QStringLiteral("46,Mont Argenté,66,86,$1CAA37,Johto,"));
+    EXPECT_EQ(lines[48], QStringLiteral("47,Bourg Palette,67,87,$1CAA3B,Kanto,"));
+    EXPECT_EQ(lines[96], QStringLiteral("95,Aquaria,115,135,$1CAAFB,Kanto,"));
     EXPECT_TRUE(lines[97].isEmpty());
 }
 
@@ -191,7 +192,7 @@ TEST_F(CliImage, LocationsAndSetLocationUseTheImagesOwnNamesAndTables)
     const QStringList lines = run.out.split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 1 + 95 + 1);
     EXPECT_TRUE(lines[4].startsWith(QStringLiteral("3,Area 3's Gate,"))) << lines[4];
-    EXPECT_TRUE(lines[4].endsWith(QStringLiteral(",$9D039,Johto"))) << lines[4];
+    EXPECT_TRUE(lines[4].endsWith(QStringLiteral(",$9D039,Johto,Area 3's Gate"))) << lines[4];
     const QByteArray before = ReadFile(image);
     const CliRun set = RunCli({QStringLiteral("set-location"), image, QStringLiteral("Area 3's Gate"), QStringLiteral("9"),
                                QStringLiteral("8")});
@@ -215,14 +216,15 @@ TEST_F(CliImage, LocationsAsJsonHoldTheSameAreasAsTheCsv)
         ASSERT_EQ(areas.size(), rows.size());
         for (qsizetype item = 0; item < areas.size(); ++item) {
             const QJsonObject area = areas[item].toObject();
-            EXPECT_EQ(area.size(), 6);
-            const QString row = QStringLiteral("%1,%2,%3,%4,$%5,%6")
+            EXPECT_EQ(area.size(), 7);
+            const QString row = QStringLiteral("%1,%2,%3,%4,$%5,%6,%7")
                                     .arg(area[QLatin1String("index")].toInt())
                                     .arg(area[QLatin1String("nom")].toString())
                                     .arg(area[QLatin1String("XPos")].toInt())
                                     .arg(area[QLatin1String("YPos")].toInt())
                                     .arg(QString::number(area[QLatin1String("offset")].toInt(), 16).toUpper(),
-                                         area[QStringLiteral("région")].toString());
+                                         area[QStringLiteral("région")].toString(),
+                                         area[QStringLiteral("nom stocké")].toString());
             EXPECT_EQ(row, rows[item]);
         }
     }

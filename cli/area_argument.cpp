@@ -1,0 +1,60 @@
+#include "cli/area_argument.h"
+
+namespace cli {
+
+namespace {
+
+// A name as it is compared: without its accents, in any case.
+QString FoldedName(const QString &name)
+{
+    QString folded;
+    for (const QChar c : name.normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing)
+            folded += c;
+    return folded.toCaseFolded();
+}
+
+// The list items a text names: the item of that number, or those of that name whatever the
+// case and the accents.
+QList<int> AreasNamed(const QStringList &names, const QString &text)
+{
+    bool isNumber = false;
+    const int item = text.toInt(&isNumber);
+    if (isNumber)
+        return item >= 0 && item < names.size() ? QList<int>{item} : QList<int>{};
+    QList<int> named;
+    const QString folded = FoldedName(text);
+    for (int other = 0; other < names.size(); ++other)
+        if (FoldedName(names[other]) == folded)
+            named.append(other);
+    return named;
+}
+
+// "« Route 1 » (zone 47) et « ROUTE 1 » (zone 50)".
+QString AreasText(const QStringList &names, const QList<int> &items)
+{
+    QStringList areas;
+    for (const int item : items)
+        areas.append(QStringLiteral("« %1 » (zone %2)").arg(names[item]).arg(item));
+    const QString last = areas.takeLast();
+    return areas.join(QStringLiteral(", ")) + QStringLiteral(" et ") + last;
+}
+
+}  // namespace
+
+std::variant<int, EndStatus> AreaArgument(const CommandLine &line, const zol::RomImage &rom, const QStringList &names,
+                                          const QString &text)
+{
+    const QList<int> items = AreasNamed(names, text);
+    if (items.isEmpty())
+        return EndStatus{line.usageError(QStringLiteral("zone inconnue « %1 » dans la %2 : un numéro de 0 à %3 ou un nom "
+                                                        "de la liste (voir la commande locations).")
+                                             .arg(text, zol::GameText(rom))
+                                             .arg(names.size() - 1))};
+    if (items.size() > 1)
+        return EndStatus{
+            line.usageError(QStringLiteral("zone ambiguë « %1 » : %2 ; donnez son numéro.").arg(text, AreasText(names, items)))};
+    return items.first();
+}
+
+}  // namespace cli

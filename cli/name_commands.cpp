@@ -1,0 +1,54 @@
+// rename-area: an area's name written into the image, in its own characters.
+#include "cli/area_argument.h"
+#include "cli/command_line.h"
+#include "cli/commands.h"
+#include "editor/area_names.h"
+#include "editor/name_check.h"
+
+namespace cli {
+
+int RenameArea(const QStringList &arguments)
+{
+    CommandLine line(
+        QStringLiteral("rename-area"),
+        QStringLiteral("Écrit le nouveau nom d'une zone dans l'image, avec la table de caractères de l'image, puis "
+                       "sauve l'image : seuls les noms et les pointeurs des entrées vers eux changent. « ¯ » écrit "
+                       "l'espace sécable (une espace, ou un retour à la ligne sur la carte), « · » la coupure de "
+                       "mot. Un nom plus long que l'ancien fait réécrire tous les noms, dans le même ordre, dans la "
+                       "place qu'ils occupent ; un nom refusé (caractère absent de la table, trop long, place "
+                       "insuffisante) ne change rien. L'image n'est remplacée qu'une fois entièrement écrite."));
+    line.addArgument(QStringLiteral("IMAGE"), QStringLiteral("l'image de cartouche (.gb ou .gbc)"));
+    line.addArgument(QStringLiteral("ZONE"),
+                     QStringLiteral("le numéro de la zone dans la liste ou son nom actuel, sans égard à la casse ni "
+                                    "aux accents (voir la commande locations)"));
+    line.addArgument(QStringLiteral("NOM"), QStringLiteral("le nouveau nom"));
+    if (const auto end = line.parse(arguments))
+        return *end;
+    zol::Document document;
+    if (!OpenForEditing(document, line.argument(0)))
+        return Refused;
+    const QStringList names = zol::AreaNames(document.rom());
+    const auto chosen = AreaArgument(line, document.rom(), names, line.argument(1));
+    if (const auto *end = std::get_if<EndStatus>(&chosen))
+        return end->status;
+    const int item = std::get<int>(chosen);
+    const auto pool = zol::CurrentNamePool(document.rom());
+    if (const auto *unreadable = std::get_if<QString>(&pool))
+        return Refuse(*unreadable);
+    const QString before = zol::StoredNameText(document.rom(), item);
+    const zol::NameCheck check = zol::CheckAreaName(document.rom(), std::get<zol::NamePool>(pool), item, line.argument(2));
+    if (check.refusal)
+        return Refuse(*check.refusal);
+    for (const QString &warning : check.warnings)
+        Err() << QStringLiteral("Attention : %1").arg(warning) << Qt::endl;
+    if (const auto refusal = document.replaceNames(*check.pool, QStringLiteral("Renommer %1").arg(names[item])))
+        return Refuse(*refusal);
+    if (const auto error = document.save().error)
+        return Refuse(error->message());
+    Out() << QStringLiteral("Zone %1 : « %2 » devient « %3 », image sauvée.\n")
+                 .arg(item)
+                 .arg(before, zol::StoredNameText(document.rom(), item));
+    return Success;
+}
+
+}  // namespace cli
