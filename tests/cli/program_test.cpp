@@ -10,7 +10,8 @@ namespace {
 const QStringList CommandNames = {QStringLiteral("info"),      QStringLiteral("export-map"),
                                   QStringLiteral("import-map"), QStringLiteral("locations"),
                                   QStringLiteral("set-location"), QStringLiteral("render"),
-                                  QStringLiteral("export-locations"), QStringLiteral("import-locations")};
+                                  QStringLiteral("export-locations"), QStringLiteral("import-locations"),
+                                  QStringLiteral("rename-area")};
 
 TEST(CliHelp, TheProgramsHelpNamesEveryCommandAndTheExitStatuses)
 {
@@ -36,8 +37,9 @@ TEST(CliHelp, EachCommandDescribesItsArguments)
         {"locations", "locations IMAGE", {"--format <csv|json>"}},
         {"set-location", "set-location IMAGE ZONE X Y", {"de 0 à 255", "sans égard à la"}},
         {"render", "render IMAGE johto|kanto FICHIER.png", {"--locations", "--scale <N>", "tileset.bmp", ".jpg"}},
-        {"export-locations", "export-locations IMAGE landmarks.asm", {"X + 8 et Y + 16", "l'entrée 0 comprise"}},
-        {"import-locations", "import-locations IMAGE landmarks.asm", {"de 0 à 255"}},
+        {"export-locations", "export-locations IMAGE landmarks.asm", {"X + 8 et Y + 16", "l'entrée 0 comprise", "--names", "<BSP>"}},
+        {"import-locations", "import-locations IMAGE landmarks.asm", {"de 0 à 255", "--names"}},
+        {"rename-area", "rename-area IMAGE ZONE NOM", {"¯", "·", "sans égard à la", "ne change rien"}},
     };
     for (const auto &[command, usage, mentions] : cases) {
         for (const QString &help : {QStringLiteral("--help"), QStringLiteral("-h")}) {
