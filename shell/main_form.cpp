@@ -9,6 +9,7 @@
 #include "shell/location_keys.h"
 #include "shell/map_canvas.h"
 #include "shell/map_view.h"
+#include "shell/rename_area.h"
 #include "shell/status_panel.h"
 #include "shell/tile_box.h"
 #include "shell/tile_panel.h"
@@ -41,6 +42,7 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs, QString tilesetPath)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     c_ = CreateControls(*this);
     CreateEditItems(c_, document_.history());
+    rename_ = new RenameAreaItem(c_.Edit1, document_, *dialogs_, this);
     tileSource_ = new TileSourceMenu(c_.View1, tileset_, imageTiles_, document_);
     map_ = new MapView(document_, tileSource_->active(), c_.MapBox1);
     tiles_ = new TilePanel(tileSource_->active(), c_.TileBox1, c_.TileGroup1, c_.CurrentPaint1);
@@ -91,6 +93,7 @@ void TMainForm::ConnectHandlers()
     connect(c_.MapBox1, &MapCanvas::released, this, &TMainForm::MapBox1MouseUp);
     connect(&document_, &Document::regionLoaded, this, &TMainForm::MapLoaded);
     connect(&document_, &Document::areaChanged, this, &TMainForm::AreaChanged);
+    connect(&document_, &Document::namesChanged, this, &TMainForm::AreaNamesChanged);
     connect(&document_, &Document::reloaded, this, &TMainForm::ImageReloaded);
     connect(fileWatch_, &FileWatch::changed, this, &TMainForm::FileChangedOnDisk);
     // Queued: the document may be amid a change of its history when it tells.
@@ -296,6 +299,7 @@ void TMainForm::ModeGroup1Click()
 {
     map_->setAreaMode(!mapEditorMode());
     keys_->setAreaMode(!mapEditorMode());
+    rename_->setAreaMode(!mapEditorMode());
     if (mapEditorMode()) {
         areas_->hide();
         tiles_->setVisible(true);
@@ -441,6 +445,14 @@ void TMainForm::AreaChanged(int item)
     areas_->list(document_.version())->setCurrentIndex(item);
     if (!mapEditorMode())
         c_.MapBox1->showMarker(document_.location());
+}
+
+// The list shows the names as they are now, the chosen area still chosen.
+void TMainForm::AreaNamesChanged()
+{
+    areas_->fill(document_.rom());
+    if (document_.area() >= 0)
+        areas_->list(document_.version())->setCurrentIndex(document_.area());
 }
 
 // ---- Worldmap files ----

@@ -12,6 +12,7 @@ class AreaPanel;
 class FileWatch;
 class LocationKeys;
 class MapView;
+class RenameAreaItem;
 class TilePanel;
 class TileSourceMenu;
 
@@ -76,6 +77,7 @@ private:
     void GraphicsRead();
     void MapLoaded(int region);
     void AreaChanged(int item);
+    void AreaNamesChanged();
 
     void FormMouseWheel(bool down);
     void MapBox1MouseDown(Qt::MouseButton button, QPoint pixel);
@@ -96,6 +98,7 @@ private:
     AreaPanel *areas_ = nullptr;
     LocationKeys *keys_ = nullptr;
     TileSourceMenu *tileSource_ = nullptr;
+    RenameAreaItem *rename_ = nullptr;
     FileWatch *fileWatch_ = nullptr;
     // The file changed on disk while there were unsaved changes: it is read again if an undo
     // leaves nothing unsaved.

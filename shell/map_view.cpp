@@ -20,6 +20,8 @@ MapView::MapView(const Document &document, const TileSet &tiles, MapCanvas *canv
     connect(&document, &Document::cellsChanged, this, &MapView::drawCells);
     connect(&document, &Document::areaChanged, this, &MapView::refreshAreaMarkers);
     connect(&document, &Document::regionLoaded, this, &MapView::refreshAreaMarkers);
+    // The small markers' tooltips name their areas.
+    connect(&document, &Document::namesChanged, this, &MapView::refreshAreaMarkers);
 }
 
 void MapView::drawAll()
