@@ -39,7 +39,7 @@ TEST(CliHelp, EachCommandDescribesItsArguments)
         {"render", "render IMAGE johto|kanto FICHIER.png", {"--locations", "--scale <N>", "tileset.bmp", ".jpg"}},
         {"export-locations", "export-locations IMAGE landmarks.asm", {"X + 8 et Y + 16", "l'entrée 0 comprise", "--names", "<BSP>"}},
         {"import-locations", "import-locations IMAGE landmarks.asm", {"de 0 à 255", "--names"}},
-        {"rename-area", "rename-area IMAGE ZONE NOM", {"¯", "·", "sans égard à la", "ne change rien"}},
+        {"rename-area", "rename-area IMAGE ZONE NOM", {"¯", "·", "ni aux accents", "ne change rien"}},
     };
     for (const auto &[command, usage, mentions] : cases) {
         for (const QString &help : {QStringLiteral("--help"), QStringLiteral("-h")}) {
