@@ -1,5 +1,6 @@
 // rename-area and the names of landmarks.asm, run as a script runs them on demo images.
 #include "demo/demo_rom.h"
+#include "rom/code_pattern.h"
 #include "tests/cli/cli_helpers.h"
 #include "tests/fixtures.h"
 
@@ -52,7 +53,8 @@ TEST_F(CliNames, RenameAreaWritesInTheImagesOwnCharacters)
                                .arg(QString::fromUtf8(c.before), QString::fromUtf8(c.after)));
         // The name is written in its own bytes: nothing else of the image changes.
         const qint64 entry = KnownLocationEntryOffset(Version::Or, c.item);
-        const qint64 name = (entry & ~0x3FFF) + ((quint8(bytes[entry + 3]) << 8 | quint8(bytes[entry + 2])) - 0x4000);
+        const qint64 name = *PointerAt(std::span(reinterpret_cast<const quint8 *>(bytes.constData()), size_t(bytes.size())),
+                                       entry + NamePointerInEntry);
         for (const qint64 offset : ChangedOffsets(bytes, ReadFile(image)))
             EXPECT_TRUE(offset >= name && offset < name + QString::fromUtf8(c.before).size() + 1) << c.after;
         const QString line = locationsLine(image, c.item);
