@@ -50,7 +50,7 @@ int TilePalette(std::span<const quint8> paletteMap, int tile, int threshold)
 
 int PaletteMapBytesNeeded(int threshold)
 {
-    return (std::min(threshold, TileCount) + 1) / 2;
+    return (threshold + 1) / 2;
 }
 
 QRgb DecodeColour(quint16 word)
@@ -100,6 +100,7 @@ std::variant<MapGraphics, QString> ReadMapGraphics(std::span<const quint8> image
         return QStringLiteral("les palettes des tiles sont annoncées après la fin de l'image");
     const auto paletteMap = image.subspan(places.paletteMap, mapBytes);
     graphics.paletteMap.assign(paletteMap.begin(), paletteMap.end());
+    graphics.paletteMapOffset = places.paletteMap;
     graphics.paletteThreshold = places.paletteThreshold;
 
     for (const std::optional<qint64> offset : {std::optional(places.colours), places.girlColours}) {
@@ -109,6 +110,7 @@ std::variant<MapGraphics, QString> ReadMapGraphics(std::span<const quint8> image
         if (!set)
             return QStringLiteral("les couleurs de la carte sont annoncées après la fin de l'image");
         graphics.colourSets.push_back(*set);
+        graphics.colourOffsets.push_back(*offset);
     }
     return graphics;
 }

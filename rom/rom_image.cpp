@@ -24,7 +24,8 @@ qsizetype RomImage::read(qint64 offset, std::span<quint8> out) const
     return count;
 }
 
-// A write stays inside one region map, or inside the coordinates of one location entry.
+// A write stays inside one region map, inside the coordinates of one location entry, or
+// inside one place of the town map's graphics.
 bool RomImage::isWritable(qint64 offset, qint64 size) const
 {
     if (offset < 0 || size > bytes_.size() - offset)
@@ -32,6 +33,9 @@ bool RomImage::isWritable(qint64 offset, qint64 size) const
     const auto inside = [&](qint64 start, qint64 length) { return offset >= start && offset + size <= start + length; };
     for (const RegionTable &region : tables().regions)
         if (inside(region.map.offset, MapBytes))
+            return true;
+    for (const ByteRange &place : graphicsPlaces_)
+        if (inside(place.offset, place.size))
             return true;
     const qint64 entry0 = tables().locationTable.offset;
     if (offset < entry0)
@@ -46,6 +50,11 @@ bool RomImage::write(qint64 offset, std::span<const quint8> data)
         return false;
     std::memcpy(bytes_.data() + offset, data.data(), data.size());
     return true;
+}
+
+void RomImage::allowGraphicsWrites(std::vector<ByteRange> places)
+{
+    graphicsPlaces_ = std::move(places);
 }
 
 int RegionCount(const RomImage &rom)

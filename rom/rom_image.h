@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 #include <span>
+#include <vector>
 
 namespace zol {
 
@@ -15,6 +16,12 @@ struct ImageLayout {
     Version version = Version::Or;
     Language language = Language::French;
     TownMapTables tables;
+};
+
+// A run of bytes of an image.
+struct ByteRange {
+    qint64 offset = 0;
+    qint64 size = 0;
 };
 
 // A cartridge image held in memory, read and written at absolute byte offsets.
@@ -32,9 +39,12 @@ public:
     // Copies the bytes at offset into out; returns how many the image had (fewer past its end).
     qsizetype read(qint64 offset, std::span<quint8> out) const;
     // Writes data at offset; false, writing nothing, when any byte would fall outside the
-    // image or outside the tables the editor writes: the region maps and the location entries'
-    // coordinates.
+    // image or outside the tables the editor writes: the region maps, the location entries'
+    // coordinates, and the town map graphics once they were found.
     [[nodiscard]] bool write(qint64 offset, std::span<const quint8> data);
+    // The places of the town map's graphics found in the image (its compressed tiles as long
+    // as the stream read there, the palette map, the colour sets): each may be written within.
+    void allowGraphicsWrites(std::vector<ByteRange> places);
 
 private:
     bool isWritable(qint64 offset, qint64 size) const;
@@ -42,6 +52,7 @@ private:
     QString path_;
     QByteArray bytes_;
     ImageLayout layout_;
+    std::vector<ByteRange> graphicsPlaces_;
 };
 
 // The image's own layout: every read and write of its tables goes through these.

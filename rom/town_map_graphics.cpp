@@ -2,6 +2,7 @@
 
 #include "rom/code_pattern.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -16,10 +17,9 @@ template <typename Value>
 using Reading = std::optional<std::variant<Value, QString>>;
 
 template <typename Value>
-Reading<Value> ReadAll(std::span<const quint8> image, const char *code, const QString &notOnePlace,
-                       const std::function<std::optional<Value>(qint64)> &read)
+Reading<Value> ReadAllAt(const std::vector<qint64> &matches, const QString &notOnePlace,
+                         const std::function<std::optional<Value>(qint64)> &read)
 {
-    const std::vector<qint64> matches = CodePattern(code).findIn(image);
     if (matches.empty())
         return std::nullopt;
     return ReadAgreeing<Value, QString>(matches, notOnePlace, [&](qint64 match) -> std::variant<Value, QString> {
@@ -27,6 +27,13 @@ Reading<Value> ReadAll(std::span<const quint8> image, const char *code, const QS
             return *value;
         return notOnePlace;
     });
+}
+
+template <typename Value>
+Reading<Value> ReadAll(std::span<const quint8> image, const char *code, const QString &notOnePlace,
+                       const std::function<std::optional<Value>(qint64)> &read)
+{
+    return ReadAllAt<Value>(CodePattern(code).findIn(image), notOnePlace, read);
 }
 
 // The offset of the pointer at `at` into the bank given by the byte at `bankAt`.
@@ -42,18 +49,20 @@ std::optional<qint64> PointerInBank(std::span<const quint8> image, qint64 at, qi
 struct Tiles {
     qint64 offset = 0;
     int count = 0;
-    bool operator==(const Tiles &) const = default;
 };
 
+// Loaders that point to the same stream agree, whatever number of its tiles each asks for:
+// a hack may load the map's tiles with more graphics after them in one stream.
 std::variant<Tiles, QString> FindTiles(std::span<const quint8> image)
 {
     const QString notOnePlace = QStringLiteral("le code qui charge les tiles de la carte ne désigne pas un seul endroit");
-    const auto first = ReadAll<Tiles>(image, TileLoaderCode, notOnePlace, [&](qint64 match) -> std::optional<Tiles> {
-        const auto offset = PointerInBank(image, match + TileLoaderPointer, match + TileLoaderBank);
-        if (!offset)
-            return std::nullopt;
-        return Tiles{*offset, image[match + TileLoaderCount]};
+    const std::vector<qint64> loaders = CodePattern(TileLoaderCode).findIn(image);
+    const auto first = ReadAllAt<qint64>(loaders, notOnePlace, [&](qint64 match) {
+        return PointerInBank(image, match + TileLoaderPointer, match + TileLoaderBank);
     });
+    int count = 0;
+    for (const qint64 match : loaders)
+        count = std::max<int>(count, image[match + TileLoaderCount]);
     const auto second = ReadAll<qint64>(image, SecondTileLoaderCode, notOnePlace, [&](qint64 match) {
         return PointerInBank(image, match + SecondTileLoaderPointer, match + SecondTileLoaderBank);
     });
@@ -65,7 +74,7 @@ std::variant<Tiles, QString> FindTiles(std::span<const quint8> image)
             return *reason;
     if (!first)
         return Tiles{std::get<qint64>(*second), MinTileCount};
-    const Tiles &tiles = std::get<Tiles>(*first);
+    const Tiles tiles{std::get<qint64>(*first), count};
     if (second && tiles.offset != std::get<qint64>(*second))
         return QStringLiteral("les deux codes qui chargent les tiles de la carte ne désignent pas le même endroit");
     if (tiles.count < MinTileCount)

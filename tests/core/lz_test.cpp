@@ -277,3 +277,55 @@ TEST(LzCompression, TheDemoTilesAreStoredWithEveryCommand)
 }
 
 }  // namespace
+
+namespace {
+
+// Bytes 1, 2, 3...: nothing in them repeats, mirrors or alternates.
+Bytes Counting(int size)
+{
+    Bytes bytes;
+    for (int i = 1; i <= size; ++i)
+        bytes.push_back(quint8(i));
+    return bytes;
+}
+
+struct ShortestCase {
+    const char *name;
+    Bytes (*data)();
+    size_t streamBytes;
+};
+
+void PrintTo(const ShortestCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class LzShortest : public testing::TestWithParam<ShortestCase> {};
+
+// The stream is as short as the format allows, end byte included.
+TEST_P(LzShortest, TakesTheFewestBytes)
+{
+    const Bytes data = GetParam().data();
+    const Bytes stream = CompressLz(data);
+    EXPECT_EQ(Decompressed(stream), data);
+    EXPECT_EQ(stream.size(), GetParam().streamBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Data, LzShortest,
+    testing::Values(
+        ShortestCase{"Empty", [] { return Bytes{}; }, 1},
+        ShortestCase{"ZerosAtTheLimit", [] { return Times(LzMaxOutput, 0); }, 4 * 2 + 1},
+        ShortestCase{"RunOneOverShort", [] { return Times(33, 0x55); }, 2 + 1 + 1},
+        ShortestCase{"NoRepeats32", [] { return Counting(32); }, 1 + 32 + 1},
+        ShortestCase{"NoRepeats33", [] { return Counting(33); }, 2 + 33 + 1},
+        ShortestCase{"NoRepeatsAtTheLongLimit", [] { return Counting(255); }, 2 + 255 + 1},
+        // A literal 9, the alternation, the run, and one copy of the first five bytes.
+        ShortestCase{"LiteralLongerToCopyLater",
+                     [] { return Concat({{9, 1, 2, 1, 2}, Times(6, 3), {9, 1, 2, 1, 2}}); },
+                     1 + 2 + 1 + 1 + 2 + 1 + 1 + 1},
+        ShortestCase{"RepeatedTileRows", [] { return Concat({Counting(16), Counting(16), Counting(16)}); },
+                     1 + 16 + 2 + 1}),
+    [](const testing::TestParamInfo<ShortestCase> &info) { return std::string(info.param.name); });
+
+}  // namespace
