@@ -14,5 +14,8 @@ int SetLocation(const QStringList &arguments);
 int Tiles(const QStringList &arguments);
 int ExportLocations(const QStringList &arguments);
 int ImportLocations(const QStringList &arguments);
+int ImportTiles(const QStringList &arguments);
+int Colours(const QStringList &arguments);
+int SetColour(const QStringList &arguments);
 
 }  // namespace cli
