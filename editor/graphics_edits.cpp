@@ -90,6 +90,18 @@ QString TilesTooLongText(qsizetype over, qsizetype room)
         .arg(room);
 }
 
+QString PaletteName(int palette)
+{
+    static const QStringList names = {QStringLiteral("Bordure"), QStringLiteral("Terre"), QStringLiteral("Montagne"),
+                                      QStringLiteral("Ville"),   QStringLiteral("Lieu"),  QStringLiteral("Lieu en montagne")};
+    return QStringLiteral("%1 : %2").arg(palette).arg(names.value(palette));
+}
+
+QString ColourSetTitle(int set)
+{
+    return set == 0 ? QStringLiteral("Couleurs du joueur") : QStringLiteral("Couleurs de la joueuse");
+}
+
 std::vector<quint8> EncodeColourSet(const ColourSet &set)
 {
     std::vector<quint8> bytes;

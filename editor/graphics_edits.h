@@ -39,6 +39,11 @@ std::vector<ByteRange> GraphicsPlaces(const MapGraphics &graphics);
 // their stream had.
 QString TilesTooLongText(qsizetype over, qsizetype room);
 
+// What the games use a palette for, to name it: "Terre" for palette 1.
+QString PaletteName(int palette);
+// "Couleurs du joueur" for set 0, "Couleurs de la joueuse" for Cristal's second.
+QString ColourSetTitle(int set);
+
 // The bytes a colour set takes in the image, in the game's order.
 std::vector<quint8> EncodeColourSet(const ColourSet &set);
 
