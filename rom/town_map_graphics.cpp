@@ -17,8 +17,8 @@ template <typename Value>
 using Reading = std::optional<std::variant<Value, QString>>;
 
 template <typename Value>
-Reading<Value> ReadAllAt(const std::vector<qint64> &matches, const QString &notOnePlace,
-                         const std::function<std::optional<Value>(qint64)> &read)
+Reading<Value> ReadAll(const std::vector<qint64> &matches, const QString &notOnePlace,
+                       const std::function<std::optional<Value>(qint64)> &read)
 {
     if (matches.empty())
         return std::nullopt;
@@ -29,11 +29,19 @@ Reading<Value> ReadAllAt(const std::vector<qint64> &matches, const QString &notO
     });
 }
 
-template <typename Value>
-Reading<Value> ReadAll(std::span<const quint8> image, const char *code, const QString &notOnePlace,
-                       const std::function<std::optional<Value>(qint64)> &read)
+// Where each piece of code matched, found in one pass over the image.
+struct CodeMatches {
+    std::vector<qint64> tileLoader, secondTileLoader, paletteMap, cristalColours, orArgentColours;
+};
+
+CodeMatches FindCode(std::span<const quint8> image)
 {
-    return ReadAllAt<Value>(CodePattern(code).findIn(image), notOnePlace, read);
+    static const CodePattern patterns[] = {CodePattern(TileLoaderCode), CodePattern(SecondTileLoaderCode),
+                                           CodePattern(PaletteMapCode), CodePattern(CristalColoursCode),
+                                           CodePattern(OrArgentColoursCode)};
+    static const CodePattern *const all[] = {&patterns[0], &patterns[1], &patterns[2], &patterns[3], &patterns[4]};
+    auto found = FindEach(all, image);
+    return {std::move(found[0]), std::move(found[1]), std::move(found[2]), std::move(found[3]), std::move(found[4])};
 }
 
 // The offset of the pointer at `at` into the bank given by the byte at `bankAt`.
@@ -53,17 +61,17 @@ struct Tiles {
 
 // Loaders that point to the same stream agree, whatever number of its tiles each asks for:
 // a hack may load the map's tiles with more graphics after them in one stream.
-std::variant<Tiles, QString> FindTiles(std::span<const quint8> image)
+std::variant<Tiles, QString> FindTiles(std::span<const quint8> image, const CodeMatches &code)
 {
     const QString notOnePlace = QStringLiteral("le code qui charge les tiles de la carte ne désigne pas un seul endroit");
-    const std::vector<qint64> loaders = CodePattern(TileLoaderCode).findIn(image);
-    const auto first = ReadAllAt<qint64>(loaders, notOnePlace, [&](qint64 match) {
+    const std::vector<qint64> &loaders = code.tileLoader;
+    const auto first = ReadAll<qint64>(loaders, notOnePlace, [&](qint64 match) {
         return PointerInBank(image, match + TileLoaderPointer, match + TileLoaderBank);
     });
     int count = 0;
     for (const qint64 match : loaders)
         count = std::max<int>(count, image[match + TileLoaderCount]);
-    const auto second = ReadAll<qint64>(image, SecondTileLoaderCode, notOnePlace, [&](qint64 match) {
+    const auto second = ReadAll<qint64>(code.secondTileLoader, notOnePlace, [&](qint64 match) {
         return PointerInBank(image, match + SecondTileLoaderPointer, match + SecondTileLoaderBank);
     });
     if (!first && !second)
@@ -88,10 +96,10 @@ struct PaletteMap {
     bool operator==(const PaletteMap &) const = default;
 };
 
-std::variant<PaletteMap, QString> FindPaletteMap(std::span<const quint8> image)
+std::variant<PaletteMap, QString> FindPaletteMap(std::span<const quint8> image, const CodeMatches &code)
 {
     const auto found = ReadAll<PaletteMap>(
-        image, PaletteMapCode, QStringLiteral("le code qui lit les palettes des tiles ne désigne pas un seul endroit"),
+        code.paletteMap, QStringLiteral("le code qui lit les palettes des tiles ne désigne pas un seul endroit"),
         [&](qint64 match) -> std::optional<PaletteMap> {
             const auto offset = PointerAt(image, match + PaletteMapPointer);
             if (!offset)
@@ -109,17 +117,17 @@ struct Colours {
     bool operator==(const Colours &) const = default;
 };
 
-std::variant<Colours, QString> FindColours(std::span<const quint8> image)
+std::variant<Colours, QString> FindColours(std::span<const quint8> image, const CodeMatches &code)
 {
     const QString notOnePlace = QStringLiteral("le code qui charge les couleurs de la carte ne désigne pas un seul endroit");
-    const auto cristal = ReadAll<Colours>(image, CristalColoursCode, notOnePlace, [&](qint64 match) -> std::optional<Colours> {
+    const auto cristal = ReadAll<Colours>(code.cristalColours, notOnePlace, [&](qint64 match) -> std::optional<Colours> {
         const auto first = PointerAt(image, match + CristalColoursPointer);
         const auto girl = PointerAt(image, match + CristalGirlColoursPointer);
         if (!first || !girl)
             return std::nullopt;
         return Colours{*first, *girl};
     });
-    const auto orArgent = ReadAll<Colours>(image, OrArgentColoursCode, notOnePlace, [&](qint64 match) -> std::optional<Colours> {
+    const auto orArgent = ReadAll<Colours>(code.orArgentColours, notOnePlace, [&](qint64 match) -> std::optional<Colours> {
         const auto first = PointerAt(image, match + OrArgentColoursPointer);
         if (!first)
             return std::nullopt;
@@ -136,13 +144,14 @@ std::variant<Colours, QString> FindColours(std::span<const quint8> image)
 
 std::variant<TownMapGraphicsPlaces, QString> FindTownMapGraphics(std::span<const quint8> image)
 {
-    const auto tiles = FindTiles(image);
+    const CodeMatches code = FindCode(image);
+    const auto tiles = FindTiles(image, code);
     if (const auto *reason = std::get_if<QString>(&tiles))
         return *reason;
-    const auto paletteMap = FindPaletteMap(image);
+    const auto paletteMap = FindPaletteMap(image, code);
     if (const auto *reason = std::get_if<QString>(&paletteMap))
         return *reason;
-    const auto colours = FindColours(image);
+    const auto colours = FindColours(image, code);
     if (const auto *reason = std::get_if<QString>(&colours))
         return *reason;
     const auto &t = std::get<Tiles>(tiles);
