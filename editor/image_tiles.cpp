@@ -4,6 +4,7 @@
 #include "rom/town_map_graphics.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 namespace zol {
@@ -62,13 +63,19 @@ QRgb DecodeColour(quint16 word)
     return qRgb(channel(0), channel(5), channel(10));
 }
 
+// Drawn every time the image's tiles are read or edited, twice for Cristal: each game pixel's
+// colour is looked up once, and each doubled row copied whole.
 QImage DrawTile(const TileShades &shades, const std::array<QRgb, ColoursPerPalette> &palette)
 {
     QImage tile(TileSize, TileSize, QImage::Format_RGB32);
-    for (int y = 0; y < TileSize; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(tile.scanLine(y));
+    uchar *const bits = tile.bits();
+    const qsizetype stride = tile.bytesPerLine();
+    for (int row = 0; row < TilePixelsAcross; ++row) {
+        auto *line = reinterpret_cast<QRgb *>(bits + row * PixelScale * stride);
         for (int x = 0; x < TileSize; ++x)
-            line[x] = palette[shades[(y / PixelScale) * TilePixelsAcross + x / PixelScale]];
+            line[x] = palette[shades[row * TilePixelsAcross + x / PixelScale]];
+        for (int copy = 1; copy < PixelScale; ++copy)
+            std::memcpy(bits + (row * PixelScale + copy) * stride, line, TileSize * sizeof(QRgb));
     }
     return tile;
 }
