@@ -57,6 +57,8 @@ public:
     explicit Parser(std::span<const quint8> data)
         : data_(data), n_(int(data.size())), cost_(size_t(n_) + 1, 0), step_(size_t(n_))
     {
+        for (const quint8 byte : data)
+            reversedData_.push_back(ReversedBits(byte));
         for (auto &row : rows_)
             row.assign(size_t(n_) + 1, 0);
         for (auto &row : nextRows_)
@@ -70,27 +72,33 @@ public:
             zeros = data_[at] == 0 ? zeros + 1 : 0;
             repeats = at + 1 < n_ && data_[at + 1] == data_[at] ? repeats + 1 : 1;
             alternating = at + 2 < n_ && data_[at + 2] == data_[at] ? alternating + 1 : 0;
-            updateCopies(at);
-            choose(at, zeros, repeats, std::min(n_ - at, alternating + 2));
+            choose(at, zeros, repeats, std::min(n_ - at, alternating + 2), updateCopies(at));
         }
         return written();
     }
 
 private:
-    // The copy lengths at position `at` from every earlier source, from those at at + 1.
-    void updateCopies(int at)
+    // The copy lengths at position `at` from every earlier source, from those at at + 1, and
+    // the longest of each kind.
+    std::array<CopyReach, CopyCommands.size()> updateCopies(int at)
     {
         std::swap(rows_, nextRows_);
         auto &copy = rows_[0], &reversed = rows_[1], &backwards = rows_[2];
         const auto &nextCopy = nextRows_[0], &nextReversed = nextRows_[1], &nextBackwards = nextRows_[2];
         const quint8 byte = data_[at];
+        std::array<CopyReach, CopyCommands.size()> reach;
         for (int source = 0; source < at; ++source) {
             const quint8 from = data_[source];
+            const bool relative = at - source <= RelativeReach;
             copy[source] = from == byte ? std::min(nextCopy[source + 1] + 1, LzLongMax) : 0;
-            reversed[source] = ReversedBits(from) == byte ? std::min(nextReversed[source + 1] + 1, LzLongMax) : 0;
+            reversed[source] = reversedData_[size_t(source)] == byte ? std::min(nextReversed[source + 1] + 1, LzLongMax) : 0;
             backwards[source] =
                 from == byte ? std::min((source > 0 ? nextBackwards[source - 1] : 0) + 1, LzLongMax) : 0;
+            reach[0].offer(copy[source], source, relative);
+            reach[1].offer(reversed[source], source, relative);
+            reach[2].offer(backwards[source], source, relative);
         }
+        return reach;
     }
 
     void offer(int at, Step step, int operandBytes)
@@ -108,7 +116,8 @@ private:
             offer(at, {command, length}, operandBytes);
     }
 
-    void choose(int at, int zeros, int repeats, int alternating)
+    void choose(int at, int zeros, int repeats, int alternating,
+                const std::array<CopyReach, CopyCommands.size()> &copies)
     {
         best_ = std::numeric_limits<int>::max();
         for (int length = 1; length <= std::min(n_ - at, LzLongMax); ++length)
@@ -117,9 +126,7 @@ private:
         offerLengths(at, LzCommand::Repeat, repeats, 1);
         offerLengths(at, LzCommand::Alternate, alternating, 2);
         for (size_t kind = 0; kind < CopyCommands.size(); ++kind) {
-            CopyReach reach;
-            for (int source = 0; source < at; ++source)
-                reach.offer(rows_[kind][source], source, at - source <= RelativeReach);
+            const CopyReach &reach = copies[kind];
             for (int length = 1; length <= reach.anyLength; ++length) {
                 const bool relative = length <= reach.relativeLength;
                 offer(at, {CopyCommands[kind], length, relative ? reach.relativeSource : reach.anySource, relative},
@@ -175,6 +182,7 @@ private:
     }
 
     std::span<const quint8> data_;
+    std::vector<quint8> reversedData_;  // each byte of the data with its bits reversed
     const int n_;
     // The cheapest stream for the data from each position, end byte left out.
     std::vector<int> cost_;

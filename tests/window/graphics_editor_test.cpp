@@ -160,9 +160,10 @@ TEST_F(GraphicsEditor, APaletteChoiceRedrawsTheTileAndIsSaved)
     const QImage now = paletteTile(Label);
     for (int y = 0; y < TileSize; ++y)
         for (int x = 0; x < TileSize; ++x)
-            for (int shade = 0; shade < 4; ++shade)
+            for (int shade = 0; shade < 4; ++shade) {
                 if (drawn.pixel(x, y) == colour(0, before, shade))
                     EXPECT_EQ(now.pixel(x, y), colour(0, chosen, shade)) << x << "," << y;
+            }
     EXPECT_EQ(mapCellOf(Label), now);
     const QByteArray image = saved();
     EXPECT_EQ(quint8(image[DemoPaletteMapOffset + Label / 2]) & 0xF, chosen);
@@ -208,6 +209,36 @@ TEST_F(GraphicsEditor, ADoubleClickOnAPaletteTileEditsIt)
     QTest::mouseDClick(widget("TileBox1"), Qt::LeftButton, Qt::NoModifier, PaletteTileOrigin(0x18) + QPoint(4, 4));
     EXPECT_EQ(dialogs->modalRuns, 1);
     EXPECT_EQ(title, QStringLiteral("Tile $18"));
+}
+
+}  // namespace
+
+namespace {
+
+// A hack keeping 128 tiles in one stream, read by two loaders asking 50 and 96 of them: its
+// map is drawn with its own tiles, the same as the demo's, and they can be edited.
+TEST_F(GraphicsEditor, AHacksStreamOfTwoLoadersGivesItsTiles)
+{
+    DemoOptions options{Version::Or};
+    options.hackTiles = true;
+    rom = MakeDemoRom(options);
+    path = WriteFile(dir, QStringLiteral("hack.gbc"), rom);
+    dialogs->romToOpen = path;
+    action("Open1")->trigger();
+    chooseRegion(Johto);
+    emit control<QMenu>("View1")->aboutToShow();
+    ASSERT_TRUE(action("ImageTiles1")->isEnabled()) << action("ImageTiles1")->toolTip().toStdString();
+    action("ImageTiles1")->trigger();
+    const QImage hackScreen = screen();
+    EXPECT_TRUE(action("EditTile1")->isEnabled());
+
+    auto fake = std::make_unique<FakeDialogs>();
+    dialogs = fake.get();
+    window = std::make_unique<TMainForm>(std::move(fake));
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    openDemo(Version::Or);
+    EXPECT_EQ(screen(), hackScreen) << "the map's tiles are the stream's first 48";
 }
 
 }  // namespace
