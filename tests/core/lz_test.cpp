@@ -181,11 +181,24 @@ Bytes Backwards(const Bytes &block)
     return Bytes(block.rbegin(), block.rend());
 }
 
-Bytes DemoTileData()
+Bytes DemoTileData(const DemoOptions &options)
 {
-    const QByteArray rom = MakeDemoRom(Version::Or);
+    const QByteArray rom = MakeDemoRom(options);
     const auto *image = reinterpret_cast<const quint8 *>(rom.constData());
     return Decompressed(Bytes(image + DemoTilesOffset, image + rom.size()));
+}
+
+Bytes DemoTileData()
+{
+    return DemoTileData(DemoOptions{Version::Or});
+}
+
+// A hack's stream: the map's tiles and other graphics after them, 128 tiles in all.
+Bytes DemoHackTileData()
+{
+    DemoOptions options{Version::Cristal};
+    options.hackTiles = true;
+    return DemoTileData(options);
 }
 
 struct RoundTripCase {
@@ -249,7 +262,8 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"ReversedBitBlock1025", [] { return Concat({Random(1025), BitsReversed(Random(1025))}); }},
         RoundTripCase{"BackwardsBlock33", [] { return Concat({Random(33), Backwards(Random(33))}); }},
         RoundTripCase{"BackwardsBlock1025", [] { return Concat({Random(1025), Backwards(Random(1025))}); }},
-        RoundTripCase{"DemoTiles", DemoTileData}),
+        RoundTripCase{"DemoTiles", DemoTileData},
+        RoundTripCase{"DemoHackTiles", DemoHackTileData}),
     [](const testing::TestParamInfo<RoundTripCase> &info) { return std::string(info.param.name); });
 
 TEST(LzCompression, UsesEveryCommandAndBothSources)
