@@ -3,11 +3,14 @@
 // memory an open image holds.
 #include "bench/floors.h"
 #include "bench/paired.h"
+#include "demo/demo_graphics.h"
 #include "demo/demo_rom.h"
 #include "editor/palette.h"
 #include "editor/status_text.h"
 #include "editor/tileset.h"
 #include "rom/cartridge_header.h"
+#include "rom/lz.h"
+#include "rom/lz_encode.h"
 #include "rom/rom_file.h"
 #include "shell/application.h"
 #include "shell/main_form.h"
@@ -215,6 +218,33 @@ void MeasureOpenImageTiles(const QTemporaryDir &dir)
     QSettings().remove(QStringLiteral("view/imageTiles"));
 }
 
+// Compressing the map's tiles as a save does, with the shortest stream searched for, against
+// decoding that stream. The action's own time must stay below one screen refresh.
+void MeasureCompress()
+{
+    constexpr int CompressionsPerBatch = 20;
+    const QByteArray image = MakeDemoRom(Version::Cristal);
+    const auto *bytes = reinterpret_cast<const quint8 *>(image.constData());
+    const std::span<const quint8> stream(bytes + DemoTilesOffset, bytes + image.size());
+    const std::vector<quint8> tiles = std::get<LzDecoded>(DecompressLz(stream)).bytes;
+    const PairedResult result = MeasurePaired(
+        Repetitions,
+        [&] {
+            return TimeBatch(CompressionsPerBatch, [&] {
+                if (!std::holds_alternative<LzDecoded>(DecompressLz(stream)))
+                    qFatal("the demo's tiles were not decoded");
+            });
+        },
+        [&] {
+            return TimeBatch(CompressionsPerBatch, [&] {
+                if (CompressLz(tiles).empty())
+                    qFatal("the demo's tiles were not compressed");
+            });
+        });
+    PrintResult("compress", result, CompressionsPerBatch);
+    PrintRatioLine("compress", result.ratio);
+}
+
 // Finding and checking the town map's tables of an image in memory, against reading it.
 void MeasureLocate(const QTemporaryDir &dir)
 {
@@ -398,6 +428,12 @@ void MeasureSave(const QTemporaryDir &dir)
 
 }  // namespace
 
+// Whether a measure runs: all of them when no name is given on the command line.
+bool Wanted(const QStringList &names, const char *name)
+{
+    return names.isEmpty() || names.contains(QLatin1String(name));
+}
+
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -412,16 +448,24 @@ int main(int argc, char **argv)
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
     const QString rom = WriteFile(dir, QStringLiteral("paint.gbc"), MakeTestRom('G'));
 
-    MeasureLocate(dir);
-    MeasureOpen(dir);
-    MeasureOpenImageTiles(dir);
-    MeasureOpenImageMemory(dir);
-    {
+    const QStringList names = QApplication::arguments().mid(1);
+    if (Wanted(names, "locate"))
+        MeasureLocate(dir);
+    if (Wanted(names, "open"))
+        MeasureOpen(dir);
+    if (Wanted(names, "open-image-tiles"))
+        MeasureOpenImageTiles(dir);
+    if (Wanted(names, "compress"))
+        MeasureCompress();
+    if (Wanted(names, "memory"))
+        MeasureOpenImageMemory(dir);
+    if (Wanted(names, "paint")) {
         PaintBench paint(rom);
         paint.measure("paint-new-cell", SnakeCellCentre);
         paint.measure("paint-same-cell", InsideOneCell);
         paint.measureStatusText();
     }
-    MeasureSave(dir);
+    if (Wanted(names, "save"))
+        MeasureSave(dir);
     return 0;
 }

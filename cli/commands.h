@@ -15,5 +15,8 @@ int RenameArea(const QStringList &arguments);
 int Tiles(const QStringList &arguments);
 int ExportLocations(const QStringList &arguments);
 int ImportLocations(const QStringList &arguments);
+int ImportTiles(const QStringList &arguments);
+int Colours(const QStringList &arguments);
+int SetColour(const QStringList &arguments);
 
 }  // namespace cli

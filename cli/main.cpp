@@ -27,6 +27,10 @@ constexpr Command Commands[] = {
     {"export-locations", "réécrit les positions d'un fichier landmarks.asm de désassemblage", cli::ExportLocations},
     {"import-locations", "copie les positions d'un fichier landmarks.asm dans l'image et la sauve",
      cli::ImportLocations},
+    {"import-tiles", "copie dans l'image les tiles d'une image BMP ou PNG rangée comme tiles l'écrit et la sauve",
+     cli::ImportTiles},
+    {"colours", "liste les couleurs des palettes de la carte", cli::Colours},
+    {"set-colour", "change une couleur d'une palette de la carte et sauve l'image", cli::SetColour},
 };
 
 QString ProgramDescription()

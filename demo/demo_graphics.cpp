@@ -65,9 +65,22 @@ std::vector<quint8> TileBytesOf(const SourceTiles &tiles)
     return bytes;
 }
 
-QByteArray PaletteMapOf(const SourceTiles &tiles)
+// The graphics a hack keeps after the map's tiles: bytes of no use to the map, all distinct
+// from one tile to the next so that any one lost shows.
+std::vector<quint8> HackExtraTileBytes()
+{
+    std::vector<quint8> bytes;
+    for (int at = 0; at < (DemoHackTileCount - TileCount) * TileBytes; ++at)
+        bytes.push_back(quint8(at * 37 + at / 251));
+    return bytes;
+}
+
+QByteArray PaletteMapOf(const SourceTiles &tiles, bool hackShape)
 {
     QByteArray map(TileCount / 2, 0);
+    if (hackShape)
+        map.append(QByteArray((DemoHackPaletteThreshold + 1) / 2 - map.size(),
+                              char(DemoHackExtraPalette | DemoHackExtraPalette << 4)));
     for (int tile = 0; tile < TileCount; ++tile)
         map[tile / 2] = char(map[tile / 2] | tiles[tile].palette << (4 * (tile % 2)));
     return map;
@@ -102,12 +115,24 @@ void PutPointer(QByteArray &code, int at, qint64 target)
     code[at + 1] = char(pointer >> 8);
 }
 
-void PutTileLoaders(QByteArray &rom)
+QByteArray TileLoader(int count)
 {
-    QByteArray first = Code(TileLoaderCode);
-    PutPointer(first, TileLoaderPointer, DemoTilesOffset);
-    first[TileLoaderCount] = char(TileCount);
-    first[TileLoaderBank] = char(BankOf(DemoTilesOffset));
+    QByteArray loader = Code(TileLoaderCode);
+    PutPointer(loader, TileLoaderPointer, DemoTilesOffset);
+    loader[TileLoaderCount] = char(count);
+    loader[TileLoaderBank] = char(BankOf(DemoTilesOffset));
+    return loader;
+}
+
+void PutTileLoaders(QByteArray &rom, bool hackShape)
+{
+    if (hackShape) {
+        rom.replace(DemoTileLoaderOffset, TileLoader(DemoHackLoaderCounts[0]).size(), TileLoader(DemoHackLoaderCounts[0]));
+        rom.replace(DemoSecondTileLoaderOffset, TileLoader(DemoHackLoaderCounts[1]).size(),
+                    TileLoader(DemoHackLoaderCounts[1]));
+        return;
+    }
+    const QByteArray first = TileLoader(TileCount);
     rom.replace(DemoTileLoaderOffset, first.size(), first);
 
     QByteArray second = Code(SecondTileLoaderCode);
@@ -116,13 +141,13 @@ void PutTileLoaders(QByteArray &rom)
     rom.replace(DemoSecondTileLoaderOffset, second.size(), second);
 }
 
-void PutPaletteMap(QByteArray &rom, const SourceTiles &tiles)
+void PutPaletteMap(QByteArray &rom, const SourceTiles &tiles, bool hackShape)
 {
     QByteArray code = Code(PaletteMapCode);
-    code[PaletteMapThreshold] = char(DemoPaletteThreshold);
+    code[PaletteMapThreshold] = char(hackShape ? DemoHackPaletteThreshold : DemoPaletteThreshold);
     PutPointer(code, PaletteMapPointer, DemoPaletteMapOffset);
     rom.replace(DemoPaletteMapCodeOffset, code.size(), code);
-    const QByteArray map = PaletteMapOf(tiles);
+    const QByteArray map = PaletteMapOf(tiles, hackShape);
     rom.replace(DemoPaletteMapOffset, map.size(), map);
 }
 
@@ -146,14 +171,19 @@ void PutColours(QByteArray &rom, Version version)
 
 }  // namespace
 
-void PutDemoGraphics(QByteArray &rom, Version version)
+void PutDemoGraphics(QByteArray &rom, Version version, bool hackShape)
 {
     const SourceTiles tiles = DemoSourceTiles();
-    const std::vector<quint8> compressed = CompressLz(TileBytesOf(tiles));
+    std::vector<quint8> tileBytes = TileBytesOf(tiles);
+    if (hackShape) {
+        const std::vector<quint8> extra = HackExtraTileBytes();
+        tileBytes.insert(tileBytes.end(), extra.begin(), extra.end());
+    }
+    const std::vector<quint8> compressed = CompressLz(tileBytes);
     rom.replace(DemoTilesOffset, qsizetype(compressed.size()),
                 QByteArray(reinterpret_cast<const char *>(compressed.data()), qsizetype(compressed.size())));
-    PutTileLoaders(rom);
-    PutPaletteMap(rom, tiles);
+    PutTileLoaders(rom, hackShape);
+    PutPaletteMap(rom, tiles, hackShape);
     PutColours(rom, version);
 }
 

@@ -26,7 +26,16 @@ inline constexpr quint8 DemoPaletteThreshold = 0x60;
 inline constexpr int DemoSea[3] = {6, 12, 26};
 inline constexpr int DemoGirlSea[3] = {10, 18, 30};
 
-// Writes the graphics and their code; a Cristal image gets the second colour set too.
-void PutDemoGraphics(QByteArray &rom, Version version);
+// The shape of a hack that keeps 128 tiles in one stream, the map's 48 then other graphics:
+// two loaders ask for 50 and 96 of them, and the palette map is read up to tile $7F.
+inline constexpr int DemoHackTileCount = 128;
+inline constexpr int DemoHackLoaderCounts[2] = {50, 96};
+inline constexpr quint8 DemoHackPaletteThreshold = 0x7F;
+// The palette the hack's map gives each tile past the map's 48.
+inline constexpr int DemoHackExtraPalette = 2;
+
+// Writes the graphics and their code; a Cristal image gets the second colour set too, and
+// `hackShape` stores them as such a hack does.
+void PutDemoGraphics(QByteArray &rom, Version version, bool hackShape = false);
 
 }  // namespace zol

@@ -104,7 +104,7 @@ QByteArray MakeDemoRom(const DemoOptions &options)
     PutMap(rom, tables.kantoMap, Kanto);
     PutLocations(rom, options, tables.locationTable);
     PutTownMapCode(rom, tables);
-    PutDemoGraphics(rom, options.version);
+    PutDemoGraphics(rom, options.version, options.hackTiles);
     WriteGameBoyHeader(rom);
     return rom;
 }

@@ -16,6 +16,8 @@ struct DemoOptions {
     Language language = Language::French;
     // The maps and the location table elsewhere in their banks than the French games hold them.
     bool movedTables = false;
+    // The town map's tiles stored as a hack stores them: 128 in one stream, two loaders.
+    bool hackTiles = false;
 };
 
 QByteArray MakeDemoRom(Version version);

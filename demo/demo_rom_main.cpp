@@ -25,13 +25,15 @@ std::optional<zol::Version> VersionNamed(const QString &name)
 }
 
 // The options after the version: a language's game-code letter (F, E, D, I, S) and
-// "deplacee" for tables moved within their banks.
+// "deplacee" for tables moved within their banks, "128tiles" for a hack's tiles.
 std::optional<zol::DemoOptions> OptionsNamed(zol::Version version, const QStringList &names)
 {
     zol::DemoOptions options{version};
     for (const QString &name : names) {
         if (name == QLatin1String("deplacee"))
             options.movedTables = true;
+        else if (name == QLatin1String("128tiles"))
+            options.hackTiles = true;
         else if (name.size() == 1 && name[0].isUpper())
             options.language = zol::LanguageFromByte(quint8(name[0].toLatin1()));
         else
@@ -70,6 +72,10 @@ int main(int argc, char *argv[])
                                  QStringLiteral("[F|E|D|I|S]"));
     parser.addPositionalArgument(QStringLiteral("deplacee"),
                                  QStringLiteral("déplace les tables dans leurs banques"), QStringLiteral("[deplacee]"));
+    parser.addPositionalArgument(QStringLiteral("128tiles"),
+                                 QStringLiteral("range les tiles de la carte comme un hack : 128 tiles en un flux, "
+                                                "lues par deux chargeurs"),
+                                 QStringLiteral("[128tiles]"));
     if (!parser.parse(QCoreApplication::arguments()))
         return Refuse(parser.errorText());
     QTextStream out(stdout);
@@ -84,7 +90,7 @@ int main(int argc, char *argv[])
     const QStringList arguments = parser.positionalArguments();
     if (arguments.isEmpty())
         return Refuse(QStringLiteral("il manque le fichier à écrire."));
-    if (arguments.size() > 4)
+    if (arguments.size() > 5)
         return Refuse(QStringLiteral("trop d'arguments."));
     // Such a name is most likely an option mistyped; "./-nom" still writes it.
     if (arguments[0].startsWith(QLatin1Char('-')))
@@ -94,7 +100,7 @@ int main(int argc, char *argv[])
         return Refuse(QStringLiteral("version inconnue « %1 » : or, argent ou cristal.").arg(arguments[1]));
     const auto options = OptionsNamed(*gameVersion, arguments.mid(2));
     if (!options)
-        return Refuse(QStringLiteral("option inconnue parmi « %1 » : une lettre de langue ou deplacee.")
+        return Refuse(QStringLiteral("option inconnue parmi « %1 » : une lettre de langue, deplacee ou 128tiles.")
                           .arg(arguments.mid(2).join(QLatin1Char(' '))));
     if (const auto error = zol::WriteFileAtomically(arguments[0], zol::MakeDemoRom(*options))) {
         QTextStream(stderr) << error->message() << '\n';

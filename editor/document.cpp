@@ -1,7 +1,9 @@
 #include "editor/document.h"
 
 #include "editor/area_names.h"
+#include "editor/graphics_edits.h"
 #include "editor/status_text.h"
+#include "rom/lz_encode.h"
 
 #include <QUndoCommand>
 #include <array>
@@ -133,6 +135,27 @@ private:
     const NamePool after_;
 };
 
+// An edit of the image's graphics: its tiles, palette map and colours before and after.
+// Such a step belongs to no region, so it outlives a change of region.
+class GraphicsEdit : public HistoryStep {
+public:
+    GraphicsEdit(Document &document, MapGraphics before, MapGraphics after, const QString &text)
+        : HistoryStep(document, text), before_(std::move(before)), after_(std::move(after))
+    {
+    }
+    HistoryStep *keptCopy() const override { return new GraphicsEdit(document_, before_, after_, text()); }
+
+private:
+    bool put(bool forward) override
+    {
+        document_.putGraphicsContent(forward ? after_ : before_);
+        return true;
+    }
+
+    const MapGraphics before_;
+    const MapGraphics after_;
+};
+
 namespace {
 
 // Why an image opened only to be viewed is not written, whatever its file allows.
@@ -160,6 +183,7 @@ std::variant<Version, InvalidRom, FileError> Document::open(const QString &path,
     writeRefusal_.reset();
     region_.reset();
     graphics_.reset();
+    tileStrokeStart_.reset();
     area_ = -1;
     locPos_ = 0;
     forgetHistory();
@@ -189,6 +213,7 @@ std::variant<Version, InvalidRom, FileError> Document::reload()
     rom_ = std::get<RomImage>(std::move(opened));
     disk_ = DiskCopy(rom_->path(), rom_->bytes());
     graphics_.reset();
+    tileStrokeStart_.reset();
     painting_ = false;
     strokeCell_.reset();
     forgetHistory();
@@ -497,15 +522,154 @@ const std::variant<MapGraphics, QString> *Document::graphics()
         return nullptr;
     if (!graphics_) {
         graphics_ = ReadMapGraphics(rom_->data());
+        if (const auto *read = std::get_if<MapGraphics>(&*graphics_)) {
+            rom_->allowGraphicsWrites(GraphicsPlaces(*read));
+            readTileData_ = streamTileData_ = read->tileData;
+            const auto stream = rom_->data().subspan(size_t(read->tileStream), size_t(read->tileStreamBytes));
+            readStream_.assign(stream.begin(), stream.end());
+        }
         emit graphicsChanged();
     }
     return &*graphics_;
+}
+
+const MapGraphics *Document::editableGraphics() const
+{
+    if (writeRefusal_ || !graphics_)
+        return nullptr;
+    return std::get_if<MapGraphics>(&*graphics_);
+}
+
+MapGraphics *Document::graphicsToEdit()
+{
+    if (writeRefusal_ || !graphics_)
+        return nullptr;
+    return std::get_if<MapGraphics>(&*graphics_);
+}
+
+void Document::pushGraphicsEdit(const MapGraphics &before, const QString &text)
+{
+    history_.push(new GraphicsEdit(*this, before, *graphicsToEdit(), text));
+}
+
+void Document::putGraphicsContent(const MapGraphics &content)
+{
+    MapGraphics *graphics = graphicsToEdit();
+    graphics->tileData = content.tileData;
+    graphics->paletteMap = content.paletteMap;
+    graphics->colourSets = content.colourSets;
+    emit graphicsChanged();
+}
+
+bool Document::startTileStroke(int tile, int pixel, int shade)
+{
+    if (!graphicsToEdit() || tile < 0 || tile >= TileCount || shade < 0 || shade >= ColoursPerPalette)
+        return false;
+    if (pixel < 0 || pixel >= TilePixelsAcross * TilePixelsAcross)
+        return false;
+    tileStrokeStart_ = *graphicsToEdit();
+    strokeTile_ = tile;
+    strokeShade_ = shade;
+    continueTileStroke(pixel);
+    return true;
+}
+
+void Document::continueTileStroke(int pixel)
+{
+    if (!tileStrokeStart_ || pixel < 0 || pixel >= TilePixelsAcross * TilePixelsAcross)
+        return;
+    MapGraphics &graphics = *graphicsToEdit();
+    TileShades shades = TileShadesOf(graphics, strokeTile_);
+    if (shades[size_t(pixel)] == strokeShade_)
+        return;
+    shades[size_t(pixel)] = quint8(strokeShade_);
+    PutTileShades(graphics, strokeTile_, shades);
+    setModified(true);
+    emit graphicsChanged();
+}
+
+void Document::endTileStroke()
+{
+    if (!tileStrokeStart_)
+        return;
+    const MapGraphics before = *std::exchange(tileStrokeStart_, std::nullopt);
+    if (before.tileData != graphicsToEdit()->tileData)
+        pushGraphicsEdit(before, QStringLiteral("Éditer la tile %1").arg(HexText(strokeTile_, 2)));
+    else
+        updateModified();
+}
+
+bool Document::setTilePalette(int tile, int palette)
+{
+    MapGraphics *graphics = graphicsToEdit();
+    if (!graphics || !HasOwnPalette(*graphics, tile) || palette < 0 || palette >= PaletteCount)
+        return false;
+    if (TilePalette(graphics->paletteMap, tile, graphics->paletteThreshold) == palette)
+        return true;
+    const MapGraphics before = *graphics;
+    SetTilePalette(*graphics, tile, palette);
+    pushGraphicsEdit(before, QStringLiteral("Palette de la tile %1").arg(HexText(tile, 2)));
+    return true;
+}
+
+bool Document::setColour(int set, int palette, int index, quint16 word)
+{
+    MapGraphics *graphics = graphicsToEdit();
+    if (!graphics || set < 0 || set >= int(graphics->colourSets.size()) || palette < 0 || palette >= PaletteCount ||
+        index < 0 || index >= ColoursPerPalette)
+        return false;
+    quint16 &colour = graphics->colourSets[size_t(set)][size_t(palette)][size_t(index)];
+    if (colour == word)
+        return true;
+    MapGraphics before = *graphics;
+    colour = word;
+    pushGraphicsEdit(before, QStringLiteral("Changer une couleur"));
+    return true;
+}
+
+bool Document::importTiles(const std::vector<TileShades> &tiles)
+{
+    MapGraphics *graphics = graphicsToEdit();
+    if (!graphics || tiles.size() != size_t(TileCount))
+        return false;
+    const MapGraphics before = *graphics;
+    for (int tile = 0; tile < TileCount; ++tile)
+        PutTileShades(*graphics, tile, tiles[size_t(tile)]);
+    if (graphics->tileData != before.tileData)
+        pushGraphicsEdit(before, QStringLiteral("Importer les tiles"));
+    return true;
+}
+
+std::optional<FileError> Document::putGraphics()
+{
+    const MapGraphics *graphics = editableGraphics();
+    if (!graphics)
+        return std::nullopt;
+    std::optional<std::vector<quint8>> stream;
+    if (graphics->tileData != streamTileData_) {
+        stream = graphics->tileData == readTileData_ ? readStream_ : CompressLz(graphics->tileData);
+        const qsizetype over = qsizetype(stream->size()) - graphics->tileStreamBytes;
+        if (over > 0)
+            return FileError{FileError::Action::Write, rom_->path(), TilesTooLongText(over, graphics->tileStreamBytes)};
+    }
+    bool put = rom_->write(graphics->paletteMapOffset, graphics->paletteMap);
+    for (size_t set = 0; set < graphics->colourSets.size(); ++set)
+        put = rom_->write(graphics->colourOffsets[set], EncodeColourSet(graphics->colourSets[set])) && put;
+    if (stream) {
+        put = rom_->write(graphics->tileStream, *stream) && put;
+        streamTileData_ = graphics->tileData;
+    }
+    if (!put)
+        return OutsideImageError(*rom_);
+    return std::nullopt;
 }
 
 SaveOutcome Document::save()
 {
     if (writeRefusal_)
         return {writeRefusal_, {}};
+    if (auto error = putGraphics())
+        return {error, {}};
     if (auto error = SaveRom(*rom_))
         return {error, {}};
     disk_ = DiskCopy(rom_->path(), rom_->bytes());

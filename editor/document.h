@@ -107,6 +107,22 @@ public:
     // The image's own town map graphics, read on the first call for each image; the views
     // draw from them. Nothing before an image is open.
     const std::variant<MapGraphics, QString> *graphics();
+    // The graphics as edited, once read, while they can be edited: nothing for a read-only
+    // image. Their edits are held here, each one step, and written into the image on save.
+    const MapGraphics *editableGraphics() const;
+    // A stroke of the tile editor puts one shade on every pixel of one map tile it passes over;
+    // the whole stroke is one step. False, starting nothing, when the graphics cannot be
+    // edited or for a tile, pixel or shade out of range.
+    bool startTileStroke(int tile, int pixel, int shade);
+    void continueTileStroke(int pixel);
+    void endTileStroke();
+    // Gives a map tile the palette, its nibble of the palette map, as one step.
+    bool setTilePalette(int tile, int palette);
+    // Changes one colour of a colour set, as the game stores it, as one step.
+    bool setColour(int set, int palette, int index, quint16 word);
+    // Puts the shades of the 48 map tiles at once, as one step; tiles that do not change
+    // keep their bytes.
+    bool importTiles(const std::vector<TileShades> &tiles);
 
     QUndoStack &history() { return history_; }
     // Whether the image in memory holds edits its file does not.
@@ -125,7 +141,7 @@ signals:
     void modifiedChanged(bool modified);
     // Area names changed in the image.
     void namesChanged();
-    // The image's graphics were read.
+    // The image's graphics were read, or edited.
     void graphicsChanged();
 
 private:
@@ -134,6 +150,7 @@ private:
     friend class AreaMove;
     friend class LocationsImport;
     friend class NamesEdit;
+    friend class GraphicsEdit;
 
     bool isArea(int item) const;
     qint32 entryOffset(int item) const;
@@ -147,6 +164,13 @@ private:
     // Drops the steps that go with the region left, keeping the others where they stand.
     void keepStepsAcrossRegions();
     void forgetHistory();
+    MapGraphics *graphicsToEdit();
+    // Takes the graphics from `before` to what they are now as one step.
+    void pushGraphicsEdit(const MapGraphics &before, const QString &text);
+    void putGraphicsContent(const MapGraphics &content);
+    // Writes the edited graphics into the image; refused, writing nothing, when the tiles
+    // compressed do not fit in the room their stream had.
+    std::optional<FileError> putGraphics();
 
     std::optional<RomImage> rom_;
     std::optional<FileError> writeRefusal_;
@@ -161,6 +185,15 @@ private:
     TMapLoc location_;
     qint32 locPos_ = 0;
     std::optional<std::variant<MapGraphics, QString>> graphics_;
+    // The tiles as read, with the stream they were read from, and as the image's stream holds
+    // them now: tiles back as read take their first bytes again, tiles unchanged keep theirs.
+    std::vector<quint8> readTileData_;
+    std::vector<quint8> readStream_;
+    std::vector<quint8> streamTileData_;
+    // The graphics as they were when the tile stroke in progress began.
+    std::optional<MapGraphics> tileStrokeStart_;
+    int strokeTile_ = 0;
+    int strokeShade_ = 0;
 
     MapCell strokeValue_;
     bool painting_ = false;

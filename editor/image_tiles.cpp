@@ -4,6 +4,7 @@
 #include "rom/town_map_graphics.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 namespace zol {
@@ -50,7 +51,7 @@ int TilePalette(std::span<const quint8> paletteMap, int tile, int threshold)
 
 int PaletteMapBytesNeeded(int threshold)
 {
-    return (std::min(threshold, TileCount) + 1) / 2;
+    return (threshold + 1) / 2;
 }
 
 QRgb DecodeColour(quint16 word)
@@ -62,13 +63,19 @@ QRgb DecodeColour(quint16 word)
     return qRgb(channel(0), channel(5), channel(10));
 }
 
+// Drawn every time the image's tiles are read or edited, twice for Cristal: each game pixel's
+// colour is looked up once, and each doubled row copied whole.
 QImage DrawTile(const TileShades &shades, const std::array<QRgb, ColoursPerPalette> &palette)
 {
     QImage tile(TileSize, TileSize, QImage::Format_RGB32);
-    for (int y = 0; y < TileSize; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(tile.scanLine(y));
+    uchar *const bits = tile.bits();
+    const qsizetype stride = tile.bytesPerLine();
+    for (int row = 0; row < TilePixelsAcross; ++row) {
+        auto *line = reinterpret_cast<QRgb *>(bits + row * PixelScale * stride);
         for (int x = 0; x < TileSize; ++x)
-            line[x] = palette[shades[(y / PixelScale) * TilePixelsAcross + x / PixelScale]];
+            line[x] = palette[shades[row * TilePixelsAcross + x / PixelScale]];
+        for (int copy = 1; copy < PixelScale; ++copy)
+            std::memcpy(bits + (row * PixelScale + copy) * stride, line, TileSize * sizeof(QRgb));
     }
     return tile;
 }
@@ -100,6 +107,7 @@ std::variant<MapGraphics, QString> ReadMapGraphics(std::span<const quint8> image
         return QStringLiteral("les palettes des tiles sont annoncées après la fin de l'image");
     const auto paletteMap = image.subspan(places.paletteMap, mapBytes);
     graphics.paletteMap.assign(paletteMap.begin(), paletteMap.end());
+    graphics.paletteMapOffset = places.paletteMap;
     graphics.paletteThreshold = places.paletteThreshold;
 
     for (const std::optional<qint64> offset : {std::optional(places.colours), places.girlColours}) {
@@ -109,6 +117,7 @@ std::variant<MapGraphics, QString> ReadMapGraphics(std::span<const quint8> image
         if (!set)
             return QStringLiteral("les couleurs de la carte sont annoncées après la fin de l'image");
         graphics.colourSets.push_back(*set);
+        graphics.colourOffsets.push_back(*offset);
     }
     return graphics;
 }

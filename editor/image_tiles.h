@@ -23,7 +23,7 @@ inline constexpr int ColourSetBytes = PaletteCount * PaletteBytes;
 // The palette number the map gives a tile: two tiles a byte, the even one in the low nibble.
 // Tiles from `threshold` on take palette 0.
 int TilePalette(std::span<const quint8> paletteMap, int tile, int threshold);
-// The palette map bytes tiles 0 to 47 need, below the threshold.
+// The palette map bytes the game's code reads: one nibble for each tile below the threshold.
 int PaletteMapBytesNeeded(int threshold);
 
 // A little-endian 15-bit colour word, red in its low bits, each 5-bit channel widened to 8.
@@ -44,11 +44,13 @@ struct MapGraphics {
     qint64 tileStream = 0;
     qsizetype tileStreamBytes = 0;
     int tileCount = 0;
-    // The palette number of each tile, two tiles a byte, up to the threshold.
+    // The palette number of each tile, two tiles a byte, up to the threshold, and where it lies.
     std::vector<quint8> paletteMap;
+    qint64 paletteMapOffset = 0;
     int paletteThreshold = 0;
-    // The player's colours, and for Cristal the girl's.
+    // The player's colours, and for Cristal the girl's, and where each set lies.
     std::vector<ColourSet> colourSets;
+    std::vector<qint64> colourOffsets;
 };
 
 // The image's graphics, or why they cannot be read, in French.

@@ -96,9 +96,12 @@ void CopyTile(const QImage &tile, QImage &picture, QPoint origin)
 {
     Q_ASSERT(tile.format() == QImage::Format_RGB32 && tile.size() == QSize(TileSize, TileSize));
     Q_ASSERT(picture.depth() == 32 && QRect(QPoint(), picture.size()).contains(QRect(origin, tile.size())));
-    for (int row = 0; row < TileSize; ++row)
-        std::memcpy(picture.scanLine(origin.y() + row) + origin.x() * sizeof(QRgb), tile.constScanLine(row),
-                    TileSize * sizeof(QRgb));
+    // The rows are reached from the start of each picture: a scanLine() call a row checks
+    // whether the picture is shared every time, which costs more than the copy.
+    uchar *to = picture.bits() + origin.y() * picture.bytesPerLine() + origin.x() * sizeof(QRgb);
+    const uchar *from = tile.constBits();
+    for (int row = 0; row < TileSize; ++row, to += picture.bytesPerLine(), from += tile.bytesPerLine())
+        std::memcpy(to, from, TileSize * sizeof(QRgb));
 }
 
 const QImage &UnknownTile()

@@ -1,6 +1,7 @@
 // Compresses each input (its first LzMaxOutput bytes) and decodes the stream, alone and
-// followed by the input: any difference from the input, or a stream whose size differs from
-// what the decoder says it took, stops the program. The input is also decoded as a stream
+// followed by the input: any difference from the input, a stream whose size differs from
+// what the decoder says it took, or one longer than the input stored as plain literals, stops
+// the program. The input is also decoded as a stream
 // itself, which must take no more than the input holds.
 
 #include "rom/lz.h"
@@ -51,6 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const auto original = input.first(std::min(size, size_t(LzMaxOutput)));
     std::vector<quint8> stream = CompressLz(original);
     const size_t streamSize = stream.size();
+    const size_t literalCommands = (original.size() + LzLongMax - 1) / LzLongMax;
+    Require(streamSize <= original.size() + 2 * literalCommands + 1, "the stream is longer than plain literals");
     CheckDecodes(stream, original, streamSize);
     stream.insert(stream.end(), input.begin(), input.end());
     CheckDecodes(stream, original, streamSize);

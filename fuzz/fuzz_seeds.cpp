@@ -6,6 +6,7 @@
 // area names in each character table, with breaks and characters the tables lack.
 
 #include "editor/bmp_header.h"
+#include "editor/image_tiles.h"
 #include "editor/town_map.h"
 #include "demo/demo_graphics.h"
 #include "demo/demo_rom.h"
@@ -96,13 +97,18 @@ QByteArray WithField(QByteArray bmp, qsizetype field, qint32 value)
     return bmp;
 }
 
-QByteArray AsBmp(const QImage &image)
+QByteArray Encoded(const QImage &picture, const char *format)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
+    picture.save(&buffer, format);
     return bytes;
+}
+
+QByteArray AsBmp(const QImage &image)
+{
+    return Encoded(image, "BMP");
 }
 
 bool WriteTilesetSeeds(const QDir &dir, const QString &tilesetPath)
@@ -185,6 +191,21 @@ QByteArray Noise(int size)
     return bytes;
 }
 
+// The demo's tiles as the "tiles" command writes them, and the same picture broken the ways an
+// import refuses.
+void WriteImportTilesSeeds(const QDir &dir)
+{
+    const auto read = ReadImageTiles(MakeDemoRom(Version::Cristal), false);
+    const QImage sheet = TileSheetOf(TileSet(std::get<ImageTiles>(read).tiles));
+    Put(dir, QStringLiteral("sheet.png"), Encoded(sheet, "PNG"));
+    Put(dir, QStringLiteral("sheet.bmp"), Encoded(sheet, "BMP"));
+    QImage offPalette = sheet;
+    offPalette.setPixel(100, 30, qRgb(1, 2, 3));
+    Put(dir, QStringLiteral("off-palette.png"), Encoded(offPalette, "PNG"));
+    Put(dir, QStringLiteral("too-small.png"), Encoded(sheet.copy(0, 0, 200, 48), "PNG"));
+    Put(dir, QStringLiteral("indexed.png"), Encoded(sheet.convertToFormat(QImage::Format_Indexed8), "PNG"));
+}
+
 void WriteLzRoundTripSeeds(const QDir &dir)
 {
     const QByteArray demo = MakeDemoRom(Version::Or);
@@ -235,6 +256,7 @@ int main(int argc, char *argv[])
     WriteTableSeeds(SeedDir(root, "fuzz_find_tables"));
     WriteLzRoundTripSeeds(SeedDir(root, "fuzz_lz_round_trip"));
     WriteNameEncoderSeeds(SeedDir(root, "fuzz_name_encoder"));
+    WriteImportTilesSeeds(SeedDir(root, "fuzz_import_tiles"));
     if (!WriteTilesetSeeds(SeedDir(root, "fuzz_tileset"), tilesetPath)) {
         std::fprintf(stderr, "%s: not a readable BMP\n", argv[1]);
         return 1;

@@ -3,135 +3,200 @@
 #include "rom/lz.h"
 
 #include <algorithm>
+#include <array>
+#include <limits>
 
 namespace zol {
 
 namespace {
 
-// One command's worth of output: its command, its length, and what follows its head.
+// The copies a relative source reaches: up to 128 bytes back.
+constexpr int RelativeReach = 0x80;
+
+// One command as the parse chose it: what it is, how many bytes it gives, and where from.
 struct Step {
     LzCommand command = LzCommand::Literal;
     int length = 0;
-    std::vector<quint8> operands;
-
-    int size() const { return (length > LzShortMax ? 2 : 1) + int(operands.size()); }
-    int saving() const { return length - size(); }
+    int source = 0;  // a copy's first source byte
+    bool relative = false;
 };
 
-class Compressor {
+int HeadBytes(int length)
+{
+    return length > LzShortMax ? 2 : 1;
+}
+
+// The longest copy of one kind at a position, from any source and from a relative one.
+struct CopyReach {
+    int anyLength = 0;
+    int anySource = 0;
+    int relativeLength = 0;
+    int relativeSource = 0;
+
+    void offer(int length, int source, bool relative)
+    {
+        if (length > anyLength) {
+            anyLength = length;
+            anySource = source;
+        }
+        if (relative && length > relativeLength) {
+            relativeLength = length;
+            relativeSource = source;
+        }
+    }
+};
+
+constexpr std::array CopyCommands{LzCommand::Copy, LzCommand::CopyBitsReversed, LzCommand::CopyBackwards};
+
+// The parse runs from the end of the data to its start: the cheapest stream for the rest of
+// the data from each position, and the step that starts it. The lengths every copy could
+// have are kept for one position and the next only, since a copy from s at i is one byte more
+// than the same copy from s + 1 (or s - 1 backwards) at i + 1.
+class Parser {
 public:
-    explicit Compressor(std::span<const quint8> data) : data_(data) {}
+    explicit Parser(std::span<const quint8> data)
+        : data_(data), n_(int(data.size())), cost_(size_t(n_) + 1, 0), step_(size_t(n_))
+    {
+        for (const quint8 byte : data)
+            reversedData_.push_back(ReversedBits(byte));
+        for (auto &row : rows_)
+            row.assign(size_t(n_) + 1, 0);
+        for (auto &row : nextRows_)
+            row.assign(size_t(n_) + 1, 0);
+    }
 
     std::vector<quint8> run()
     {
-        size_t literalStart = 0;
-        for (size_t at = 0; at < data_.size();) {
-            const Step step = bestAt(at);
-            if (step.saving() <= 0) {
-                ++at;
-                if (at - literalStart == size_t(LzLongMax)) {
-                    flushLiteral(literalStart, at);
-                    literalStart = at;
-                }
-                continue;
-            }
-            flushLiteral(literalStart, at);
-            put(step);
-            at += step.length;
-            literalStart = at;
+        int zeros = 0, repeats = 0, alternating = 0;
+        for (int at = n_ - 1; at >= 0; --at) {
+            zeros = data_[at] == 0 ? zeros + 1 : 0;
+            repeats = at + 1 < n_ && data_[at + 1] == data_[at] ? repeats + 1 : 1;
+            alternating = at + 2 < n_ && data_[at + 2] == data_[at] ? alternating + 1 : 0;
+            choose(at, zeros, repeats, std::min(n_ - at, alternating + 2), updateCopies(at));
         }
-        flushLiteral(literalStart, data_.size());
-        out_.push_back(LzEnd);
-        return out_;
+        return written();
     }
 
 private:
-    int runLength(size_t at, const auto &same) const
+    // The copy lengths at position `at` from every earlier source, from those at at + 1, and
+    // the longest of each kind.
+    std::array<CopyReach, CopyCommands.size()> updateCopies(int at)
     {
-        int length = 0;
-        while (at + length < data_.size() && length < LzLongMax && same(at + length))
-            ++length;
-        return length;
-    }
-
-    Step bestAt(size_t at) const
-    {
-        const quint8 first = data_[at];
-        std::vector<Step> steps;
-        if (first == 0)
-            steps.push_back({LzCommand::Zeros, runLength(at, [&](size_t i) { return data_[i] == 0; }), {}});
-        else
-            steps.push_back({LzCommand::Repeat, runLength(at, [&](size_t i) { return data_[i] == first; }), {first}});
-        if (at + 1 < data_.size() && data_[at + 1] != first) {
-            const quint8 second = data_[at + 1];
-            const int length = runLength(at, [&](size_t i) { return data_[i] == ((i - at) % 2 ? second : first); });
-            steps.push_back({LzCommand::Alternate, length, {first, second}});
+        std::swap(rows_, nextRows_);
+        auto &copy = rows_[0], &reversed = rows_[1], &backwards = rows_[2];
+        const auto &nextCopy = nextRows_[0], &nextReversed = nextRows_[1], &nextBackwards = nextRows_[2];
+        const quint8 byte = data_[at];
+        std::array<CopyReach, CopyCommands.size()> reach;
+        for (int source = 0; source < at; ++source) {
+            const quint8 from = data_[source];
+            const bool relative = at - source <= RelativeReach;
+            copy[source] = from == byte ? std::min(nextCopy[source + 1] + 1, LzLongMax) : 0;
+            reversed[source] = reversedData_[size_t(source)] == byte ? std::min(nextReversed[source + 1] + 1, LzLongMax) : 0;
+            backwards[source] =
+                from == byte ? std::min((source > 0 ? nextBackwards[source - 1] : 0) + 1, LzLongMax) : 0;
+            reach[0].offer(copy[source], source, relative);
+            reach[1].offer(reversed[source], source, relative);
+            reach[2].offer(backwards[source], source, relative);
         }
-        for (const LzCommand command : {LzCommand::Copy, LzCommand::CopyBitsReversed, LzCommand::CopyBackwards})
-            steps.push_back(bestCopy(at, command));
-        return *std::max_element(steps.begin(), steps.end(),
-                                 [](const Step &a, const Step &b) { return a.saving() < b.saving(); });
+        return reach;
     }
 
-    // The longest copy of the given kind, the nearest source winning ties.
-    Step bestCopy(size_t at, LzCommand command) const
+    void offer(int at, Step step, int operandBytes)
     {
-        Step best{command, 0, {}};
-        for (size_t source = at; source-- > 0;) {
-            const int length = runLength(at, [&](size_t i) {
-                const size_t k = i - at;
-                if (command == LzCommand::Copy)
-                    return data_[source + k] == data_[i];
-                if (command == LzCommand::CopyBitsReversed)
-                    return ReversedBits(data_[source + k]) == data_[i];
-                return k <= source && data_[source - k] == data_[i];
-            });
-            if (length > best.length) {
-                best.length = length;
-                best.operands = sourceBytes(at, source);
+        const int cost = HeadBytes(step.length) + operandBytes + cost_[size_t(at + step.length)];
+        if (cost < best_) {
+            best_ = cost;
+            step_[size_t(at)] = step;
+        }
+    }
+
+    void offerLengths(int at, LzCommand command, int longest, int operandBytes)
+    {
+        for (int length = 1; length <= std::min(longest, LzLongMax); ++length)
+            offer(at, {command, length}, operandBytes);
+    }
+
+    void choose(int at, int zeros, int repeats, int alternating,
+                const std::array<CopyReach, CopyCommands.size()> &copies)
+    {
+        best_ = std::numeric_limits<int>::max();
+        for (int length = 1; length <= std::min(n_ - at, LzLongMax); ++length)
+            offer(at, {LzCommand::Literal, length}, length);
+        offerLengths(at, LzCommand::Zeros, zeros, 0);
+        offerLengths(at, LzCommand::Repeat, repeats, 1);
+        offerLengths(at, LzCommand::Alternate, alternating, 2);
+        for (size_t kind = 0; kind < CopyCommands.size(); ++kind) {
+            const CopyReach &reach = copies[kind];
+            for (int length = 1; length <= reach.anyLength; ++length) {
+                const bool relative = length <= reach.relativeLength;
+                offer(at, {CopyCommands[kind], length, relative ? reach.relativeSource : reach.anySource, relative},
+                      relative ? 1 : 2);
             }
         }
-        return best;
+        cost_[size_t(at)] = best_;
     }
 
-    static std::vector<quint8> sourceBytes(size_t at, size_t source)
+    std::vector<quint8> written() const
     {
-        const size_t back = at - source - 1;
-        if (back <= 0x7F)
-            return {quint8(LzRelativeSource | back)};
-        return {quint8(source >> 8), quint8(source & 0xFF)};
+        std::vector<quint8> out;
+        out.reserve(size_t(cost_[0]) + 1);
+        for (int at = 0; at < n_;) {
+            const Step &step = step_[size_t(at)];
+            put(out, at, step);
+            at += step.length;
+        }
+        out.push_back(LzEnd);
+        return out;
     }
 
-    void flushLiteral(size_t from, size_t to)
-    {
-        if (from == to)
-            return;
-        Step literal{LzCommand::Literal, int(to - from), {}};
-        literal.operands.assign(data_.begin() + from, data_.begin() + to);
-        put(literal);
-    }
-
-    void put(const Step &step)
+    void put(std::vector<quint8> &out, int at, const Step &step) const
     {
         const int n = step.length - 1;
         if (step.length > LzShortMax) {
-            out_.push_back(quint8(int(LzCommand::Long) << 5 | int(step.command) << 2 | n >> 8));
-            out_.push_back(quint8(n & 0xFF));
+            out.push_back(quint8(int(LzCommand::Long) << 5 | int(step.command) << 2 | n >> 8));
+            out.push_back(quint8(n & 0xFF));
         } else {
-            out_.push_back(quint8(int(step.command) << 5 | n));
+            out.push_back(quint8(int(step.command) << 5 | n));
         }
-        out_.insert(out_.end(), step.operands.begin(), step.operands.end());
+        switch (step.command) {
+        case LzCommand::Literal:
+            out.insert(out.end(), data_.begin() + at, data_.begin() + at + step.length);
+            break;
+        case LzCommand::Repeat:
+            out.push_back(data_[at]);
+            break;
+        case LzCommand::Alternate:
+            out.push_back(data_[at]);
+            out.push_back(at + 1 < n_ ? data_[at + 1] : 0);
+            break;
+        case LzCommand::Zeros:
+            break;
+        default:
+            if (step.relative) {
+                out.push_back(quint8(LzRelativeSource | (at - step.source - 1)));
+            } else {
+                out.push_back(quint8(step.source >> 8));
+                out.push_back(quint8(step.source & 0xFF));
+            }
+        }
     }
 
     std::span<const quint8> data_;
-    std::vector<quint8> out_;
+    std::vector<quint8> reversedData_;  // each byte of the data with its bits reversed
+    const int n_;
+    // The cheapest stream for the data from each position, end byte left out.
+    std::vector<int> cost_;
+    std::vector<Step> step_;
+    int best_ = 0;
+    // The longest copy of each kind at the current position, and at the one after, by source.
+    std::array<std::vector<int>, CopyCommands.size()> rows_, nextRows_;
 };
 
 }  // namespace
 
 std::vector<quint8> CompressLz(std::span<const quint8> data)
 {
-    return Compressor(data).run();
+    return Parser(data).run();
 }
 
 }  // namespace zol

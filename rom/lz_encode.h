@@ -7,10 +7,10 @@
 
 namespace zol {
 
-// The stream, end byte included, that DecompressLz turns back into data, for data of at most
-// LzMaxOutput bytes (the decoder gives no more back). At each point it takes whichever command
-// saves the most bytes: runs, alternations, zeros and the three kinds of copy, each in its
-// short or long form, with either kind of source.
+// The shortest stream, end byte included, that DecompressLz turns back into data, for data of
+// at most LzMaxOutput bytes (the decoder gives no more back). Every command the format has is
+// weighed at every position, in its short and long form and with either kind of source, and
+// the cheapest way to the end of the data is kept.
 std::vector<quint8> CompressLz(std::span<const quint8> data);
 
 }  // namespace zol

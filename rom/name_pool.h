@@ -13,6 +13,7 @@
 
 namespace zol {
 
+// A run of bytes of an image.
 struct ByteRange {
     qint64 start = 0;
     qint64 size = 0;

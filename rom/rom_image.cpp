@@ -25,7 +25,8 @@ qsizetype RomImage::read(qint64 offset, std::span<quint8> out) const
     return count;
 }
 
-// A write stays inside one region map, one location entry or the pool of names.
+// A write stays inside one region map, one location entry, the pool of names or one place
+// of the town map's graphics.
 bool RomImage::isWritable(qint64 offset, qint64 size) const
 {
     if (offset < 0 || size > bytes_.size() - offset)
@@ -36,6 +37,9 @@ bool RomImage::isWritable(qint64 offset, qint64 size) const
             return true;
     if (namePool_ && inside(namePool_->start, namePool_->size))
         return true;
+    for (const ByteRange &place : graphicsPlaces_)
+        if (inside(place.start, place.size))
+            return true;
     const qint64 entry0 = tables().locationTable.offset;
     if (offset < entry0)
         return false;
@@ -49,6 +53,11 @@ bool RomImage::write(qint64 offset, std::span<const quint8> data)
         return false;
     std::memcpy(bytes_.data() + offset, data.data(), data.size());
     return true;
+}
+
+void RomImage::allowGraphicsWrites(std::vector<ByteRange> places)
+{
+    graphicsPlaces_ = std::move(places);
 }
 
 int RegionCount(const RomImage &rom)

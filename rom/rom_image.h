@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 #include <span>
+#include <vector>
 
 namespace zol {
 
@@ -37,8 +38,12 @@ public:
     qsizetype read(qint64 offset, std::span<quint8> out) const;
     // Writes data at offset; false, writing nothing, when any byte would fall outside the
     // image or outside the tables the editor writes: one region map, one location entry (its
-    // coordinates and name pointer) or the pool of area names.
+    // coordinates and name pointer), the pool of area names, and the town map graphics once
+    // they were found.
     [[nodiscard]] bool write(qint64 offset, std::span<const quint8> data);
+    // The places of the town map's graphics found in the image (its compressed tiles as long
+    // as the stream read there, the palette map, the colour sets): each may be written within.
+    void allowGraphicsWrites(std::vector<ByteRange> places);
 
 private:
     bool isWritable(qint64 offset, qint64 size) const;
@@ -47,6 +52,7 @@ private:
     QByteArray bytes_;
     ImageLayout layout_;
     std::optional<ByteRange> namePool_;
+    std::vector<ByteRange> graphicsPlaces_;
 };
 
 // The image's own layout: every read and write of its tables goes through these.

@@ -2,6 +2,7 @@
 
 #include "rom/code_pattern.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -16,10 +17,9 @@ template <typename Value>
 using Reading = std::optional<std::variant<Value, QString>>;
 
 template <typename Value>
-Reading<Value> ReadAll(std::span<const quint8> image, const char *code, const QString &notOnePlace,
+Reading<Value> ReadAll(const std::vector<qint64> &matches, const QString &notOnePlace,
                        const std::function<std::optional<Value>(qint64)> &read)
 {
-    const std::vector<qint64> matches = CodePattern(code).findIn(image);
     if (matches.empty())
         return std::nullopt;
     return ReadAgreeing<Value, QString>(matches, notOnePlace, [&](qint64 match) -> std::variant<Value, QString> {
@@ -27,6 +27,21 @@ Reading<Value> ReadAll(std::span<const quint8> image, const char *code, const QS
             return *value;
         return notOnePlace;
     });
+}
+
+// Where each piece of code matched, found in one pass over the image.
+struct CodeMatches {
+    std::vector<qint64> tileLoader, secondTileLoader, paletteMap, cristalColours, orArgentColours;
+};
+
+CodeMatches FindCode(std::span<const quint8> image)
+{
+    static const CodePattern patterns[] = {CodePattern(TileLoaderCode), CodePattern(SecondTileLoaderCode),
+                                           CodePattern(PaletteMapCode), CodePattern(CristalColoursCode),
+                                           CodePattern(OrArgentColoursCode)};
+    static const CodePattern *const all[] = {&patterns[0], &patterns[1], &patterns[2], &patterns[3], &patterns[4]};
+    auto found = FindEach(all, image);
+    return {std::move(found[0]), std::move(found[1]), std::move(found[2]), std::move(found[3]), std::move(found[4])};
 }
 
 // The offset of the pointer at `at` into the bank given by the byte at `bankAt`.
@@ -42,19 +57,21 @@ std::optional<qint64> PointerInBank(std::span<const quint8> image, qint64 at, qi
 struct Tiles {
     qint64 offset = 0;
     int count = 0;
-    bool operator==(const Tiles &) const = default;
 };
 
-std::variant<Tiles, QString> FindTiles(std::span<const quint8> image)
+// Loaders that point to the same stream agree, whatever number of its tiles each asks for:
+// a hack may load the map's tiles with more graphics after them in one stream.
+std::variant<Tiles, QString> FindTiles(std::span<const quint8> image, const CodeMatches &code)
 {
     const QString notOnePlace = QStringLiteral("le code qui charge les tiles de la carte ne désigne pas un seul endroit");
-    const auto first = ReadAll<Tiles>(image, TileLoaderCode, notOnePlace, [&](qint64 match) -> std::optional<Tiles> {
-        const auto offset = PointerInBank(image, match + TileLoaderPointer, match + TileLoaderBank);
-        if (!offset)
-            return std::nullopt;
-        return Tiles{*offset, image[match + TileLoaderCount]};
+    const std::vector<qint64> &loaders = code.tileLoader;
+    const auto first = ReadAll<qint64>(loaders, notOnePlace, [&](qint64 match) {
+        return PointerInBank(image, match + TileLoaderPointer, match + TileLoaderBank);
     });
-    const auto second = ReadAll<qint64>(image, SecondTileLoaderCode, notOnePlace, [&](qint64 match) {
+    int count = 0;
+    for (const qint64 match : loaders)
+        count = std::max<int>(count, image[match + TileLoaderCount]);
+    const auto second = ReadAll<qint64>(code.secondTileLoader, notOnePlace, [&](qint64 match) {
         return PointerInBank(image, match + SecondTileLoaderPointer, match + SecondTileLoaderBank);
     });
     if (!first && !second)
@@ -65,7 +82,7 @@ std::variant<Tiles, QString> FindTiles(std::span<const quint8> image)
             return *reason;
     if (!first)
         return Tiles{std::get<qint64>(*second), MinTileCount};
-    const Tiles &tiles = std::get<Tiles>(*first);
+    const Tiles tiles{std::get<qint64>(*first), count};
     if (second && tiles.offset != std::get<qint64>(*second))
         return QStringLiteral("les deux codes qui chargent les tiles de la carte ne désignent pas le même endroit");
     if (tiles.count < MinTileCount)
@@ -79,10 +96,10 @@ struct PaletteMap {
     bool operator==(const PaletteMap &) const = default;
 };
 
-std::variant<PaletteMap, QString> FindPaletteMap(std::span<const quint8> image)
+std::variant<PaletteMap, QString> FindPaletteMap(std::span<const quint8> image, const CodeMatches &code)
 {
     const auto found = ReadAll<PaletteMap>(
-        image, PaletteMapCode, QStringLiteral("le code qui lit les palettes des tiles ne désigne pas un seul endroit"),
+        code.paletteMap, QStringLiteral("le code qui lit les palettes des tiles ne désigne pas un seul endroit"),
         [&](qint64 match) -> std::optional<PaletteMap> {
             const auto offset = PointerAt(image, match + PaletteMapPointer);
             if (!offset)
@@ -100,17 +117,17 @@ struct Colours {
     bool operator==(const Colours &) const = default;
 };
 
-std::variant<Colours, QString> FindColours(std::span<const quint8> image)
+std::variant<Colours, QString> FindColours(std::span<const quint8> image, const CodeMatches &code)
 {
     const QString notOnePlace = QStringLiteral("le code qui charge les couleurs de la carte ne désigne pas un seul endroit");
-    const auto cristal = ReadAll<Colours>(image, CristalColoursCode, notOnePlace, [&](qint64 match) -> std::optional<Colours> {
+    const auto cristal = ReadAll<Colours>(code.cristalColours, notOnePlace, [&](qint64 match) -> std::optional<Colours> {
         const auto first = PointerAt(image, match + CristalColoursPointer);
         const auto girl = PointerAt(image, match + CristalGirlColoursPointer);
         if (!first || !girl)
             return std::nullopt;
         return Colours{*first, *girl};
     });
-    const auto orArgent = ReadAll<Colours>(image, OrArgentColoursCode, notOnePlace, [&](qint64 match) -> std::optional<Colours> {
+    const auto orArgent = ReadAll<Colours>(code.orArgentColours, notOnePlace, [&](qint64 match) -> std::optional<Colours> {
         const auto first = PointerAt(image, match + OrArgentColoursPointer);
         if (!first)
             return std::nullopt;
@@ -127,13 +144,14 @@ std::variant<Colours, QString> FindColours(std::span<const quint8> image)
 
 std::variant<TownMapGraphicsPlaces, QString> FindTownMapGraphics(std::span<const quint8> image)
 {
-    const auto tiles = FindTiles(image);
+    const CodeMatches code = FindCode(image);
+    const auto tiles = FindTiles(image, code);
     if (const auto *reason = std::get_if<QString>(&tiles))
         return *reason;
-    const auto paletteMap = FindPaletteMap(image);
+    const auto paletteMap = FindPaletteMap(image, code);
     if (const auto *reason = std::get_if<QString>(&paletteMap))
         return *reason;
-    const auto colours = FindColours(image);
+    const auto colours = FindColours(image, code);
     if (const auto *reason = std::get_if<QString>(&colours))
         return *reason;
     const auto &t = std::get<Tiles>(tiles);

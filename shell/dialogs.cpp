@@ -1,5 +1,6 @@
 #include "shell/dialogs.h"
 
+#include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -117,4 +118,12 @@ void QtDialogs::showError(QWidget *parent, const QString &message)
 void QtDialogs::runModal(QDialog &dialog)
 {
     dialog.exec();
+}
+
+std::optional<QColor> QtDialogs::chooseColour(QWidget *parent, const QColor &initial)
+{
+    const QColor chosen = QColorDialog::getColor(initial, parent, QStringLiteral("Couleur"));
+    if (!chosen.isValid())
+        return std::nullopt;
+    return chosen;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The modal dialogs the main window opens, behind one interface so tests can answer them.
 
+#include <QColor>
 #include <QString>
+#include <optional>
 
 class QDialog;
 class QWidget;
@@ -28,6 +30,8 @@ public:
     virtual void showError(QWidget *parent, const QString &message) = 0;
     // Shows a window of the program's own until the user closes it.
     virtual void runModal(QDialog &dialog) = 0;
+    // The desktop's colour dialog, starting from `initial`; nothing when the user cancels.
+    virtual std::optional<QColor> chooseColour(QWidget *parent, const QColor &initial) = 0;
 };
 
 // The real dialogs of the platform.
@@ -41,6 +45,7 @@ public:
     void warnInvalidRom(QWidget *parent, const QString &detail) override;
     void showError(QWidget *parent, const QString &message) override;
     void runModal(QDialog &dialog) override;
+    std::optional<QColor> chooseColour(QWidget *parent, const QColor &initial) override;
 
 private:
     QString lastDirectory_;

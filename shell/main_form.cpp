@@ -5,6 +5,7 @@
 #include "resources/program_icon.h"
 #include "shell/about.h"
 #include "shell/area_panel.h"
+#include "shell/colours_dialog.h"
 #include "shell/file_watch.h"
 #include "shell/location_keys.h"
 #include "shell/map_canvas.h"
@@ -12,6 +13,7 @@
 #include "shell/rename_area.h"
 #include "shell/status_panel.h"
 #include "shell/tile_box.h"
+#include "shell/tile_editor_dialog.h"
 #include "shell/tile_panel.h"
 #include "shell/tile_source_menu.h"
 
@@ -43,6 +45,7 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs, QString tilesetPath)
     c_ = CreateControls(*this);
     CreateEditItems(c_, document_.history());
     rename_ = new RenameAreaItem(c_.Edit1, document_, *dialogs_, this);
+    graphicsItems_ = AddGraphicsItems(c_.Edit1);
     tileSource_ = new TileSourceMenu(c_.View1, tileset_, imageTiles_, document_);
     map_ = new MapView(document_, tileSource_->active(), c_.MapBox1);
     tiles_ = new TilePanel(tileSource_->active(), c_.TileBox1, c_.TileGroup1, c_.CurrentPaint1);
@@ -106,6 +109,9 @@ void TMainForm::ConnectHandlers()
         Qt::QueuedConnection);
     connect(tileSource_, &TileSourceMenu::changed, this, &TMainForm::TilesChosen);
     connect(&document_, &Document::graphicsChanged, this, &TMainForm::GraphicsRead);
+    connect(graphicsItems_.editTile, &QAction::triggered, this, &TMainForm::EditTile1Click);
+    connect(graphicsItems_.colours, &QAction::triggered, this, &TMainForm::Colours1Click);
+    connect(tiles_, &TilePanel::tileDoubleClicked, this, &TMainForm::EditTile);
     c_.Form->installEventFilter(this);
 }
 
@@ -326,6 +332,7 @@ void TMainForm::UseChosenTiles()
 {
     map_->useTiles(tileSource_->active());
     tiles_->useTiles(tileSource_->active());
+    UpdateGraphicsItems();
 }
 
 // Only the pictures change: no byte of the image, and not whether it has unsaved edits.
@@ -339,10 +346,40 @@ void TMainForm::TilesChosen()
         map_->drawAll();
 }
 
+// Read at first, then after every edit of the graphics: the map and the palette follow.
 void TMainForm::GraphicsRead()
 {
     imageTiles_.draw(*document_.graphics());
     tileSource_->imageTilesDrawn();
+    TilesChosen();
+}
+
+void TMainForm::UpdateGraphicsItems()
+{
+    const bool editable = document_.hasImage() && tileSource_->imageTilesShown() && document_.editableGraphics();
+    graphicsItems_.editTile->setEnabled(editable);
+    graphicsItems_.colours->setEnabled(editable);
+}
+
+void TMainForm::EditTile1Click()
+{
+    EditTile(tiles_->currentTile());
+}
+
+void TMainForm::EditTile(int tile)
+{
+    if (!graphicsItems_.editTile->isEnabled() || tile >= TileCount)
+        return;
+    TileEditorDialog editor(document_, tile, tileSource_->colourSet(), this);
+    dialogs_->runModal(editor);
+}
+
+void TMainForm::Colours1Click()
+{
+    if (!graphicsItems_.colours->isEnabled())
+        return;
+    ColoursDialog colours(document_, *dialogs_, this);
+    dialogs_->runModal(colours);
 }
 
 void TMainForm::FormMouseWheel(bool down)

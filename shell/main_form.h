@@ -3,6 +3,7 @@
 #include "editor/document.h"
 #include "shell/dialogs.h"
 #include "shell/file_drop.h"
+#include "shell/graphics_items.h"
 #include "shell/main_form_controls.h"
 
 #include <QMainWindow>
@@ -75,6 +76,11 @@ private:
     void TilesChosen();
     // The image's graphics were read: its tiles are drawn for "Affichage" to offer.
     void GraphicsRead();
+    // "Éditer la tile…" and "Couleurs…" work while the image's own tiles are shown and can be edited.
+    void UpdateGraphicsItems();
+    void EditTile1Click();
+    void EditTile(int tile);
+    void Colours1Click();
     void MapLoaded(int region);
     void AreaChanged(int item);
     void AreaNamesChanged();
@@ -99,6 +105,7 @@ private:
     LocationKeys *keys_ = nullptr;
     TileSourceMenu *tileSource_ = nullptr;
     RenameAreaItem *rename_ = nullptr;
+    GraphicsItems graphicsItems_;
     FileWatch *fileWatch_ = nullptr;
     // The file changed on disk while there were unsaved changes: it is read again if an undo
     // leaves nothing unsaved.

@@ -28,3 +28,8 @@ void TileBox::mouseMoveEvent(QMouseEvent *event)
 {
     emit moved(event->position().toPoint());
 }
+
+void TileBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    emit doubleClicked(event->position().toPoint());
+}

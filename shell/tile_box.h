@@ -14,11 +14,13 @@ public:
 signals:
     void pressed(QPoint pixel);
     void moved(QPoint pixel);
+    void doubleClicked(QPoint pixel);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     QImage picture_;

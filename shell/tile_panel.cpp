@@ -13,6 +13,10 @@ TilePanel::TilePanel(const TileSet &tiles, TileBox *palette, QGroupBox *group, P
 {
     connect(palette_, &TileBox::pressed, this, &TilePanel::TileBox1MouseDown);
     connect(palette_, &TileBox::moved, this, &TilePanel::TileBox1MouseMove);
+    connect(palette_, &TileBox::doubleClicked, this, [this](QPoint pixel) {
+        if (const auto tile = PaletteTileAt(pixel))
+            emit tileDoubleClicked(*tile);
+    });
 }
 
 void TilePanel::setCurrentTile(quint8 tile)

@@ -29,6 +29,8 @@ public:
 signals:
     // The pointer is over this palette tile.
     void tileHovered(int tile);
+    // A palette tile was double-clicked, to be edited.
+    void tileDoubleClicked(int tile);
 
 private:
     void TileBox1MouseDown(QPoint pixel);

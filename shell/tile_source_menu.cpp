@@ -91,9 +91,19 @@ void TileSourceMenu::imageTilesDrawn()
 
 const TileSet &TileSourceMenu::active() const
 {
-    if (!imageItem_->isChecked())
+    if (!imageTilesShown())
         return tilesetBmp_;
-    return imageTiles_.set(girlItem_->isChecked() && imageTiles_.count() > 1 ? 1 : 0);
+    return imageTiles_.set(colourSet());
+}
+
+bool TileSourceMenu::imageTilesShown() const
+{
+    return imageItem_->isChecked();
+}
+
+int TileSourceMenu::colourSet() const
+{
+    return girlItem_->isChecked() && imageTiles_.count() > 1 ? 1 : 0;
 }
 
 // The image's tiles are shown chosen only while there are some; the remembered choice

@@ -27,6 +27,9 @@ public:
     void imageTilesDrawn();
     // The tiles to draw with now.
     const zol::TileSet &active() const;
+    // Whether the image's own tiles are the ones drawn now, and in which of its colour sets.
+    bool imageTilesShown() const;
+    int colourSet() const;
 
 signals:
     // The user chose other tiles or colours: the views draw again with active().

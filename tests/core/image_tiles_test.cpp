@@ -49,7 +49,8 @@ TEST(PaletteMap, EvenTilesInTheLowNibbleUpToTheThreshold)
     EXPECT_EQ(TilePalette(map, 4, 0x60), 7);  // three bits of the nibble only
     EXPECT_EQ(TilePalette(map, 5, 0x60), 0);
     EXPECT_EQ(TilePalette(map, 3, 3), 0);
-    EXPECT_EQ(PaletteMapBytesNeeded(0x60), 24);
+    EXPECT_EQ(PaletteMapBytesNeeded(0x60), 48);
+    EXPECT_EQ(PaletteMapBytesNeeded(0x7F), 64);
     EXPECT_EQ(PaletteMapBytesNeeded(5), 3);
 }
 
@@ -118,6 +119,12 @@ TEST(GraphicsFinder, LoadersCountWhenTheyAgree)
              r[Elsewhere + TileLoaderPointer] = char(0x10);
          },
          notOnePlace},
+        {"two loaders asking different counts of the same stream",
+         [](QByteArray &r) {
+             CopyCode(r, DemoTileLoaderOffset, Elsewhere, TileLoaderSize);
+             r[Elsewhere + TileLoaderCount] = char(96);
+         },
+         QStringLiteral("f8000 96 93880 60 b640 -")},
         {"second loader alone", [](QByteArray &r) { Blank(r, DemoTileLoaderOffset, TileLoaderSize); }, found},
         {"first loader alone, loading more", [](QByteArray &r) {
              Blank(r, DemoSecondTileLoaderOffset, SecondLoaderSize);

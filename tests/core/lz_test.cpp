@@ -181,11 +181,24 @@ Bytes Backwards(const Bytes &block)
     return Bytes(block.rbegin(), block.rend());
 }
 
-Bytes DemoTileData()
+Bytes DemoTileData(const DemoOptions &options)
 {
-    const QByteArray rom = MakeDemoRom(Version::Or);
+    const QByteArray rom = MakeDemoRom(options);
     const auto *image = reinterpret_cast<const quint8 *>(rom.constData());
     return Decompressed(Bytes(image + DemoTilesOffset, image + rom.size()));
+}
+
+Bytes DemoTileData()
+{
+    return DemoTileData(DemoOptions{Version::Or});
+}
+
+// A hack's stream: the map's tiles and other graphics after them, 128 tiles in all.
+Bytes DemoHackTileData()
+{
+    DemoOptions options{Version::Cristal};
+    options.hackTiles = true;
+    return DemoTileData(options);
 }
 
 struct RoundTripCase {
@@ -249,7 +262,8 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"ReversedBitBlock1025", [] { return Concat({Random(1025), BitsReversed(Random(1025))}); }},
         RoundTripCase{"BackwardsBlock33", [] { return Concat({Random(33), Backwards(Random(33))}); }},
         RoundTripCase{"BackwardsBlock1025", [] { return Concat({Random(1025), Backwards(Random(1025))}); }},
-        RoundTripCase{"DemoTiles", DemoTileData}),
+        RoundTripCase{"DemoTiles", DemoTileData},
+        RoundTripCase{"DemoHackTiles", DemoHackTileData}),
     [](const testing::TestParamInfo<RoundTripCase> &info) { return std::string(info.param.name); });
 
 TEST(LzCompression, UsesEveryCommandAndBothSources)
@@ -275,5 +289,57 @@ TEST(LzCompression, TheDemoTilesAreStoredWithEveryCommand)
     for (int command = 0; command < 7; ++command)
         EXPECT_TRUE(use.command[command]) << "command " << command;
 }
+
+}  // namespace
+
+namespace {
+
+// Bytes 1, 2, 3...: nothing in them repeats, mirrors or alternates.
+Bytes Counting(int size)
+{
+    Bytes bytes;
+    for (int i = 1; i <= size; ++i)
+        bytes.push_back(quint8(i));
+    return bytes;
+}
+
+struct ShortestCase {
+    const char *name;
+    Bytes (*data)();
+    size_t streamBytes;
+};
+
+void PrintTo(const ShortestCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class LzShortest : public testing::TestWithParam<ShortestCase> {};
+
+// The stream is as short as the format allows, end byte included.
+TEST_P(LzShortest, TakesTheFewestBytes)
+{
+    const Bytes data = GetParam().data();
+    const Bytes stream = CompressLz(data);
+    EXPECT_EQ(Decompressed(stream), data);
+    EXPECT_EQ(stream.size(), GetParam().streamBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Data, LzShortest,
+    testing::Values(
+        ShortestCase{"Empty", [] { return Bytes{}; }, 1},
+        ShortestCase{"ZerosAtTheLimit", [] { return Times(LzMaxOutput, 0); }, 4 * 2 + 1},
+        ShortestCase{"RunOneOverShort", [] { return Times(33, 0x55); }, 2 + 1 + 1},
+        ShortestCase{"NoRepeats32", [] { return Counting(32); }, 1 + 32 + 1},
+        ShortestCase{"NoRepeats33", [] { return Counting(33); }, 2 + 33 + 1},
+        ShortestCase{"NoRepeatsAtTheLongLimit", [] { return Counting(255); }, 2 + 255 + 1},
+        // A literal 9, the alternation, the run, and one copy of the first five bytes.
+        ShortestCase{"LiteralLongerToCopyLater",
+                     [] { return Concat({{9, 1, 2, 1, 2}, Times(6, 3), {9, 1, 2, 1, 2}}); },
+                     1 + 2 + 1 + 1 + 2 + 1 + 1 + 1},
+        ShortestCase{"RepeatedTileRows", [] { return Concat({Counting(16), Counting(16), Counting(16)}); },
+                     1 + 16 + 2 + 1}),
+    [](const testing::TestParamInfo<ShortestCase> &info) { return std::string(info.param.name); });
 
 }  // namespace

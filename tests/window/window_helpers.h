@@ -30,6 +30,9 @@ public:
     QStringList errors;
     int modalRuns = 0;
     std::function<void(QDialog &)> onModal;
+    // The colour dialog's answer, nothing for Cancel, and the colour it was started from.
+    std::optional<QColor> colourToChoose;
+    QColor colourOffered;
 
     QString chooseRomToOpen(QWidget *) override { return romToOpen; }
     QString chooseMapToImport(QWidget *) override { return mapToImport; }
@@ -43,6 +46,11 @@ public:
     }
     void showError(QWidget *, const QString &message) override { errors << message; }
     void runModal(QDialog &dialog) override;
+    std::optional<QColor> chooseColour(QWidget *, const QColor &initial) override
+    {
+        colourOffered = initial;
+        return colourToChoose;
+    }
 };
 
 class MainWindowTest : public ::testing::Test {

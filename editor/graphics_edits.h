@@ -1,0 +1,50 @@
+#pragma once
+// The changes a user makes to the image's own graphics, worked out on the graphics read:
+// a tile's pixels, the palette a tile takes, and colours as the game stores them.
+
+#include "editor/image_tiles.h"
+#include "rom/rom_image.h"
+
+#include <QPoint>
+#include <QRgb>
+#include <QString>
+#include <optional>
+
+namespace zol {
+
+// The shade numbers of a map tile, or puts them back as 2 bits a pixel.
+TileShades TileShadesOf(const MapGraphics &graphics, int tile);
+void PutTileShades(MapGraphics &graphics, int tile, const TileShades &shades);
+
+// Gives the tile, below the palette map's threshold, the palette: its nibble of the map.
+void SetTilePalette(MapGraphics &graphics, int tile, int palette);
+// Whether the tile's palette can be chosen: only tiles the palette map covers have one.
+bool HasOwnPalette(const MapGraphics &graphics, int tile);
+
+// The game pixel under a point of a tile drawn with `pixelSize` screen pixels a game pixel;
+// nothing outside the tile.
+std::optional<int> TilePixelAt(QPoint point, int pixelSize);
+
+// A colour as the game stores it: each channel rounded to the nearest of its 32 steps.
+quint16 EncodeColour(QRgb colour);
+// "#RRGGBB" of the colour the game shows for the word.
+QString ColourText(quint16 word);
+// The word of "#RRGGBB" (the "#" may be left out); nothing for any other text.
+std::optional<quint16> ParseColourText(const QString &text);
+
+// Where the graphics lie in the image: the tiles' stream in the room it was read from, the
+// palette map and each colour set.
+std::vector<ByteRange> GraphicsPlaces(const MapGraphics &graphics);
+// Why the edited tiles are not saved: compressed, they take `over` bytes more than the `room`
+// their stream had.
+QString TilesTooLongText(qsizetype over, qsizetype room);
+
+// What the games use a palette for, to name it: "Terre" for palette 1.
+QString PaletteName(int palette);
+// "Couleurs du joueur" for set 0, "Couleurs de la joueuse" for Cristal's second.
+QString ColourSetTitle(int set);
+
+// The bytes a colour set takes in the image, in the game's order.
+std::vector<quint8> EncodeColourSet(const ColourSet &set);
+
+}  // namespace zol
