@@ -1,8 +1,11 @@
 #include "shell/dialogs.h"
 
+#include "editor/status_text.h"
+
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -117,4 +120,16 @@ void QtDialogs::showError(QWidget *parent, const QString &message)
 void QtDialogs::runModal(QDialog &dialog)
 {
     dialog.exec();
+}
+
+std::optional<int> QtDialogs::chooseTileToReplace(QWidget *parent, int suggested)
+{
+    QStringList tiles;
+    for (int tile = 0; tile < 0xFF; ++tile)
+        tiles.append(zol::HexText(tile, 2));
+    bool chosen = false;
+    const QString tile = QInputDialog::getItem(parent, QStringLiteral("Remplacer la tile"),
+                                               QStringLiteral("Tile à remplacer par la tile courante :"), tiles,
+                                               suggested, false, &chosen);
+    return chosen ? std::optional(int(tiles.indexOf(tile))) : std::nullopt;
 }

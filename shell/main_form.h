@@ -11,9 +11,11 @@
 class AreaPanel;
 class FileWatch;
 class LocationKeys;
+class MapTools;
 class MapView;
 class TilePanel;
 class TileSourceMenu;
+class ViewItems;
 
 // The editor's main window: wires the menu, the map view and the panel of each mode to the
 // document, which every edit goes through.
@@ -78,6 +80,8 @@ private:
     void AreaChanged(int item);
 
     void FormMouseWheel(bool down);
+    // The map is drawn at another zoom: the window is laid out around it.
+    void MapZoomed(int zoom);
     void MapBox1MouseDown(Qt::MouseButton button, QPoint pixel);
     void MapBox1MouseMove(QPoint pixel);
     void MapBox1MouseUp();
@@ -96,6 +100,8 @@ private:
     AreaPanel *areas_ = nullptr;
     LocationKeys *keys_ = nullptr;
     TileSourceMenu *tileSource_ = nullptr;
+    MapTools *tools_ = nullptr;
+    ViewItems *viewItems_ = nullptr;
     FileWatch *fileWatch_ = nullptr;
     // The file changed on disk while there were unsaved changes: it is read again if an undo
     // leaves nothing unsaved.

@@ -68,7 +68,7 @@ TEST_F(UndoRedo, TheEditionAndAffichageMenusSitBetweenFichierAndAPropos)
     EXPECT_EQ(bar[1]->text(), QStringLiteral("Edition"));
     EXPECT_EQ(bar[2]->text(), QStringLiteral("&Affichage"));
     EXPECT_EQ(bar[3], action("About1"));
-    EXPECT_EQ(bar[1]->menu()->actions(), (QList<QAction *>{action("Undo1"), action("Redo1")}));
+    EXPECT_EQ(bar[1]->menu()->actions().mid(0, 2), (QList<QAction *>{action("Undo1"), action("Redo1")}));
 
     EXPECT_EQ(action("Undo1")->shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Z"))});
     EXPECT_EQ(action("Redo1")->shortcuts(),

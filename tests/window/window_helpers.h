@@ -29,6 +29,9 @@ public:
     QString invalidRomDetail;
     QStringList errors;
     int modalRuns = 0;
+    // The answers to "Remplacer la tile", and the tile each question offered first.
+    std::deque<std::optional<int>> tilesToReplace;
+    std::vector<int> replaceSuggestions;
     std::function<void(QDialog &)> onModal;
 
     QString chooseRomToOpen(QWidget *) override { return romToOpen; }
@@ -42,6 +45,7 @@ public:
         invalidRomDetail = detail;
     }
     void showError(QWidget *, const QString &message) override { errors << message; }
+    std::optional<int> chooseTileToReplace(QWidget *, int suggested) override;
     void runModal(QDialog &dialog) override;
 };
 
