@@ -106,6 +106,7 @@ public:
     const std::variant<MapGraphics, QString> *graphics();
 
     QUndoStack &history() { return history_; }
+    const QUndoStack &history() const { return history_; }
     // Whether the image in memory holds edits its file does not.
     bool isModified() const { return modified_; }
     // Writes the whole image back to its file; a read-only image's save is refused.

@@ -49,7 +49,11 @@ std::vector<int> FloodCells(const MapCells &map, int start)
 
 QRect CellSpan(int corner, int oppositeCorner)
 {
-    return QRect(CellPoint(corner), CellPoint(oppositeCorner)).normalized();
+    // Not QRect::normalized(), which shifts a reversed rectangle by a cell.
+    const QPoint a = CellPoint(corner);
+    const QPoint b = CellPoint(oppositeCorner);
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
 }
 
 std::vector<int> CellsIn(const QRect &span)

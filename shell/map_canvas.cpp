@@ -42,8 +42,9 @@ MapCanvas::MapCanvas(QWidget *parent)
 
 void MapCanvas::setScale(int scale)
 {
-    transform_ = MapTransform(QPoint(0, 0), scale);
-    highlight_ = transform_.cellRect(0);
+    // The highlight stays on what it covered until the pointer moves.
+    const int before = std::exchange(transform_, MapTransform(QPoint(0, 0), scale)).scale();
+    highlight_ = QRect(highlight_.topLeft() * scale / before, highlight_.size() * scale / before);
     resize(transform_.mapRect().size());
     parentWidget()->update();
     update();

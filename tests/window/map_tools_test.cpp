@@ -159,6 +159,7 @@ TEST_P(FillingAnArea, FillsTheSameTilesFourConnectedAsOneStep)
     click(c.clicked);
 
     EXPECT_EQ(document().map(), With(imported, c.filled, 40));
+    pointAt(Cell(19, 0));  // the highlight leaves the cells looked at
     EXPECT_EQ(shownCell(c.filled.back()), tile(40));
     EXPECT_EQ(action("Undo1")->text(), QStringLiteral("Annuler Remplir"));
     action("Undo1")->trigger();
@@ -176,6 +177,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Rectangle ----
 
+std::string DragDirection(const ::testing::TestParamInfo<std::pair<int, int>> &info)
+{
+    const char *names[] = {"DownRight", "UpLeft", "DownLeft", "UpRight"};
+    return names[info.index];
+}
+
 class DraggingARectangle : public MapMaking, public ::testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(DraggingARectangle, ShowsItWhileDraggedAndPaintsItOnRelease)
@@ -187,8 +194,9 @@ TEST_P(DraggingARectangle, ShowsItWhileDraggedAndPaintsItOnRelease)
     key(Qt::Key_R);
     press("MapBox1", centreOf(from));
     move("MapBox1", centreOf(to));
-    EXPECT_EQ(shownCell(Cell(3, 4)), tile(40)) << "the rectangle shows as it will be painted";
-    EXPECT_EQ(shownCell(Cell(6, 8)), tile(40));
+    // Cells inside, where the pointer's highlight never lies.
+    EXPECT_EQ(shownCell(Cell(4, 5)), tile(40)) << "the rectangle shows as it will be painted";
+    EXPECT_EQ(shownCell(Cell(5, 7)), tile(40));
     EXPECT_EQ(document().map(), before) << "nothing is painted before the release";
     release("MapBox1", centreOf(to));
 
@@ -204,22 +212,20 @@ TEST_P(DraggingARectangle, ShowsItWhileDraggedAndPaintsItOnRelease)
 INSTANTIATE_TEST_SUITE_P(Directions, DraggingARectangle,
                          ::testing::Values(std::pair{Cell(3, 4), Cell(6, 8)}, std::pair{Cell(6, 8), Cell(3, 4)},
                                            std::pair{Cell(6, 4), Cell(3, 8)}, std::pair{Cell(3, 8), Cell(6, 4)}),
-                         [](const auto &info) {
-                             const char *names[] = {"DownRight", "UpLeft", "DownLeft", "UpRight"};
-                             return std::string(names[info.index]);
-                         });
+                         DragDirection);
 
 TEST_F(MapMaking, EscapeDuringARectanglesDragCancelsIt)
 {
     openWithMap();
     const MapCells before = document().map();
-    const QImage shownBefore = shownCell(Cell(2, 2));
+    const QImage shownBefore = shownCell(Cell(1, 1));
     chooseTile(40);
     key(Qt::Key_R);
     press("MapBox1", centreOf(Cell(0, 0)));
     move("MapBox1", centreOf(Cell(2, 2)));
+    ASSERT_EQ(shownCell(Cell(1, 1)), tile(40));
     key(Qt::Key_Escape);
-    EXPECT_EQ(shownCell(Cell(2, 2)), shownBefore);
+    EXPECT_EQ(shownCell(Cell(1, 1)), shownBefore);
     release("MapBox1", centreOf(Cell(2, 2)));
     EXPECT_EQ(document().map(), before);
     EXPECT_EQ(document().history().count(), 0);
@@ -236,7 +242,7 @@ TEST_F(MapMaking, ABlockCopiedInOneRegionIsPastedInAnotherAsOneStep)
     const QMimeData *copied = QApplication::clipboard()->mimeData();
     ASSERT_TRUE(copied->hasFormat(CellsMimeType));
     // Johto's cell i holds i % 48: rows 3 and 4 from column 2.
-    EXPECT_EQ(copied->text(), QStringLiteral("1E 1F 20\n02 03 04\n"));
+    EXPECT_EQ(copied->text(), QStringLiteral("0E 0F 10\n22 23 24\n"));
 
     chooseRegion(Kanto);
     EXPECT_EQ(dialogs->saveQuestions, 0);
@@ -247,14 +253,14 @@ TEST_F(MapMaking, ABlockCopiedInOneRegionIsPastedInAnotherAsOneStep)
     click(Cell(10, 10));
 
     MapCells expected = kanto;
-    const int copiedTiles[2][3] = {{0x1E, 0x1F, 0x20}, {0x02, 0x03, 0x04}};
+    const int copiedTiles[2][3] = {{0x0E, 0x0F, 0x10}, {0x22, 0x23, 0x24}};
     for (int row = 0; row < 2; ++row)
         for (int column = 0; column < 3; ++column)
             expected[Cell(10 + column, 10 + row)] = MapCell{quint8(copiedTiles[row][column])};
     EXPECT_EQ(document().map(), expected);
     EXPECT_EQ(action("Undo1")->text(), QStringLiteral("Annuler Coller"));
     EXPECT_EQ(document().history().count(), 1);
-    EXPECT_EQ(shownCell(Cell(12, 11)), tile(0x04));
+    EXPECT_EQ(shownCell(Cell(12, 11)), tile(0x24));
 
     // One click puts the block down once; a later click paints nothing more.
     click(Cell(0, 0));
