@@ -98,8 +98,6 @@ void MapTools::imageOpened()
     const bool flips = document_.hasImage() && document_.rom().tables().cellFormat == CellFormat::TileAndFlips;
     for (QAction *item : flipItems_)
         item->setVisible(flips);
-    if (!flips && document_.hasImage())
-        tilePanel_->setCurrentCell(MapCell{tilePanel_->currentTile()});
 }
 
 void MapTools::choose(Tool tool)

@@ -117,6 +117,12 @@ TEST_F(MapMaking, EachToolHasItsKeyAndItsItemAndTheStatusBarNamesIt)
     // An image whose cells carry no flips has no flip items.
     EXPECT_FALSE(action("FlipX1")->isVisible());
     EXPECT_FALSE(action("FlipY1")->isVisible());
+    // Nor do their keys flip the current tile, which such an image could not hold.
+    key(Qt::Key_X);
+    key(Qt::Key_Y);
+    chooseTile(40);
+    click(Cell(1, 1));
+    EXPECT_EQ(document().map()[Cell(1, 1)], MapCell{40});
 }
 
 // ---- Remplissage ----
