@@ -3,10 +3,14 @@
 #include "editor/cell_clipboard.h"
 #include "editor/palette.h"
 #include "editor/status_text.h"
+#include "shell/picture_box.h"
+#include "shell/tile_box.h"
+#include "shell/tile_panel.h"
 #include "tests/window/window_helpers.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QGroupBox>
 #include <QMimeData>
 #include <QTest>
 #include <functional>
@@ -123,6 +127,35 @@ TEST_F(MapMaking, EachToolHasItsKeyAndItsItemAndTheStatusBarNamesIt)
     chooseTile(40);
     click(Cell(1, 1));
     EXPECT_EQ(document().map()[Cell(1, 1)], MapCell{40});
+}
+
+// The flip items act on the palette's current tile; no image with flips is made by the tests,
+// so the panel is driven alone.
+TEST(TilePanelFlips, FlipTheCurrentTileAndItsPreview)
+{
+    TileSet tiles;
+    ASSERT_FALSE(tiles.load(DefaultTilesetPath()));
+    QWidget form;
+    auto *group = new QGroupBox(&form);
+    auto *preview = new PictureBox(group);
+    preview->resize(TileSize, TileSize);
+    TilePanel panel(tiles, new TileBox(&form), group, preview);
+    panel.setCurrentTile(5);
+    const struct {
+        void (TilePanel::*flip)();
+        MapCell current;
+    } steps[] = {{&TilePanel::flipX, {5, true, false}},
+                 {&TilePanel::flipY, {5, true, true}},
+                 {&TilePanel::flipX, {5, false, true}}};
+    for (const auto &step : steps) {
+        (panel.*step.flip)();
+        EXPECT_EQ(panel.currentCell(), step.current);
+        EXPECT_EQ(preview->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                  tiles.tile(5).mirrored(step.current.flipX, step.current.flipY).convertToFormat(QImage::Format_RGB32));
+    }
+    // Another tile keeps the flips, as the wheel or the palette chooses it.
+    panel.setCurrentTile(7);
+    EXPECT_EQ(panel.currentCell(), (MapCell{7, false, true}));
 }
 
 // ---- Remplissage ----
