@@ -27,6 +27,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <malloc.h>
 
 using namespace zol;
@@ -109,9 +110,10 @@ QString PaintsPerMove(const PaintLog &log, int moves)
 
 // ---- Opening ----
 
-// Runs the event loop until the widget has been painted: the window may schedule its repaint
-// from an event handled in the first pass, and the open is not over until it is on screen.
-void ProcessEventsUntilPainted(QWidget *widget)
+// Runs `first`, then the event loop until the widget has been painted: the window may schedule
+// its repaint from an event handled in the first pass, and the open is not over until it is on
+// screen. Pointer input processes events itself, so the widget may be painted within `first`.
+void ProcessEventsUntilPainted(QWidget *widget, const std::function<void()> &first = {})
 {
     struct PaintWatch : QObject {
         bool painted = false;
@@ -122,6 +124,8 @@ void ProcessEventsUntilPainted(QWidget *widget)
         }
     } watch;
     widget->installEventFilter(&watch);
+    if (first)
+        first();
     for (int pass = 0; !watch.painted; ++pass) {
         if (pass == 100)
             qFatal("%s was never painted", qPrintable(widget->objectName()));
@@ -396,6 +400,9 @@ void MeasureFill(const QString &rom)
     map.press(QPoint(0, 0));
     map.move(QPoint(319, 287));
     map.release(QPoint(319, 287));
+    const MapCells &cells = window.form->document().map();
+    if (std::any_of(cells.begin(), cells.end(), [](const MapCell &cell) { return cell != MapCell{40}; }))
+        qFatal("the rectangle should have covered the whole map");
     choose("ToolFill1");
     QWidget *canvas = window.widget("MapBox1");
     int tile = 40;
@@ -407,9 +414,10 @@ void MeasureFill(const QString &rom)
             chooseTile(tile);
             ProcessEventsUntilIdle();
             seconds += TimeBatch(1, [&] {
-                map.press(QPoint(100, 100));
-                map.release(QPoint(100, 100));
-                ProcessEventsUntilPainted(canvas);
+                ProcessEventsUntilPainted(canvas, [&] {
+                    map.press(QPoint(100, 100));
+                    map.release(QPoint(100, 100));
+                });
             });
         }
         return seconds;

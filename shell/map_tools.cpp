@@ -71,7 +71,6 @@ void MapTools::addItems(QMenu *edit)
         action->setCheckable(true);
         action->setChecked(item.tool == tool_);
         group->addAction(action);
-        toolItems_.append(action);
         connect(action, &QAction::triggered, this, [this, tool = item.tool] { choose(tool); });
     }
     tools->addSeparator();
@@ -104,8 +103,6 @@ void MapTools::choose(Tool tool)
 {
     drop();
     tool_ = tool;
-    for (int index = 0; index < toolItems_.size(); ++index)
-        toolItems_[index]->setChecked(ToolItems[index].tool == tool);
     emit status(ToolText(QString::fromUtf8(ToolItems[int(tool)].shown)));
 }
 

@@ -70,7 +70,6 @@ private:
     QWidget *window_;
     const zol::TileSet *tiles_ = nullptr;
     Tool tool_ = Tool::Brush;
-    QList<QAction *> toolItems_;
     QList<QAction *> flipItems_;
     // Where the drag of a rectangle or a selection began; none while none is dragged.
     std::optional<int> anchor_;
