@@ -72,9 +72,11 @@ void MapCanvas::hideToolOverlay()
 
 QRect MapCanvas::toolOverlayRect() const
 {
-    if (!toolOverlay_)
-        return {};
-    const QRect &cells = toolOverlay_->cells;
+    return toolOverlay_ ? pixelsOf(toolOverlay_->cells) : QRect();
+}
+
+QRect MapCanvas::pixelsOf(const QRect &cells) const
+{
     const int size = transform_.cellSize();
     return QRect(transform_.origin() + cells.topLeft() * size, cells.size() * size) & transform_.mapRect();
 }
@@ -93,6 +95,11 @@ void MapCanvas::refreshMap()
 void MapCanvas::refreshCell(int cell)
 {
     update(transform_.cellRect(cell));
+}
+
+void MapCanvas::refreshCells(const QRect &cells)
+{
+    update(pixelsOf(cells));
 }
 
 void MapCanvas::highlightCell(int cell)

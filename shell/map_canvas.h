@@ -41,6 +41,8 @@ public:
     // Puts the whole picture, or a cell of it, on screen again once it was drawn anew.
     void refreshMap();
     void refreshCell(int cell);
+    // The same for a rectangle of cells, in columns and rows.
+    void refreshCells(const QRect &cells);
 
     // Puts the highlight on a cell, or on a cell-sized square centred on a location; it shows
     // once the pointer first enters the map.
@@ -82,6 +84,8 @@ private:
     void drawToolOverlay(QPainter &painter) const;
     // The canvas's pixels the tool's overlay covers.
     QRect toolOverlayRect() const;
+    // The canvas's pixels of a rectangle of cells in columns and rows, cut to the map.
+    QRect pixelsOf(const QRect &cells) const;
     // The small markers, the highlight and the marker, in that order, in the canvas's pixels.
     void drawOverlays(QPainter &painter, const QRect &exposed) const;
     // Draws what reaches past the map on the parent, beneath its other controls.
