@@ -30,6 +30,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <malloc.h>
 
 using namespace zol;
@@ -112,9 +113,10 @@ QString PaintsPerMove(const PaintLog &log, int moves)
 
 // ---- Opening ----
 
-// Runs the event loop until the widget has been painted: the window may schedule its repaint
-// from an event handled in the first pass, and the open is not over until it is on screen.
-void ProcessEventsUntilPainted(QWidget *widget)
+// Runs `first`, then the event loop until the widget has been painted: the window may schedule
+// its repaint from an event handled in the first pass, and the open is not over until it is on
+// screen. Pointer input processes events itself, so the widget may be painted within `first`.
+void ProcessEventsUntilPainted(QWidget *widget, const std::function<void()> &first = {})
 {
     struct PaintWatch : QObject {
         bool painted = false;
@@ -125,6 +127,8 @@ void ProcessEventsUntilPainted(QWidget *widget)
         }
     } watch;
     widget->installEventFilter(&watch);
+    if (first)
+        first();
     for (int pass = 0; !watch.painted; ++pass) {
         if (pass == 100)
             qFatal("%s was never painted", qPrintable(widget->objectName()));
@@ -299,6 +303,12 @@ QPoint SnakeCellCentre(int step)
     return {column * 16 + 8, row * 16 + 8};
 }
 
+// The same path on a map drawn at ×4.
+QPoint SnakeCellCentreX4(int step)
+{
+    return SnakeCellCentre(step) * 2;
+}
+
 // Positions that all lie within the cell at column 2, row 2.
 QPoint InsideOneCell(int step)
 {
@@ -326,10 +336,11 @@ struct PaintBench {
     Pointer map, palette, floor;
     int tile = 0;
 
-    explicit PaintBench(const QString &rom)
-        : window(rom), floorWidget(TileImage(40), TileImage(41)), map(window.showJohto()),
+    explicit PaintBench(const QString &rom, int zoom = 2)
+        : window(rom), floorWidget(TileImage(40), TileImage(41), zoom), map(window.showJohto()),
           palette(window.widget("TileBox1")), floor(&floorWidget)
     {
+        window.form->findChild<QAction *>(QStringLiteral("ZoomX%1").arg(zoom))->trigger();
         floorWidget.show();
         QApplication::processEvents();
         map.move(QPoint(8, 8));
@@ -398,6 +409,63 @@ struct PaintBench {
     }
 };
 
+// ---- Filling ----
+
+// A fill of the whole map, a click until the map is on screen again, against a bare widget
+// drawing the 360 tiles once and repainting.
+void MeasureFill(const QString &rom)
+{
+    constexpr int FillsPerBatch = 10;
+    Window window(rom);
+    Pointer map(window.showJohto());
+    Pointer palette(window.widget("TileBox1"));
+    const auto chooseTile = [&](int tile) {
+        palette.press(PaletteTileOrigin(tile) + QPoint(2, 2));
+        palette.release(PaletteTileOrigin(tile) + QPoint(2, 2));
+    };
+    const auto choose = [&](const char *tool) { window.form->findChild<QAction *>(QLatin1String(tool))->trigger(); };
+    // One tile on every cell, so each fill reaches the whole map.
+    chooseTile(40);
+    choose("ToolRectangle1");
+    map.press(QPoint(0, 0));
+    map.move(QPoint(319, 287));
+    map.release(QPoint(319, 287));
+    const MapCells &cells = window.form->document().map();
+    if (std::any_of(cells.begin(), cells.end(), [](const MapCell &cell) { return cell != MapCell{40}; }))
+        qFatal("the rectangle should have covered the whole map");
+    choose("ToolFill1");
+    QWidget *canvas = window.widget("MapBox1");
+    int tile = 40;
+    // Each fill puts the other tile down; choosing it on the palette is not timed.
+    const auto fills = [&] {
+        double seconds = 0;
+        for (int fill = 0; fill < FillsPerBatch; ++fill) {
+            tile = 81 - tile;
+            chooseTile(tile);
+            ProcessEventsUntilIdle();
+            seconds += TimeBatch(1, [&] {
+                ProcessEventsUntilPainted(canvas, [&] {
+                    map.press(QPoint(100, 100));
+                    map.release(QPoint(100, 100));
+                });
+            });
+        }
+        return seconds;
+    };
+    BareMapWidget bare(PaintBench::TileImage(40));
+    bare.show();
+    ProcessEventsUntilIdle();
+    const auto floor = [&] {
+        return TimeBatch(FillsPerBatch, [&] {
+            bare.drawAll();
+            ProcessEventsUntilPainted(&bare);
+        });
+    };
+    const PairedResult result = MeasurePaired(Repetitions, floor, fills);
+    PrintResult("fill", result, FillsPerBatch);
+    PrintRatioLine("fill", result.ratio);
+}
+
 // ---- Saving ----
 
 // "Sauvegarder", against writing, flushing and renaming the same bytes, with and without
@@ -465,6 +533,14 @@ int main(int argc, char **argv)
         paint.measure("paint-same-cell", InsideOneCell);
         paint.measureStatusText();
     }
+    if (Wanted(names, "paint-new-cell-x4")) {
+        PaintBench paint(rom, 4);
+        paint.measure("paint-new-cell-x4", SnakeCellCentreX4);
+        // The zoom is remembered: the next windows open at the usual one.
+        paint.window.form->findChild<QAction *>(QStringLiteral("ZoomX2"))->trigger();
+    }
+    if (Wanted(names, "fill"))
+        MeasureFill(rom);
     if (Wanted(names, "save"))
         MeasureSave(dir);
     return 0;

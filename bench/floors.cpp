@@ -78,8 +78,8 @@ void WriteSyncRename(const QString &path, const QByteArray &bytes, bool flushFol
         qFatal("the save floor could not write its file");
 }
 
-BareCellWidget::BareCellWidget(const QImage &tileA, const QImage &tileB)
-    : picture_(320, 288, QImage::Format_RGB32), tiles_{tileA, tileB}
+BareCellWidget::BareCellWidget(const QImage &tileA, const QImage &tileB, int zoom)
+    : picture_(160 * zoom, 144 * zoom, QImage::Format_RGB32), tiles_{tileA, tileB}, cellSize_(8 * zoom)
 {
     picture_.fill(Qt::black);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -95,8 +95,28 @@ void BareCellWidget::paintEvent(QPaintEvent *event)
 void BareCellWidget::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint pixel = event->position().toPoint();
-    const QRect cell(pixel.x() / 16 * 16, pixel.y() / 16 * 16, 16, 16);
-    QPainter(&picture_).drawImage(cell.topLeft(), tiles_[next_]);
+    const QRect cell(pixel.x() / cellSize_ * cellSize_, pixel.y() / cellSize_ * cellSize_, cellSize_, cellSize_);
+    QPainter(&picture_).drawImage(cell, tiles_[next_]);
     next_ = 1 - next_;
     update(cell);
+}
+
+BareMapWidget::BareMapWidget(const QImage &tile) : picture_(320, 288, QImage::Format_RGB32), tile_(tile)
+{
+    picture_.fill(Qt::black);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFixedSize(picture_.size());
+}
+
+void BareMapWidget::drawAll()
+{
+    QPainter painter(&picture_);
+    for (int cell = 0; cell < 360; ++cell)
+        painter.drawImage(QPoint(cell % 20 * 16, cell / 20 * 16), tile_);
+    update();
+}
+
+void BareMapWidget::paintEvent(QPaintEvent *event)
+{
+    QPainter(this).drawImage(event->rect(), picture_, event->rect());
 }

@@ -34,10 +34,11 @@ private:
 void WriteSyncRename(const QString &path, const QByteArray &bytes, bool flushFolder);
 
 // Painting: a bare window that shows a 320 x 288 picture and, on each pointer move, draws a
-// 16 x 16 tile into the cell under the pointer and repaints that cell alone.
+// 16 x 16 tile into the cell under the pointer and repaints that cell alone. At another zoom
+// than 2 the picture is that much larger and each tile is drawn scaled to its cell.
 class BareCellWidget : public QWidget {
 public:
-    BareCellWidget(const QImage &tileA, const QImage &tileB);
+    BareCellWidget(const QImage &tileA, const QImage &tileB, int zoom = 2);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -46,5 +47,21 @@ protected:
 private:
     QImage picture_;
     QImage tiles_[2];
+    int cellSize_;
     int next_ = 0;
+};
+
+// Filling: a bare window that draws the 360 tiles of a 320 x 288 picture once and repaints it.
+class BareMapWidget : public QWidget {
+public:
+    explicit BareMapWidget(const QImage &tile);
+    // Draws every cell with the tile and schedules the repaint.
+    void drawAll();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QImage picture_;
+    QImage tile_;
 };

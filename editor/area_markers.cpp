@@ -17,7 +17,8 @@ QList<AreaLocation> RegionMarkers(const RomImage &rom, int region, int chosen)
 std::optional<AreaLocation> MarkerNear(const QList<AreaLocation> &markers, const MapTransform &transform, QPoint pixel)
 {
     std::optional<AreaLocation> nearest;
-    int nearestDistance = MarkerReach * MarkerReach;
+    const int reach = transform.scaled(MarkerReach);
+    int nearestDistance = reach * reach;
     for (const AreaLocation &area : markers) {
         const QPoint offset = transform.locationPixel(area.location) - pixel;
         const int distance = QPoint::dotProduct(offset, offset);
@@ -32,11 +33,11 @@ std::optional<AreaLocation> MarkerNear(const QList<AreaLocation> &markers, const
 void DrawMarkers(QPainter &painter, const MapTransform &transform, const QList<AreaLocation> &areas)
 {
     static const QImage marker = SmallMarkerPicture().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    constexpr int Half = SmallMarkerSize / 2;
+    const int half = transform.scaled(SmallMarkerSize) / 2;
     painter.save();
-    painter.setClipRect(transform.mapRect().adjusted(-Half, -Half, Half, Half), Qt::IntersectClip);
+    painter.setClipRect(transform.mapRect().adjusted(-half, -half, half, half), Qt::IntersectClip);
     for (const AreaLocation &area : areas)
-        painter.drawImage(transform.smallMarkerRect(area.location).topLeft(), marker);
+        painter.drawImage(transform.smallMarkerRect(area.location), marker);
     painter.restore();
 }
 

@@ -13,8 +13,8 @@ class QPainter;
 
 namespace zol {
 
-// How far from a location's pixel, in the surface's pixels, a press or the pointer still
-// counts as on its marker.
+// How far from a location's pixel, in the picture's pixels, a press or the pointer still
+// counts as on its marker; it scales with the map.
 inline constexpr int MarkerReach = 4;
 
 // The areas of the region that get a small marker, in list order: all but item 0 and `chosen`.

@@ -388,6 +388,27 @@ std::optional<FileError> Document::importMap(const MapBlock &imported)
     return std::nullopt;
 }
 
+std::variant<int, FileError> Document::editCells(const std::vector<CellValue> &values, const QString &text)
+{
+    if (writeRefusal_)
+        return *writeRefusal_;
+    if (!region_)
+        return OutsideImageError(*rom_);
+    MapCells after = map_;
+    for (const CellValue &value : values) {
+        if (!EncodeCell(value.value, rom_->tables().cellFormat))
+            return FileError{FileError::Action::Write, rom_->path(),
+                             QStringLiteral("l'image ne peut pas contenir une case de tile %1 ainsi retournée")
+                                 .arg(HexText(value.value.tile, 2))};
+        after[value.cell] = value.value;
+    }
+    std::vector<CellChange> changes = ChangedCells(map_, after);
+    const int changed = int(changes.size());
+    if (changed > 0)
+        history_.push(new MapEdit(*this, std::move(changes), text));
+    return changed;
+}
+
 bool Document::putCells(const std::vector<CellChange> &changes, MapCell CellChange::*side)
 {
     std::vector<int> cells;

@@ -6,6 +6,7 @@
 #include "editor/image_tiles.h"
 #include "editor/locations.h"
 #include "editor/name_check.h"
+#include "editor/map_tools.h"
 #include "editor/town_map.h"
 #include "rom/disk_copy.h"
 #include "rom/file_io.h"
@@ -79,6 +80,10 @@ public:
     // step; a map identical to the loaded one is no step. Refused, changing nothing, for a
     // cell the image cannot store.
     std::optional<FileError> importMap(const MapBlock &imported);
+    // Puts each value on its cell as one step named `text`, as the tools do; returns how many
+    // cells changed, and a change of none is no step. Refused, changing nothing, for a
+    // read-only image, without a loaded map, or when a value cannot be stored.
+    std::variant<int, FileError> editCells(const std::vector<CellValue> &values, const QString &text);
 
     // Makes area-list item `item` the chosen area and reads its location. Every move is
     // written into the image when it is made, so choosing writes nothing. False for an item
@@ -125,6 +130,7 @@ public:
     bool importTiles(const std::vector<TileShades> &tiles);
 
     QUndoStack &history() { return history_; }
+    const QUndoStack &history() const { return history_; }
     // Whether the image in memory holds edits its file does not.
     bool isModified() const { return modified_; }
     // Writes the whole image back to its file; a read-only image's save is refused.

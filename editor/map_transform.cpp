@@ -48,12 +48,12 @@ QRect MapTransform::locationSquare(TMapLoc location) const
 
 QRect MapTransform::markerRect(TMapLoc location) const
 {
-    return CentredOn(locationPixel(location), MarkerSize);
+    return CentredOn(locationPixel(location), scaled(MarkerSize));
 }
 
 QRect MapTransform::smallMarkerRect(TMapLoc location) const
 {
-    return CentredOn(locationPixel(location), SmallMarkerSize);
+    return CentredOn(locationPixel(location), scaled(SmallMarkerSize));
 }
 
 TMapLoc CellCentreLocation(int column, int row)

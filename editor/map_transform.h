@@ -21,8 +21,8 @@ inline constexpr QPoint LocationOriginGamePixel(-SpriteXOffset, -SpriteYOffset);
 inline constexpr int PictureScale = TileSize / CellGamePixels;
 
 // Game pixels to the surface's pixels: each game pixel becomes a scale x scale square, and the
-// map's top-left corner lies at origin. Markers and the pointer's reach keep their size in the
-// surface's pixels at any scale. A default transform is the map's picture's own.
+// map's top-left corner lies at origin. Markers grow and shrink with the map, drawn at their
+// pictures' size at the picture's scale. A default transform is the map's picture's own.
 class MapTransform {
 public:
     constexpr explicit MapTransform(QPoint origin = QPoint(0, 0), int scale = PictureScale)
@@ -33,6 +33,8 @@ public:
     constexpr QPoint origin() const { return origin_; }
     constexpr int scale() const { return scale_; }
     constexpr int cellSize() const { return CellGamePixels * scale_; }
+    // A length given at the picture's scale, at this transform's.
+    constexpr int scaled(int pictureLength) const { return pictureLength * scale_ / PictureScale; }
     QRect mapRect() const;
 
     QRect cellRect(int cell) const;

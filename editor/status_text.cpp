@@ -53,4 +53,24 @@ QString SavedText(qint32 mapPos, qint32 locPos)
     return text + QLatin1Char(' ');
 }
 
+QString CopiedText(int columns, int rows)
+{
+    return QStringLiteral("Copié : %1 × %2 cases").arg(columns).arg(rows);
+}
+
+QString NothingToPasteText()
+{
+    return QStringLiteral("Le presse-papiers ne contient pas de cases");
+}
+
+QString ReplacedText(int cells)
+{
+    return cells > 1 ? QStringLiteral("%1 cases remplacées").arg(cells) : QStringLiteral("%1 case remplacée").arg(cells);
+}
+
+QString ToolText(const QString &tool)
+{
+    return QStringLiteral("Outil : ") + tool;
+}
+
 }  // namespace zol

@@ -19,6 +19,13 @@ QString ReadOnlyGameText(Version version);
 QString MapImportedText(int bytes);
 // Another program wrote the image's file and the window shows what it holds now.
 QString ReloadedText();
+// A block of cells copied to the clipboard.
+QString CopiedText(int columns, int rows);
+QString NothingToPasteText();
+// How many cells "Remplacer la tile" changed.
+QString ReplacedText(int cells);
+// The tool chosen.
+QString ToolText(const QString &tool);
 // locPos 0 means no area location to report.
 QString SavedText(qint32 mapPos, qint32 locPos);
 

@@ -60,11 +60,28 @@ void MapPicture::drawAll(const MapCells &cells, const TileSet &tiles)
         drawCell(cells, tiles, cell);
 }
 
+namespace {
+
+void DrawCell(MapCell shown, const TileSet &tiles, QImage &picture, QPoint origin)
+{
+    const QImage &tile = tiles.tile(shown.tile);
+    CopyTile(shown.flipX || shown.flipY ? tile.mirrored(shown.flipX, shown.flipY) : tile, picture, origin);
+}
+
+}  // namespace
+
 void MapPicture::drawCell(const MapCells &cells, const TileSet &tiles, int cell)
 {
-    const MapCell &shown = cells[cell];
-    const QImage &tile = tiles.tile(shown.tile);
-    CopyTile(shown.flipX || shown.flipY ? tile.mirrored(shown.flipX, shown.flipY) : tile, image_, MapTransform().cellRect(cell).topLeft());
+    DrawCell(cells[cell], tiles, image_, MapTransform().cellRect(cell).topLeft());
+}
+
+QImage BlockPicture(const CellBlock &block, const TileSet &tiles)
+{
+    QImage picture(QSize(block.columns, block.rows) * TileSize, QImage::Format_RGB32);
+    for (int index = 0; index < int(block.cells.size()); ++index)
+        DrawCell(block.cells[index], tiles, picture,
+                 QPoint(index % block.columns, index / block.columns) * TileSize);
+    return picture;
 }
 
 }  // namespace zol

@@ -1,6 +1,7 @@
 #pragma once
 // A region's town map: 20 x 18 cells of tiles, and its picture.
 
+#include "editor/map_tools.h"
 #include "editor/tileset.h"
 #include "rom/layout.h"
 #include "rom/map_cell.h"
@@ -46,5 +47,8 @@ public:
 private:
     QImage image_;
 };
+
+// A block of cells as the map shows them, 16 x 16 pixels a cell.
+QImage BlockPicture(const CellBlock &block, const TileSet &tiles);
 
 }  // namespace zol

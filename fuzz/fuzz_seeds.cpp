@@ -7,6 +7,7 @@
 
 #include "editor/bmp_header.h"
 #include "editor/image_tiles.h"
+#include "editor/cell_clipboard.h"
 #include "editor/town_map.h"
 #include "demo/demo_graphics.h"
 #include "demo/demo_rom.h"
@@ -241,6 +242,23 @@ void WriteNameEncoderSeeds(const QDir &dir)
 
 }  // namespace
 
+// Blocks of cells as the clipboard holds them: the program's data and tilemap text, whole,
+// ragged, too large and in the ways hackers write bytes.
+void WriteClipboardSeeds(const QDir &dir)
+{
+    const CellBlock block{3, 2, {MapCell{0x00}, MapCell{0x1A}, MapCell{0x2F}, MapCell{0x05, true, false},
+                                 MapCell{0x05, false, true}, MapCell{0x3E, true, true}}};
+    Put(dir, QStringLiteral("block.data"), BlockData(block));
+    Put(dir, QStringLiteral("block.txt"), BlockText(block, CellFormat::TileAndFlips).toUtf8());
+    Put(dir, QStringLiteral("tilemap.txt"), QByteArrayLiteral("$01, $02, $03\r\n0x04, 0x05, 0x06\r\n\r\n"));
+    Put(dir, QStringLiteral("ragged.txt"), QByteArrayLiteral("01 02\n03\n"));
+    QByteArray wholeMap;
+    for (int row = 0; row < MapRows; ++row)
+        wholeMap += QByteArray("2F ").repeated(MapColumns) + '\n';
+    Put(dir, QStringLiteral("whole-map.txt"), wholeMap);
+    Put(dir, QStringLiteral("too-wide.data"), QByteArrayLiteral("\x15\x01"));
+}
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
@@ -257,6 +275,7 @@ int main(int argc, char *argv[])
     WriteLzRoundTripSeeds(SeedDir(root, "fuzz_lz_round_trip"));
     WriteNameEncoderSeeds(SeedDir(root, "fuzz_name_encoder"));
     WriteImportTilesSeeds(SeedDir(root, "fuzz_import_tiles"));
+    WriteClipboardSeeds(SeedDir(root, "fuzz_clipboard"));
     if (!WriteTilesetSeeds(SeedDir(root, "fuzz_tileset"), tilesetPath)) {
         std::fprintf(stderr, "%s: not a readable BMP\n", argv[1]);
         return 1;

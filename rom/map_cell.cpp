@@ -17,18 +17,18 @@ MapCell DecodeCell(quint8 byte, CellFormat format)
     return {quint8(byte & FlipTileMask), (byte & FlipXBit) != 0, (byte & FlipYBit) != 0};
 }
 
+quint8 CellByte(MapCell cell, CellFormat format)
+{
+    if (format == CellFormat::Tile)
+        return cell.tile;
+    return quint8((cell.tile & FlipTileMask) | (cell.flipX ? FlipXBit : 0) | (cell.flipY ? FlipYBit : 0));
+}
+
 std::optional<quint8> EncodeCell(MapCell cell, CellFormat format)
 {
-    quint8 byte = cell.tile;
-    if (format == CellFormat::Tile) {
-        if (cell.flipX || cell.flipY)
-            return std::nullopt;
-    } else {
-        if (cell.tile > FlipTileMask)
-            return std::nullopt;
-        byte |= (cell.flipX ? FlipXBit : 0) | (cell.flipY ? FlipYBit : 0);
-    }
-    if (byte == MapEndByte)
+    const bool fits = format == CellFormat::Tile ? !cell.flipX && !cell.flipY : cell.tile <= FlipTileMask;
+    const quint8 byte = CellByte(cell, format);
+    if (!fits || byte == MapEndByte)
         return std::nullopt;
     return byte;
 }

@@ -31,6 +31,10 @@ MapCell DecodeCell(quint8 byte, CellFormat format);
 // in an image without flips, or the map's end byte $FF, which would cut the map short.
 std::optional<quint8> EncodeCell(MapCell cell, CellFormat format);
 
+// The byte of a cell's tile and flips as the format lays them out, whether or not the format
+// can hold the cell: a flip is dropped in an image without flips, a tile too large is cut.
+quint8 CellByte(MapCell cell, CellFormat format);
+
 MapCells DecodeMap(const MapBlock &block, CellFormat format);
 // Nothing when any cell cannot be stored.
 std::optional<MapBlock> EncodeMap(const MapCells &cells, CellFormat format);

@@ -12,7 +12,7 @@ seconds=${1:-60}
 shift $(($# > 0 ? 1 : 0))
 targets=("$@")
 ((${#targets[@]})) || targets=(fuzz_open_rom fuzz_import_map fuzz_tileset fuzz_image_tiles fuzz_find_tables
-  fuzz_lz_round_trip fuzz_name_encoder)
+  fuzz_lz_round_trip fuzz_name_encoder fuzz_import_tiles fuzz_clipboard)
 
 # clang's runtime libraries, libFuzzer's among them, come apart from clang itself.
 packages=(clang libclang-rt-dev cmake ninja-build qt6-base-dev libgtest-dev libbenchmark-dev)

@@ -1,9 +1,12 @@
 #include "shell/dialogs.h"
 
 #include <QColorDialog>
+#include "editor/status_text.h"
+
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -126,4 +129,16 @@ std::optional<QColor> QtDialogs::chooseColour(QWidget *parent, const QColor &ini
     if (!chosen.isValid())
         return std::nullopt;
     return chosen;
+}
+
+std::optional<int> QtDialogs::chooseTileToReplace(QWidget *parent, int suggested)
+{
+    QStringList tiles;
+    for (int tile = 0; tile < 0xFF; ++tile)
+        tiles.append(zol::HexText(tile, 2));
+    bool chosen = false;
+    const QString tile = QInputDialog::getItem(parent, QStringLiteral("Remplacer la tile"),
+                                               QStringLiteral("Tile à remplacer par la tile courante :"), tiles,
+                                               suggested, false, &chosen);
+    return chosen ? std::optional(int(tiles.indexOf(tile))) : std::nullopt;
 }

@@ -28,6 +28,9 @@ public:
     // detail: which table of the image was not found, on a line of its own; empty when none.
     virtual void warnInvalidRom(QWidget *parent, const QString &detail) = 0;
     virtual void showError(QWidget *parent, const QString &message) = 0;
+    // The tile whose cells "Remplacer la tile" changes, `suggested` offered first; nothing
+    // when the user cancels.
+    virtual std::optional<int> chooseTileToReplace(QWidget *parent, int suggested) = 0;
     // Shows a window of the program's own until the user closes it.
     virtual void runModal(QDialog &dialog) = 0;
     // The desktop's colour dialog, starting from `initial`; nothing when the user cancels.
@@ -44,6 +47,7 @@ public:
     DiskAnswer askFileChangedOnDisk(QWidget *parent, bool reloadDropsEdits) override;
     void warnInvalidRom(QWidget *parent, const QString &detail) override;
     void showError(QWidget *parent, const QString &message) override;
+    std::optional<int> chooseTileToReplace(QWidget *parent, int suggested) override;
     void runModal(QDialog &dialog) override;
     std::optional<QColor> chooseColour(QWidget *parent, const QColor &initial) override;
 

@@ -9,6 +9,7 @@
 #include "shell/file_watch.h"
 #include "shell/location_keys.h"
 #include "shell/map_canvas.h"
+#include "shell/map_tools.h"
 #include "shell/map_view.h"
 #include "shell/rename_area.h"
 #include "shell/status_panel.h"
@@ -16,6 +17,7 @@
 #include "shell/tile_editor_dialog.h"
 #include "shell/tile_panel.h"
 #include "shell/tile_source_menu.h"
+#include "shell/view_items.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -24,6 +26,7 @@
 #include <QDragEnterEvent>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLayout>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QWheelEvent>
@@ -51,12 +54,25 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs, QString tilesetPath)
     tiles_ = new TilePanel(tileSource_->active(), c_.TileBox1, c_.TileGroup1, c_.CurrentPaint1);
     areas_ = new AreaPanel(c_.AreaGroup1, c_.AreaCombo1, c_.AreaCombo2);
     map_->addAllAreasItem(c_.View1);
+    tools_ = new MapTools(document_, tiles_, c_.MapBox1, *dialogs_, this);
+    tools_->addItems(c_.Edit1);
+    tools_->useTiles(tileSource_->active());
+    viewItems_ = new ViewItems(c_.MapBox1);
+    connect(viewItems_, &ViewItems::zoomChanged, this, &TMainForm::MapZoomed);
+    viewItems_->addItems(c_.View1);
     keys_ = new LocationKeys(document_, c_.MapBox1);
     fileWatch_ = new FileWatch(this);
     setAcceptDrops(true);
     ConnectHandlers();
-    setFixedSize(sizeHint());
+    MapZoomed(viewItems_->zoom());
     move(screen()->availableGeometry().center() - rect().center());
+}
+
+void TMainForm::MapZoomed(int zoom)
+{
+    PlaceForMapScale(c_, zoom);
+    layout()->invalidate();
+    setFixedSize(sizeHint());
 }
 
 TMainForm::~TMainForm() = default;
@@ -94,6 +110,8 @@ void TMainForm::ConnectHandlers()
     connect(c_.MapBox1, &MapCanvas::pressed, this, &TMainForm::MapBox1MouseDown);
     connect(c_.MapBox1, &MapCanvas::moved, this, &TMainForm::MapBox1MouseMove);
     connect(c_.MapBox1, &MapCanvas::released, this, &TMainForm::MapBox1MouseUp);
+    connect(tools_, &MapTools::status, this, [this](const QString &text) { setPanelText(ActionPanel, text); });
+    connect(tools_, &MapTools::failed, this, [this](const QString &message) { dialogs_->showError(this, message); });
     connect(&document_, &Document::regionLoaded, this, &TMainForm::MapLoaded);
     connect(&document_, &Document::areaChanged, this, &TMainForm::AreaChanged);
     connect(&document_, &Document::namesChanged, this, &TMainForm::AreaNamesChanged);
@@ -149,6 +167,7 @@ void TMainForm::OpenRomFile(const QString &path, OpenMode mode)
     FillRegionList();
     imageTiles_.clear();
     tileSource_->imageOpened();
+    tools_->imageOpened();
     UseChosenTiles();
     if (!LoadTileset())
         return;
@@ -261,6 +280,7 @@ void TMainForm::ImageReloaded()
     c_.MapImport1->setEnabled(hasMap);
     c_.MapExport1->setEnabled(hasMap);
     tileSource_->imageOpened();
+    tools_->drop();
     ModeGroup1Click();
     TilesChosen();
     if (document_.area() >= 0)
@@ -303,6 +323,7 @@ bool TMainForm::mapEditorMode() const
 
 void TMainForm::ModeGroup1Click()
 {
+    tools_->drop();
     map_->setAreaMode(!mapEditorMode());
     keys_->setAreaMode(!mapEditorMode());
     rename_->setAreaMode(!mapEditorMode());
@@ -333,6 +354,7 @@ void TMainForm::UseChosenTiles()
     map_->useTiles(tileSource_->active());
     tiles_->useTiles(tileSource_->active());
     UpdateGraphicsItems();
+    tools_->useTiles(tileSource_->active());
 }
 
 // Only the pictures change: no byte of the image, and not whether it has unsaved edits.
@@ -397,7 +419,9 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
     auto *wheel = static_cast<QWheelEvent *>(event);
     QWidget *under = c_.Form->childAt(wheel->position().toPoint());
     const bool turned = !wheel->angleDelta().isNull();  // touchpads also send empty messages
-    if (turned && (under == nullptr || under == c_.MapBox1 || under == c_.TileBox1))
+    if (turned && under == c_.MapBox1 && (wheel->modifiers() & Qt::ControlModifier))
+        viewItems_->stepZoom(wheel->angleDelta().y() < 0 ? -1 : 1);
+    else if (turned && (under == nullptr || under == c_.MapBox1 || under == c_.TileBox1))
         FormMouseWheel(wheel->angleDelta().y() < 0);
     return true;
 }
@@ -420,6 +444,7 @@ void TMainForm::RegionCombo1Change()
 void TMainForm::MapLoaded(int region)
 {
     map_->drawAll();
+    tools_->drop();
     c_.MapBox1->show();
     c_.MapImport1->setEnabled(!document_.isReadOnly());
     c_.MapExport1->setEnabled(true);
@@ -440,22 +465,22 @@ void TMainForm::MapBox1MouseDown(Qt::MouseButton button, QPoint pixel)
     }
     if (!cell)
         return;
-    // Picking a tile edits nothing, so it stays on a read-only image; a stroke is refused there.
-    if (button != Qt::LeftButton)
-        tiles_->setCurrentTile(document_.map()[*cell].tile);
-    else
-        document_.startStroke(*cell, MapCell{tiles_->currentTile()});
+    // Picking a tile edits nothing, so it stays on a read-only image; an edit is refused there.
+    if (button != Qt::LeftButton) {
+        tiles_->setCurrentCell(document_.map()[*cell]);
+        tools_->picked(document_.map()[*cell].tile);
+    } else {
+        tools_->press(cell);
+    }
 }
 
 void TMainForm::MapBox1MouseMove(QPoint pixel)
 {
     const MapTransform &map = c_.MapBox1->transform();
     const auto cell = map.cellAt(pixel);
-    if (!cell) {
-        document_.leaveMap();
+    tools_->move(cell);
+    if (!cell)
         return;
-    }
-    document_.continueStroke(*cell);
     setPanelText(ActionPanel, CellStatusText(*cell, document_.mapPos()));
     if (mapEditorMode())
         c_.MapBox1->highlightCell(*cell);
@@ -465,7 +490,7 @@ void TMainForm::MapBox1MouseMove(QPoint pixel)
 
 void TMainForm::MapBox1MouseUp()
 {
-    document_.endStroke();
+    tools_->release();
 }
 
 // ---- Area locations ----

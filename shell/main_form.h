@@ -12,10 +12,12 @@
 class AreaPanel;
 class FileWatch;
 class LocationKeys;
+class MapTools;
 class MapView;
 class RenameAreaItem;
 class TilePanel;
 class TileSourceMenu;
+class ViewItems;
 
 // The editor's main window: wires the menu, the map view and the panel of each mode to the
 // document, which every edit goes through.
@@ -86,6 +88,8 @@ private:
     void AreaNamesChanged();
 
     void FormMouseWheel(bool down);
+    // The map is drawn at another zoom: the window is laid out around it.
+    void MapZoomed(int zoom);
     void MapBox1MouseDown(Qt::MouseButton button, QPoint pixel);
     void MapBox1MouseMove(QPoint pixel);
     void MapBox1MouseUp();
@@ -106,6 +110,8 @@ private:
     TileSourceMenu *tileSource_ = nullptr;
     RenameAreaItem *rename_ = nullptr;
     GraphicsItems graphicsItems_;
+    MapTools *tools_ = nullptr;
+    ViewItems *viewItems_ = nullptr;
     FileWatch *fileWatch_ = nullptr;
     // The file changed on disk while there were unsaved changes: it is read again if an undo
     // leaves nothing unsaved.

@@ -17,10 +17,17 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QUndoStack>
+#include <algorithm>
 
 namespace {
 
 constexpr QSize ClientSize(392, 392);
+// The map's place, and the room between it and the palette and the status bar.
+constexpr QPoint MapOrigin(8, 72);
+constexpr int MapToPalette = 8;
+constexpr int PaletteToEdge = 5;
+constexpr int MapToStatusBar = 9;
+constexpr int StatusBarHeight = 23;
 // The layout is measured for a small dialog font. Each control is given it itself, so neither
 // the desktop's font nor a font its theme gives a class of control moves or cuts anything.
 constexpr int LayoutFontPixelSize = 11;
@@ -74,7 +81,8 @@ void CreateModeGroup(MainFormControls &c)
 
 void CreateStatusBar(MainFormControls &c)
 {
-    c.StatusBar1 = Place(new QStatusBar(c.Form), "StatusBar1", {0, 369, 392, 23});
+    c.StatusBar1 = Place(new QStatusBar(c.Form), "StatusBar1",
+                         {0, ClientSize.height() - StatusBarHeight, ClientSize.width(), StatusBarHeight});
     c.StatusBar1->setSizeGripEnabled(false);
     const int widths[StatusPanelCount] = {260, 130};
     for (int panel = 0; panel < StatusPanelCount; ++panel) {
@@ -149,6 +157,18 @@ void SetFocusOrder(MainFormControls &c)
 
 }  // namespace
 
+void PlaceForMapScale(MainFormControls &c, int scale)
+{
+    const QSize map = zol::MapTransform(QPoint(), scale).mapRect().size();
+    const QPoint palette(MapOrigin.x() + map.width() + MapToPalette, MapOrigin.y());
+    const int belowMap = MapOrigin.y() + std::max(map.height(), zol::PaletteSize.height()) + MapToStatusBar;
+    const QSize client(std::max(ClientSize.width(), palette.x() + zol::PaletteSize.width() + PaletteToEdge),
+                       std::max(ClientSize.height(), belowMap + StatusBarHeight));
+    c.TileBox1->move(palette);
+    c.StatusBar1->setGeometry(0, client.height() - StatusBarHeight, client.width(), StatusBarHeight);
+    c.Form->setFixedSize(client);
+}
+
 // Each item names the step it takes back or takes again, and is disabled when there is none.
 void CreateEditItems(MainFormControls &c, QUndoStack &history)
 {
@@ -173,7 +193,7 @@ MainFormControls CreateControls(QMainWindow &window)
     CreateMenu(window, c);
 
     c.MapBox1 = new MapCanvas(c.Form);
-    Place(c.MapBox1, "MapBox1", QRect(QPoint(8, 72), c.MapBox1->transform().mapRect().size()));
+    Place(c.MapBox1, "MapBox1", QRect(MapOrigin, c.MapBox1->transform().mapRect().size()));
     c.MapBox1->hide();
     c.TileBox1 = Place(new TileBox(c.Form), "TileBox1", QRect(QPoint(336, 72), zol::PaletteSize));
     c.TileBox1->hide();

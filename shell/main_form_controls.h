@@ -19,7 +19,7 @@ class TileBox;
 enum StatusPanelIndex { ActionPanel = 0, GamePanel = 1, StatusPanelCount };
 
 struct MainFormControls {
-    QWidget *Form = nullptr;  // the 392 x 392 client area below the menu bar
+    QWidget *Form = nullptr;  // the client area below the menu bar, 392 x 392 at the map's usual size
     // The map with the pointer highlight and the area markers over it.
     MapCanvas *MapBox1 = nullptr;
     TileBox *TileBox1 = nullptr;
@@ -50,5 +50,8 @@ struct MainFormControls {
 
 // Creates every control in its place and initial state, in drawing order.
 MainFormControls CreateControls(QMainWindow &window);
+// Places the palette and the status bar around the map drawn at this scale, and sizes the client
+// area to hold them; at scale 2 everything lies where it always did.
+void PlaceForMapScale(MainFormControls &c, int scale);
 // Fills the "Edition" menu with the history's own undo and redo items.
 void CreateEditItems(MainFormControls &c, QUndoStack &history);

@@ -14,6 +14,21 @@ using namespace zol;
 namespace {
 // The highlight tints what lies beneath by ANDing each pixel with this colour.
 const QColor HighlightColour(54, 149, 218);
+// Lines of two colours in turn show over light tiles and dark ones alike.
+constexpr int DashLength = 2;
+// How much of a block about to be pasted shows, over what it would cover.
+constexpr qreal SeeThroughOpacity = 0.6;
+
+// A dashed one-pixel line of black and white.
+void DrawTwoColourLine(QPainter &painter, QLine line)
+{
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawLine(line);
+    QPen dashes(Qt::black, 1, Qt::CustomDashLine);
+    dashes.setDashPattern({qreal(DashLength), qreal(DashLength)});
+    painter.setPen(dashes);
+    painter.drawLine(line);
+}
 }  // namespace
 
 MapCanvas::MapCanvas(QWidget *parent)
@@ -23,6 +38,47 @@ MapCanvas::MapCanvas(QWidget *parent)
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     parent->installEventFilter(this);
+}
+
+void MapCanvas::setScale(int scale)
+{
+    // The highlight stays on what it covered until the pointer moves.
+    const int before = std::exchange(transform_, MapTransform(QPoint(0, 0), scale)).scale();
+    highlight_ = QRect(highlight_.topLeft() * scale / before, highlight_.size() * scale / before);
+    resize(transform_.mapRect().size());
+    parentWidget()->update();
+    update();
+}
+
+void MapCanvas::setGridShown(bool shown)
+{
+    gridShown_ = shown;
+    refreshMap();
+}
+
+void MapCanvas::showToolOverlay(const ToolOverlay &overlay)
+{
+    const QRect before = toolOverlayRect();
+    toolOverlay_ = overlay;
+    update(QRegion(before) + toolOverlayRect());
+}
+
+void MapCanvas::hideToolOverlay()
+{
+    if (toolOverlay_)
+        update(toolOverlayRect());
+    toolOverlay_.reset();
+}
+
+QRect MapCanvas::toolOverlayRect() const
+{
+    return toolOverlay_ ? pixelsOf(toolOverlay_->cells) : QRect();
+}
+
+QRect MapCanvas::pixelsOf(const QRect &cells) const
+{
+    const int size = transform_.cellSize();
+    return QRect(transform_.origin() + cells.topLeft() * size, cells.size() * size) & transform_.mapRect();
 }
 
 void MapCanvas::showPicture(const QImage *picture)
@@ -39,6 +95,11 @@ void MapCanvas::refreshMap()
 void MapCanvas::refreshCell(int cell)
 {
     update(transform_.cellRect(cell));
+}
+
+void MapCanvas::refreshCells(const QRect &cells)
+{
+    update(pixelsOf(cells));
 }
 
 void MapCanvas::highlightCell(int cell)
@@ -108,17 +169,62 @@ void MapCanvas::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     drawPicture(painter, event->rect());
+    if (gridShown_)
+        drawGrid(painter);
+    if (toolOverlay_)
+        drawToolOverlay(painter);
     drawOverlays(painter, event->rect());
 }
 
 void MapCanvas::drawPicture(QPainter &painter, const QRect &exposed) const
 {
-    const QRect target = exposed & transform_.mapRect();
-    if (!picture_ || target.isEmpty())
+    const QRect shown = exposed & transform_.mapRect();
+    if (!picture_ || shown.isEmpty())
         return;
+    // Whole game pixels, so every part is drawn from whole pixels of the picture at any scale.
+    const int scale = transform_.scale();
+    const QPoint start = shown.topLeft() - transform_.origin();
+    const QPoint end = shown.bottomRight() + QPoint(1, 1) - transform_.origin();
+    const QRect target(transform_.origin() + QPoint(start.x() / scale, start.y() / scale) * scale,
+                       transform_.origin() + QPoint((end.x() + scale - 1) / scale, (end.y() + scale - 1) / scale) * scale -
+                           QPoint(1, 1));
     const qreal toPicture = qreal(PictureScale) / transform_.scale();
     const QRectF source(QPointF(target.topLeft() - transform_.origin()) * toPicture, QSizeF(target.size()) * toPicture);
     painter.drawImage(QRectF(target), *picture_, source);
+}
+
+// One-pixel lines along the first pixels of every cell but those of the map's first row and column.
+void MapCanvas::drawGrid(QPainter &painter) const
+{
+    const QRect map = transform_.mapRect();
+    for (int column = 1; column < MapColumns; ++column) {
+        const int x = map.left() + column * transform_.cellSize();
+        DrawTwoColourLine(painter, QLine(x, map.top(), x, map.bottom()));
+    }
+    for (int row = 1; row < MapRows; ++row) {
+        const int y = map.top() + row * transform_.cellSize();
+        DrawTwoColourLine(painter, QLine(map.left(), y, map.right(), y));
+    }
+}
+
+void MapCanvas::drawToolOverlay(QPainter &painter) const
+{
+    const int size = transform_.cellSize();
+    const QRect target(transform_.origin() + toolOverlay_->cells.topLeft() * size, toolOverlay_->cells.size() * size);
+    painter.save();
+    painter.setClipRect(transform_.mapRect());
+    if (!toolOverlay_->picture.isNull()) {
+        painter.setOpacity(toolOverlay_->seeThrough ? SeeThroughOpacity : 1.0);
+        painter.drawImage(target, toolOverlay_->picture);
+        painter.setOpacity(1.0);
+    }
+    if (toolOverlay_->framed) {
+        const QRect frame = target.adjusted(0, 0, -1, -1);
+        for (const QLine &side : {QLine(frame.topLeft(), frame.topRight()), QLine(frame.topRight(), frame.bottomRight()),
+                                  QLine(frame.bottomLeft(), frame.bottomRight()), QLine(frame.topLeft(), frame.bottomLeft())})
+            DrawTwoColourLine(painter, side);
+    }
+    painter.restore();
 }
 
 void MapCanvas::drawOverlays(QPainter &painter, const QRect &exposed) const
@@ -130,7 +236,7 @@ void MapCanvas::drawOverlays(QPainter &painter, const QRect &exposed) const
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
     if (marker_ && transform_.markerRect(*marker_).intersects(exposed))
-        painter.drawImage(transform_.markerRect(*marker_).topLeft(), markerPicture_);
+        painter.drawImage(transform_.markerRect(*marker_), markerPicture_);
 }
 
 void MapCanvas::drawOnParent(const QRegion &exposed)

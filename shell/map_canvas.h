@@ -15,15 +15,34 @@
 class MapCanvas : public QWidget {
     Q_OBJECT
 public:
+    // What a tool shows over the map: a block of cells about to be put down, drawn opaque or
+    // see-through, or a dashed frame around the cells chosen.
+    struct ToolOverlay {
+        // In columns and rows; it may reach past the map, which cuts it.
+        QRect cells;
+        // The cells' picture at the picture's scale; none for a frame alone.
+        QImage picture;
+        bool seeThrough = false;
+        bool framed = false;
+    };
+
     explicit MapCanvas(QWidget *parent);
 
     const zol::MapTransform &transform() const { return transform_; }
+    // Draws the map at this many screen pixels to a game pixel, and takes its size.
+    void setScale(int scale);
+    void setGridShown(bool shown);
+    bool gridShown() const { return gridShown_; }
+    void showToolOverlay(const ToolOverlay &overlay);
+    void hideToolOverlay();
 
     // Shows the picture, drawn elsewhere at the picture's scale, which outlives the canvas.
     void showPicture(const QImage *picture);
     // Puts the whole picture, or a cell of it, on screen again once it was drawn anew.
     void refreshMap();
     void refreshCell(int cell);
+    // The same for a rectangle of cells, in columns and rows.
+    void refreshCells(const QRect &cells);
 
     // Puts the highlight on a cell, or on a cell-sized square centred on a location; it shows
     // once the pointer first enters the map.
@@ -61,6 +80,12 @@ protected:
 
 private:
     void drawPicture(QPainter &painter, const QRect &exposed) const;
+    void drawGrid(QPainter &painter) const;
+    void drawToolOverlay(QPainter &painter) const;
+    // The canvas's pixels the tool's overlay covers.
+    QRect toolOverlayRect() const;
+    // The canvas's pixels of a rectangle of cells in columns and rows, cut to the map.
+    QRect pixelsOf(const QRect &cells) const;
     // The small markers, the highlight and the marker, in that order, in the canvas's pixels.
     void drawOverlays(QPainter &painter, const QRect &exposed) const;
     // Draws what reaches past the map on the parent, beneath its other controls.
@@ -77,4 +102,6 @@ private:
     std::optional<zol::TMapLoc> marker_;
     QList<zol::AreaLocation> areas_;
     QImage markerPicture_;
+    bool gridShown_ = false;
+    std::optional<ToolOverlay> toolOverlay_;
 };

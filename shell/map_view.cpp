@@ -30,12 +30,16 @@ void MapView::drawAll()
     canvas_->refreshMap();
 }
 
+// One repaint for all the cells, of the rectangle around them: a fill's hundreds of cells
+// cost more to gather into a region of their own than to paint.
 void MapView::drawCells(const std::vector<int> &cells)
 {
+    QRect changed;
     for (int cell : cells) {
         picture_.drawCell(document_.map(), *tiles_, cell);
-        canvas_->refreshCell(cell);
+        changed |= QRect(cell % MapColumns, cell / MapColumns, 1, 1);
     }
+    canvas_->refreshCells(changed);
 }
 
 void MapView::addAllAreasItem(QMenu *menu)

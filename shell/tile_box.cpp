@@ -1,7 +1,13 @@
 #include "shell/tile_box.h"
 
+#include "editor/palette.h"
+
 #include <QMouseEvent>
 #include <QPainter>
+
+namespace {
+const QColor FrameColour(220, 0, 0);
+}  // namespace
 
 TileBox::TileBox(QWidget *parent) : QWidget(parent)
 {
@@ -14,9 +20,30 @@ void TileBox::setPicture(const QImage &picture)
     update();
 }
 
+void TileBox::frameTile(int tile)
+{
+    if (tile == framed_)
+        return;
+    framed_ = tile;
+    update();
+}
+
 void TileBox::paintEvent(QPaintEvent *)
 {
-    QPainter(this).drawImage(0, 0, picture_);
+    QPainter painter(this);
+    painter.drawImage(0, 0, picture_);
+    if (framed_ < 0 || framed_ >= zol::TileCount)
+        return;
+    // Corner marks only, in the gaps, so the rest of each gap still shows the window.
+    constexpr int Mark = 4;
+    const QRect frame(zol::PaletteTileOrigin(framed_) - QPoint(1, 1), QSize(zol::TileSize + 2, zol::TileSize + 2));
+    painter.setPen(QPen(FrameColour, 1));
+    for (const QPoint corner : {frame.topLeft(), frame.topRight(), frame.bottomLeft(), frame.bottomRight()}) {
+        const int dx = corner.x() == frame.left() ? Mark - 1 : 1 - Mark;
+        const int dy = corner.y() == frame.top() ? Mark - 1 : 1 - Mark;
+        painter.drawLine(corner, corner + QPoint(dx, 0));
+        painter.drawLine(corner, corner + QPoint(0, dy));
+    }
 }
 
 void TileBox::mousePressEvent(QMouseEvent *event)

@@ -3,13 +3,16 @@
 #include <QImage>
 #include <QWidget>
 
-// The tile palette surface; it paints no background, so its gaps show the window.
+// The tile palette surface; it paints no background, so its gaps show the window, except at the
+// corners of the framed tile.
 class TileBox : public QWidget {
     Q_OBJECT
 public:
     explicit TileBox(QWidget *parent);
 
     void setPicture(const QImage &picture);
+    // Marks the tile's corners in the gaps around it; a tile past the palette gets no mark.
+    void frameTile(int tile);
 
 signals:
     void pressed(QPoint pixel);
@@ -24,4 +27,5 @@ protected:
 
 private:
     QImage picture_;
+    int framed_ = -1;
 };

@@ -21,13 +21,31 @@ TilePanel::TilePanel(const TileSet &tiles, TileBox *palette, QGroupBox *group, P
 
 void TilePanel::setCurrentTile(quint8 tile)
 {
-    current_ = tile;
+    current_.tile = tile;
+    UpdateCurrentTile();
+}
+
+void TilePanel::setCurrentCell(MapCell cell)
+{
+    current_ = cell;
+    UpdateCurrentTile();
+}
+
+void TilePanel::flipX()
+{
+    current_.flipX = !current_.flipX;
+    UpdateCurrentTile();
+}
+
+void TilePanel::flipY()
+{
+    current_.flipY = !current_.flipY;
     UpdateCurrentTile();
 }
 
 void TilePanel::stepTile(bool down)
 {
-    setCurrentTile(down ? PreviousTile(current_) : NextTile(current_));
+    setCurrentTile(down ? PreviousTile(current_.tile) : NextTile(current_.tile));
 }
 
 void TilePanel::drawTiles()
@@ -52,7 +70,10 @@ void TilePanel::setVisible(bool visible)
 
 void TilePanel::UpdateCurrentTile()
 {
-    currentPicture_->setPicture(QPixmap::fromImage(tiles_->tile(current_)));
+    const QImage &tile = tiles_->tile(current_.tile);
+    currentPicture_->setPicture(
+        QPixmap::fromImage(current_.flipX || current_.flipY ? tile.mirrored(current_.flipX, current_.flipY) : tile));
+    palette_->frameTile(current_.tile);
 }
 
 // While a button is held the palette also receives positions outside itself; they choose nothing.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/tileset.h"
+#include "rom/map_cell.h"
 
 #include <QObject>
 
@@ -14,8 +15,14 @@ class TilePanel : public QObject {
 public:
     TilePanel(const zol::TileSet &tiles, TileBox *palette, QGroupBox *group, PictureBox *currentTile);
 
-    quint8 currentTile() const { return current_; }
+    quint8 currentTile() const { return current_.tile; }
+    // The current tile with its flips: what painting puts on a cell.
+    zol::MapCell currentCell() const { return current_; }
     void setCurrentTile(quint8 tile);
+    // Picks a cell's value, flips and all.
+    void setCurrentCell(zol::MapCell cell);
+    void flipX();
+    void flipY();
     // One wheel step through the tiles.
     void stepTile(bool down);
     // Draws the palette and the current tile from the tile set.
@@ -41,5 +48,5 @@ private:
     TileBox *palette_;
     QGroupBox *group_;
     PictureBox *currentPicture_;
-    quint8 current_ = 0;
+    zol::MapCell current_;
 };

@@ -56,7 +56,7 @@ TEST(MapTransform, APressGivesTheLocationAndTheMarkerIsCentredOnIt)
     EXPECT_EQ(map.smallMarkerRect(TMapLoc{8, 16}), QRect(5, 69, 7, 7));
 }
 
-TEST(MapTransform, AtAnotherScaleEveryPieceScalesAlikeAndMarkersKeepTheirSize)
+TEST(MapTransform, AtAnotherScaleEveryPieceScalesAlikeMarkersIncluded)
 {
     const MapTransform map(QPoint(5, 7), 3);
     EXPECT_EQ(map.mapRect(), QRect(5, 7, 480, 432));
@@ -81,11 +81,11 @@ TEST(MapTransform, AtAnotherScaleEveryPieceScalesAlikeAndMarkersKeepTheirSize)
     EXPECT_EQ(At(map.locationAt(map.locationPixel(TMapLoc{}) - QPoint(2, 3))), QPoint(0, 255));
 
     EXPECT_EQ(map.locationSquare(location), QRect(-1, 7, 24, 24));
-    EXPECT_EQ(map.markerRect(location), QRect(1, 9, 20, 20));
-    EXPECT_EQ(map.smallMarkerRect(location), QRect(8, 16, 7, 7));
+    EXPECT_EQ(map.markerRect(location), QRect(-4, 4, 30, 30));
+    EXPECT_EQ(map.smallMarkerRect(location), QRect(6, 14, 10, 10));
     const AreaLocation area{10, QStringLiteral("Caves Jumelles"), 0, location};
-    EXPECT_EQ(MarkerNear({area}, map, pixel + QPoint(4, 0))->item, 10);
-    EXPECT_FALSE(MarkerNear({area}, map, pixel + QPoint(4, 1)));
+    EXPECT_EQ(MarkerNear({area}, map, pixel + QPoint(6, 0))->item, 10);
+    EXPECT_FALSE(MarkerNear({area}, map, pixel + QPoint(6, 1)));
 }
 
 }  // namespace

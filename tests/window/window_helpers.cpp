@@ -31,6 +31,16 @@ Dialogs::DiskAnswer FakeDialogs::askFileChangedOnDisk(QWidget *, bool reloadDrop
     return answer;
 }
 
+std::optional<int> FakeDialogs::chooseTileToReplace(QWidget *, int suggested)
+{
+    replaceSuggestions.push_back(suggested);
+    if (tilesToReplace.empty())
+        return std::nullopt;
+    const auto tile = tilesToReplace.front();
+    tilesToReplace.pop_front();
+    return tile;
+}
+
 void FakeDialogs::runModal(QDialog &dialog)
 {
     ++modalRuns;

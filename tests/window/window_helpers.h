@@ -29,6 +29,9 @@ public:
     QString invalidRomDetail;
     QStringList errors;
     int modalRuns = 0;
+    // The answers to "Remplacer la tile", and the tile each question offered first.
+    std::deque<std::optional<int>> tilesToReplace;
+    std::vector<int> replaceSuggestions;
     std::function<void(QDialog &)> onModal;
     // The colour dialog's answer, nothing for Cancel, and the colour it was started from.
     std::optional<QColor> colourToChoose;
@@ -45,6 +48,7 @@ public:
         invalidRomDetail = detail;
     }
     void showError(QWidget *, const QString &message) override { errors << message; }
+    std::optional<int> chooseTileToReplace(QWidget *, int suggested) override;
     void runModal(QDialog &dialog) override;
     std::optional<QColor> chooseColour(QWidget *, const QColor &initial) override
     {

@@ -1,0 +1,305 @@
+#include "shell/map_tools.h"
+
+#include "editor/cell_clipboard.h"
+#include "editor/status_text.h"
+#include "editor/town_map.h"
+#include "shell/dialogs.h"
+#include "shell/map_canvas.h"
+#include "shell/tile_panel.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
+#include <utility>
+
+using namespace zol;
+
+namespace {
+
+struct ToolItem {
+    MapTools::Tool tool;
+    const char *name;
+    const char *caption;
+    Qt::Key key;
+    const char *shown;
+};
+
+const ToolItem ToolItems[] = {
+    {MapTools::Tool::Brush, "ToolBrush1", "&Pinceau", Qt::Key_B, "Pinceau"},
+    {MapTools::Tool::Fill, "ToolFill1", "&Remplissage", Qt::Key_F, "Remplissage"},
+    {MapTools::Tool::Rectangle, "ToolRectangle1", "R&ectangle", Qt::Key_R, "Rectangle"},
+    {MapTools::Tool::Selection, "ToolSelection1", "&Sélection", Qt::Key_S, "Sélection"},
+};
+
+QAction *Item(QMenu *menu, const char *name, const QString &caption, const QKeySequence &shortcut)
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(shortcut);
+    return action;
+}
+
+QPoint ColumnRowOf(int cell)
+{
+    return {cell % MapColumns, cell / MapColumns};
+}
+
+}  // namespace
+
+MapTools::MapTools(Document &document, TilePanel *tiles, MapCanvas *canvas, Dialogs &dialogs, QWidget *window)
+    : QObject(window), document_(document), tilePanel_(tiles), canvas_(canvas), dialogs_(dialogs), window_(window)
+{
+    // Esc lets go of a rectangle being dragged, a block being pasted or the selection.
+    auto *cancel = new QAction(window);
+    cancel->setObjectName(QStringLiteral("ToolCancel1"));
+    cancel->setShortcut(QKeySequence(Qt::Key_Escape));
+    window->addAction(cancel);
+    connect(cancel, &QAction::triggered, this, &MapTools::cancel);
+}
+
+void MapTools::addItems(QMenu *edit)
+{
+    edit->addSeparator();
+    QMenu *tools = edit->addMenu(QStringLiteral("&Outils"));
+    tools->setObjectName(QStringLiteral("Tools1"));
+    auto *group = new QActionGroup(tools);
+    for (const ToolItem &item : ToolItems) {
+        QAction *action = Item(tools, item.name, QString::fromUtf8(item.caption), QKeySequence(item.key));
+        action->setCheckable(true);
+        action->setChecked(item.tool == tool_);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, tool = item.tool] { choose(tool); });
+    }
+    tools->addSeparator();
+    flipItems_ = {Item(tools, "FlipX1", QStringLiteral("Retourner en &X"), QKeySequence(Qt::Key_X)),
+                  Item(tools, "FlipY1", QStringLiteral("Retourner en &Y"), QKeySequence(Qt::Key_Y))};
+    connect(flipItems_[0], &QAction::triggered, tilePanel_, &TilePanel::flipX);
+    connect(flipItems_[1], &QAction::triggered, tilePanel_, &TilePanel::flipY);
+    imageOpened();
+
+    connect(Item(edit, "Cut1", QStringLiteral("Co&uper"), QKeySequence(Qt::CTRL | Qt::Key_X)), &QAction::triggered,
+            this, &MapTools::cut);
+    connect(Item(edit, "Copy1", QStringLiteral("&Copier"), QKeySequence(Qt::CTRL | Qt::Key_C)), &QAction::triggered,
+            this, &MapTools::copy);
+    connect(Item(edit, "Paste1", QStringLiteral("Co&ller"), QKeySequence(Qt::CTRL | Qt::Key_V)), &QAction::triggered,
+            this, &MapTools::paste);
+    connect(Item(edit, "Delete1", QStringLiteral("&Effacer la sélection"), QKeySequence(Qt::Key_Delete)),
+            &QAction::triggered, this, &MapTools::clearSelection);
+    connect(Item(edit, "Replace1", QStringLiteral("Remplacer la &tile…"), QKeySequence(Qt::CTRL | Qt::Key_H)),
+            &QAction::triggered, this, &MapTools::replaceTile);
+}
+
+void MapTools::imageOpened()
+{
+    const bool flips = document_.hasImage() && document_.rom().tables().cellFormat == CellFormat::TileAndFlips;
+    for (QAction *item : flipItems_)
+        item->setVisible(flips);
+}
+
+void MapTools::choose(Tool tool)
+{
+    drop();
+    tool_ = tool;
+    emit status(ToolText(QString::fromUtf8(ToolItems[int(tool)].shown)));
+}
+
+void MapTools::drop()
+{
+    if (document_.isPainting())
+        document_.endStroke();
+    anchor_.reset();
+    selection_.reset();
+    pasting_.reset();
+    hideOverlay();
+}
+
+void MapTools::cancel()
+{
+    if (anchor_ && tool_ == Tool::Rectangle) {
+        anchor_.reset();
+        hideOverlay();
+    } else if (pasting_) {
+        pasting_.reset();
+        hideOverlay();
+        showSelection();
+    } else if (!anchor_) {
+        selection_.reset();
+        hideOverlay();
+    }
+}
+
+bool MapTools::canEdit() const
+{
+    return document_.hasImage() && document_.region() && !document_.isReadOnly();
+}
+
+bool MapTools::edit(const std::vector<CellValue> &values, const QString &text)
+{
+    const auto edited = document_.editCells(values, text);
+    if (const auto *error = std::get_if<FileError>(&edited)) {
+        emit failed(error->message());
+        return false;
+    }
+    return true;
+}
+
+// ---- The pointer ----
+
+void MapTools::press(std::optional<int> cell)
+{
+    if (!cell)
+        return;
+    lastCell_ = cell;
+    if (pasting_) {
+        if (canEdit() && edit(PlacedBlock(*pasting_, ColumnRowOf(*cell)), QStringLiteral("Coller"))) {
+            pasting_.reset();
+            hideOverlay();
+        }
+        return;
+    }
+    switch (tool_) {
+    case Tool::Brush: document_.startStroke(*cell, tilePanel_->currentCell()); break;
+    case Tool::Fill:
+        if (canEdit())
+            edit(Filled(FloodCells(document_.map(), *cell), tilePanel_->currentCell()), QStringLiteral("Remplir"));
+        break;
+    case Tool::Rectangle:
+        anchor_ = cell;
+        showRectangle(*cell);
+        break;
+    case Tool::Selection:
+        anchor_ = cell;
+        selection_ = CellSpan(*cell, *cell);
+        showSelection();
+        break;
+    }
+}
+
+void MapTools::move(std::optional<int> cell)
+{
+    pointerCell_ = cell;
+    if (!cell) {
+        document_.leaveMap();
+        return;
+    }
+    lastCell_ = cell;
+    document_.continueStroke(*cell);
+    if (pasting_) {
+        showPaste();
+    } else if (anchor_ && tool_ == Tool::Rectangle) {
+        showRectangle(*cell);
+    } else if (anchor_ && tool_ == Tool::Selection) {
+        selection_ = CellSpan(*anchor_, *cell);
+        showSelection();
+    }
+}
+
+void MapTools::release()
+{
+    document_.endStroke();
+    if (!anchor_)
+        return;
+    const int anchor = *std::exchange(anchor_, std::nullopt);
+    if (tool_ != Tool::Rectangle)
+        return;
+    hideOverlay();
+    if (canEdit())
+        edit(Filled(CellsIn(CellSpan(anchor, *lastCell_)), tilePanel_->currentCell()), QStringLiteral("Rectangle"));
+}
+
+// ---- What the canvas shows ----
+
+void MapTools::showRectangle(int cell)
+{
+    const QRect span = CellSpan(*anchor_, cell);
+    if (!tiles_)
+        return;
+    const CellBlock block{span.width(), span.height(),
+                          std::vector<MapCell>(span.width() * span.height(), tilePanel_->currentCell())};
+    canvas_->showToolOverlay({span, BlockPicture(block, *tiles_), false, false});
+}
+
+void MapTools::showSelection()
+{
+    if (selection_)
+        canvas_->showToolOverlay({*selection_, QImage(), false, true});
+}
+
+void MapTools::showPaste()
+{
+    if (!pointerCell_ || !tiles_)
+        return;
+    canvas_->showToolOverlay({QRect(ColumnRowOf(*pointerCell_), QSize(pasting_->columns, pasting_->rows)),
+                              BlockPicture(*pasting_, *tiles_), true, true});
+}
+
+void MapTools::hideOverlay()
+{
+    canvas_->hideToolOverlay();
+}
+
+// ---- The selection and the clipboard ----
+
+void MapTools::copy()
+{
+    if (!selection_ || !document_.region())
+        return;
+    const CellBlock block = CopyBlock(document_.map(), *selection_);
+    auto *data = new QMimeData;
+    data->setData(CellsMimeType, BlockData(block));
+    data->setText(BlockText(block, document_.rom().tables().cellFormat));
+    QApplication::clipboard()->setMimeData(data);
+    emit status(CopiedText(block.columns, block.rows));
+}
+
+void MapTools::cut()
+{
+    if (!selection_ || !canEdit())
+        return;
+    copy();
+    edit(Filled(CellsIn(*selection_), tilePanel_->currentCell()), QStringLiteral("Couper"));
+}
+
+void MapTools::clearSelection()
+{
+    if (selection_ && canEdit())
+        edit(Filled(CellsIn(*selection_), tilePanel_->currentCell()), QStringLiteral("Effacer la sélection"));
+}
+
+void MapTools::paste()
+{
+    if (!canEdit())
+        return;
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    std::optional<CellBlock> block;
+    if (data && data->hasFormat(CellsMimeType))
+        block = ParseBlockData(data->data(CellsMimeType));
+    else if (data && data->hasText())
+        block = ParseBlockText(data->text(), document_.rom().tables().cellFormat);
+    if (!block) {
+        emit status(NothingToPasteText());
+        return;
+    }
+    anchor_.reset();
+    pasting_ = block;
+    showPaste();
+}
+
+void MapTools::replaceTile()
+{
+    if (!canEdit())
+        return;
+    const auto tile = dialogs_.chooseTileToReplace(window_, picked_.value_or(0));
+    if (!tile)
+        return;
+    const MapCell value = tilePanel_->currentCell();
+    std::vector<CellValue> values;
+    for (int cell : CellsHolding(document_.map(), quint8(*tile)))
+        if (document_.map()[cell] != value)
+            values.push_back({cell, value});
+    if (edit(values, QStringLiteral("Remplacer la tile")))
+        emit status(ReplacedText(int(values.size())));
+}
