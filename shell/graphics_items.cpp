@@ -18,5 +18,5 @@ QAction *Item(QMenu *menu, const char *name, const QString &text)
 GraphicsItems AddGraphicsItems(QMenu *edit)
 {
     edit->addSeparator();
-    return {Item(edit, "EditTile1", QStringLiteral("É&diter la tile…")), Item(edit, "Colours1", QStringLiteral("Cou&leurs…"))};
+    return {Item(edit, "EditTile1", QStringLiteral("É&diter la tile…")), Item(edit, "Colours1", QStringLiteral("Couleur&s…"))};
 }

@@ -88,7 +88,7 @@ std::vector<quint8> SavedTiles(const QByteArray &image)
 TEST_F(GraphicsEditor, TheItemsWorkOnlyWhileTheImagesTilesAreShown)
 {
     EXPECT_EQ(action("EditTile1")->text(), QStringLiteral("É&diter la tile…"));
-    EXPECT_EQ(action("Colours1")->text(), QStringLiteral("Cou&leurs…"));
+    EXPECT_EQ(action("Colours1")->text(), QStringLiteral("Couleur&s…"));
     EXPECT_FALSE(action("EditTile1")->isEnabled());
     openDemo(Version::Or);
     EXPECT_TRUE(action("EditTile1")->isEnabled());
