@@ -40,25 +40,28 @@ else
     "$here/add-deb-src.sh"
     rm -rf "$cache/src" && mkdir -p "$cache/src"
     (cd "$cache/src" && apt-get source -q "qt6-base=$qt_version")
-    # Debian's tarball leaves out the tablet headers the Windows platform plugin includes;
-    # Wine's LGPL ones declare the same interface.
-    mkdir -p "$sources/src/3rdparty/wintab"
-    cp "$here"/wintab/* "$sources/src/3rdparty/wintab/"
-    cp /usr/include/wine/wine/windows/wintab.h "$sources/src/3rdparty/wintab/wine-wintab.h"
-    cp /usr/include/wine/wine/windows/pktdef.h "$sources/src/3rdparty/wintab/wine-pktdef.h"
     touch "$sources/.complete"
   fi
+  # Debian's tarball leaves out the tablet headers the Windows platform plugin includes;
+  # Wine's LGPL ones declare the same interface.
+  mkdir -p "$sources/src/3rdparty/wintab"
+  cp "$here"/wintab/* "$sources/src/3rdparty/wintab/"
+  cp /usr/include/wine/wine/windows/wintab.h "$sources/src/3rdparty/wintab/wine-wintab.h"
+  cp /usr/include/wine/wine/windows/pktdef.h "$sources/src/3rdparty/wintab/wine-pktdef.h"
   step "Qt $qt_version for Windows: building (about 17 minutes on 2 cores)"
-  rm -rf "$cache/qt-build" "$qt"
-  cmake -S "$sources" -B "$cache/qt-build" -G Ninja --log-level=WARNING \
-    -DCMAKE_TOOLCHAIN_FILE="$here/mingw-toolchain.cmake" -DCMAKE_INSTALL_PREFIX="$qt" \
-    "${qt_options[@]}" > "$cache/qt-configure.log"
-  cmake --build "$cache/qt-build" > "$cache/qt-build.log" 2>&1 ||
-    { tail -40 "$cache/qt-build.log"; exit 1; }
-  cmake --install "$cache/qt-build" > /dev/null
+  # A build cut short goes on where it stopped, in the folder of the same inputs.
+  qt_build=$cache/qt-build-$inputs
+  rm -rf "$qt"
+  [ -f "$qt_build/build.ninja" ] ||
+    cmake -S "$sources" -B "$qt_build" -G Ninja --log-level=WARNING \
+      -DCMAKE_TOOLCHAIN_FILE="$here/mingw-toolchain.cmake" -DCMAKE_INSTALL_PREFIX="$qt" \
+      "${qt_options[@]}" > "$cache/qt-configure.log"
+  cmake --build "$qt_build" > "$cache/qt-build.log" 2>&1 ||
+    { grep -A5 "FAILED\|error:" "$cache/qt-build.log" | head -40; exit 1; }
+  cmake --install "$qt_build" > /dev/null
   # The toolchain file is recorded by its path, so the installed Qt keeps its own copy.
   cp "$here/mingw-toolchain.cmake" "$qt/mingw-toolchain.cmake"
-  rm -rf "$cache/qt-build"
+  rm -rf "$qt_build"
   touch "$qt/.complete"
 fi
 
