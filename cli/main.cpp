@@ -1,11 +1,10 @@
 // zoltownmap-cli: the editor's town map and location commands for scripts, one per call.
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "cli/process_setup.h"
 #include "editor/translations.h"
 
 #include <QCoreApplication>
-
-#include <csignal>
 
 namespace {
 
@@ -87,9 +86,7 @@ int Run(const QStringList &arguments)
 
 int main(int argc, char *argv[])
 {
-    // A write past the file-size limit then fails and is reported with status 1, instead of
-    // ending the program with the signal.
-    std::signal(SIGXFSZ, SIG_IGN);
+    SetUpProcess();
     QCoreApplication app(argc, argv);
     InstallFrenchTranslations();
     const int status = Run(QCoreApplication::arguments());

@@ -4,7 +4,6 @@
 #include <QByteArray>
 #include <QString>
 #include <optional>
-#include <sys/types.h>
 #include <variant>
 
 namespace zol {
@@ -33,8 +32,10 @@ std::optional<FileError> WriteFileAtomically(const QString &path, const QByteArr
 
 // The file a path names once links are followed.
 struct FileIdentity {
-    dev_t device;
-    ino_t inode;
+    // What tells one file from another on the system: its device and inode, or on Windows its
+    // volume and file index.
+    quint64 device;
+    quint64 inode;
     bool regular;
     qint64 size;
     // Nanoseconds since the epoch.
