@@ -1,8 +1,8 @@
 // zoltownmap-cli: the editor's town map and location commands for scripts, one per call.
 #include "cli/command_line.h"
 #include "cli/commands.h"
-#include "cli/process_setup.h"
 #include "editor/translations.h"
+#include "rom/process_setup.h"
 
 #include <QCoreApplication>
 

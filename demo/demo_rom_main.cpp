@@ -2,6 +2,7 @@
 
 #include "demo/demo_rom.h"
 #include "rom/file_io.h"
+#include "rom/process_setup.h"
 #include "editor/translations.h"
 
 #include <QCommandLineParser>
@@ -52,6 +53,7 @@ int Refuse(const QString &reason)
 
 int main(int argc, char *argv[])
 {
+    SetUpProcess();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("zoltownmap-demo"));
     InstallFrenchTranslations();

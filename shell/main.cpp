@@ -1,17 +1,14 @@
 // ZOL Town Map Editor: edits the town maps of Pokémon Or, Argent and Cristal cartridge images.
+#include "rom/process_setup.h"
 #include "shell/application.h"
 #include "shell/main_form.h"
 #include "shell/start_arguments.h"
 
 #include <QApplication>
 
-#include <csignal>
-
 int main(int argc, char *argv[])
 {
-    // A save past the file-size limit then fails and is reported, instead of ending the
-    // program and its unsaved edits.
-    std::signal(SIGXFSZ, SIG_IGN);
+    SetUpProcess();
     const StartArguments start = ReadStartArguments(argc, argv);
     if (start.exitStatus)
         return *start.exitStatus;

@@ -1,6 +1,7 @@
 #include "shell/start_arguments.h"
 
 #include "rom/file_io.h"
+#include "rom/process_setup.h"
 #include "editor/translations.h"
 
 #include <QCommandLineParser>
@@ -62,14 +63,6 @@ bool HasOption(int argc, char *argv[])
     return false;
 }
 
-QStringList ArgumentsOf(int argc, char *argv[])
-{
-    QStringList arguments;
-    for (int index = 0; index < argc; ++index)
-        arguments.append(QString::fromLocal8Bit(argv[index]));
-    return arguments;
-}
-
 // Written at once: the program may end without returning from main, as when no display is found.
 void Complain(const QString &text)
 {
@@ -107,7 +100,7 @@ StartArguments ReadStartArguments(int argc, char *argv[])
         InstallFrenchTranslations();
     }
     Parser line;
-    if (!line.parser.parse(ArgumentsOf(argc, argv))) {
+    if (!line.parser.parse(ProgramArguments(argc, argv))) {
         Complain(QStringLiteral("%1 : %2\nEssayez « %1 --help ».\n").arg(QLatin1String(ProgramName), line.parser.errorText()));
         return {{}, UsageError};
     }

@@ -1,15 +1,14 @@
 // Files through Qt and the Win32 calls. A replacement is written to a new file beside the
 // old one, flushed to the disk, then moved over the old one with write-through, so that the
-// image is whole, old or new, whatever happens.
+// file is whole, old or new, whatever happens.
 #include "rom/file_io.h"
 #include "rom/file_reasons.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 
-#include <io.h>
 #include <system_error>
 #include <windows.h>
 
@@ -73,20 +72,36 @@ std::variant<QByteArray, FileError> ReadRegularFile(const QString &path, qint64 
 
 std::optional<FileError> WriteFileAtomically(const QString &path, const QByteArray &bytes)
 {
-    const QFileInfo target(QFileInfo(path).canonicalFilePath().isEmpty() ? path : QFileInfo(path).canonicalFilePath());
-    QTemporaryFile file(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
-    if (!file.open())
-        return FileError{FileError::Action::Write, path, ReasonFor(file)};
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        return FileError{FileError::Action::Write, path, ReasonFor(file)};
-    if (!::FlushFileBuffers(HANDLE(_get_osfhandle(file.handle()))))
-        return WriteError(path, ::GetLastError());
-    file.close();
-    if (!::MoveFileExW(NativePath(file.fileName()).c_str(), NativePath(target.absoluteFilePath()).c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return WriteError(path, ::GetLastError());
-    file.setAutoRemove(false);
-    return std::nullopt;
+    // A link's target is what gets replaced.
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    const QString target = QFileInfo(canonical.isEmpty() ? path : canonical).absoluteFilePath();
+    std::wstring temporary;
+    HANDLE file = INVALID_HANDLE_VALUE;
+    for (int attempt = 0; attempt < 16 && file == INVALID_HANDLE_VALUE; ++attempt) {
+        temporary = NativePath(target + QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16,
+                                                                          QLatin1Char('0')));
+        file = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_EXISTS)
+            return WriteError(path, ::GetLastError());
+    }
+    if (file == INVALID_HANDLE_VALUE)
+        return WriteError(path, ERROR_FILE_EXISTS);
+    DWORD error = ERROR_SUCCESS;
+    DWORD written = 0;
+    if (!::WriteFile(file, bytes.constData(), DWORD(bytes.size()), &written, nullptr))
+        error = ::GetLastError();
+    else if (written != DWORD(bytes.size()))
+        error = ERROR_DISK_FULL;
+    else if (!::FlushFileBuffers(file))
+        error = ::GetLastError();
+    ::CloseHandle(file);
+    if (error == ERROR_SUCCESS &&
+        !::MoveFileExW(temporary.c_str(), NativePath(target).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        error = ::GetLastError();
+    if (error == ERROR_SUCCESS)
+        return std::nullopt;
+    ::DeleteFileW(temporary.c_str());
+    return WriteError(path, error);
 }
 
 std::optional<FileIdentity> IdentifyFile(const QString &path)
