@@ -1,18 +1,10 @@
 #include "cli/area_argument.h"
 
+#include "editor/area_names.h"
+
 namespace cli {
 
 namespace {
-
-// A name as it is compared: without its accents, in any case.
-QString FoldedName(const QString &name)
-{
-    QString folded;
-    for (const QChar c : name.normalized(QString::NormalizationForm_D))
-        if (c.category() != QChar::Mark_NonSpacing)
-            folded += c;
-    return folded.toCaseFolded();
-}
 
 // The list items a text names: the item of that number, or those of that name whatever the
 // case and the accents.
@@ -23,9 +15,9 @@ QList<int> AreasNamed(const QStringList &names, const QString &text)
     if (isNumber)
         return item >= 0 && item < names.size() ? QList<int>{item} : QList<int>{};
     QList<int> named;
-    const QString folded = FoldedName(text);
+    const QString folded = zol::FoldedName(text);
     for (int other = 0; other < names.size(); ++other)
-        if (FoldedName(names[other]) == folded)
+        if (zol::FoldedName(names[other]) == folded)
             named.append(other);
     return named;
 }

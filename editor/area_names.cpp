@@ -69,16 +69,6 @@ QString StoredName(const RomImage &rom, int item)
     return DecodeAreaName(StoredBytes(rom, item), rom.language());
 }
 
-// A name as names are compared: in any case, without accents.
-QString FoldedName(const QString &name)
-{
-    QString folded;
-    for (const QChar c : name.normalized(QString::NormalizationForm_D))
-        if (c.category() != QChar::Mark_NonSpacing)
-            folded += c;
-    return folded.toCaseFolded();
-}
-
 // Whether a stored name is a French game's: the program's name, perhaps cut to what the name
 // routine copies, and perhaps with "?" for the characters the table lacks.
 bool IsFrenchGameName(const QString &stored, const QString &known, const RomImage &rom)
@@ -126,6 +116,15 @@ QStringList AreaNames(const RomImage &rom)
 QString StoredNameText(const RomImage &rom, int item)
 {
     return StoredNameText(StoredBytes(rom, item), rom.language());
+}
+
+QString FoldedName(const QString &name)
+{
+    QString folded;
+    for (const QChar c : name.normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing)
+            folded += c;
+    return folded.toCaseFolded();
 }
 
 }  // namespace zol

@@ -19,5 +19,7 @@ bool ShowsStoredNames(const RomImage &rom);
 // Entry k's name as the image stores it, its breaks shown as ¯ and ·; empty when it cannot be
 // read.
 QString StoredNameText(const RomImage &rom, int item);
+// A name as names are compared: in any case, without accents.
+QString FoldedName(const QString &name);
 
 }  // namespace zol
