@@ -35,9 +35,7 @@ constexpr std::array<const char *, 95> OrArgentAreas = {
 constexpr const char *CristalOnlyArea = "Tour de Combat";
 constexpr const char *AreaBeforeCristalOnly = "Phare";
 
-}  // namespace
-
-QStringList AreaNames(Version version)
+QStringList ListedNames(Version version)
 {
     QStringList names;
     names.reserve(int(OrArgentAreas.size()) + 1);
@@ -47,6 +45,15 @@ QStringList AreaNames(Version version)
             names.append(QString::fromUtf8(CristalOnlyArea));
     }
     return names;
+}
+
+}  // namespace
+
+QStringList AreaNames(Version version)
+{
+    static const QStringList orArgent = ListedNames(Version::Or);
+    static const QStringList cristal = ListedNames(Version::Cristal);
+    return version == Version::Cristal ? cristal : orArgent;
 }
 
 namespace {
@@ -69,26 +76,46 @@ QString StoredName(const RomImage &rom, int item)
     return DecodeAreaName(StoredBytes(rom, item), rom.language());
 }
 
+// The French games' names folded, worked out once, since every open compares against them.
+const QStringList &FoldedFrenchNames(Version version)
+{
+    const auto folded = [](const QStringList &names) {
+        QStringList result;
+        for (const QString &name : names)
+            result.append(FoldedName(name));
+        return result;
+    };
+    static const QStringList orArgent = folded(AreaNames(Version::Or));
+    static const QStringList cristal = folded(AreaNames(Version::Cristal));
+    return version == Version::Cristal ? cristal : orArgent;
+}
+
 // Whether a stored name is a French game's: the program's name, perhaps cut to what the name
 // routine copies, and perhaps with "?" for the characters the table lacks.
-bool IsFrenchGameName(const QString &stored, const QString &known, const RomImage &rom)
+bool IsFrenchGameName(const QString &stored, int item, const RomImage &rom)
 {
-    const QString cut = known.left(rom.tables().nameLength - 1);
-    const QByteArray held = EncodeAreaName(cut, rom.language());
+    const QString known = AreaNames(rom.version()).at(item);
+    // Most images hold the names whole, often in capitals: the quick test first.
+    if (stored.compare(known, Qt::CaseInsensitive) == 0)
+        return true;
     const QString folded = FoldedName(stored);
-    return folded == FoldedName(known) || folded == FoldedName(cut) ||
-           folded == FoldedName(DecodeAreaName(std::span(reinterpret_cast<const quint8 *>(held.constData()),
-                                                         size_t(held.size())),
-                                               rom.language()));
+    if (folded == FoldedFrenchNames(rom.version())[item])
+        return true;
+    const QString cut = known.left(rom.tables().nameLength - 1);
+    if (folded == FoldedName(cut))
+        return true;
+    const QByteArray held = EncodeAreaName(cut, rom.language());
+    return folded == FoldedName(DecodeAreaName(
+                         std::span(reinterpret_cast<const quint8 *>(held.constData()), size_t(held.size())),
+                         rom.language()));
 }
 
 // Whether every name the image holds readably is still the French games' own.
 bool HoldsFrenchGameNames(const RomImage &rom)
 {
-    const QStringList known = AreaNames(rom.version());
     for (int item = 0; item < AreaCount(rom); ++item) {
         const std::span<const quint8> bytes = StoredBytes(rom, item);
-        if (!bytes.empty() && !IsFrenchGameName(DecodeAreaName(bytes, rom.language()), known[item], rom))
+        if (!bytes.empty() && !IsFrenchGameName(DecodeAreaName(bytes, rom.language()), item, rom))
             return false;
     }
     return true;

@@ -5,6 +5,7 @@
 #include "editor/status_text.h"
 #include "rom/lz_encode.h"
 
+#include <QTimer>
 #include <QUndoCommand>
 #include <array>
 
@@ -158,6 +159,9 @@ private:
 
 namespace {
 
+// Long enough after an open or a save for the window to have shown the image.
+constexpr int DiskCopySettleMs = 500;
+
 // Why an image opened only to be viewed is not written, whatever its file allows.
 FileError OpenedReadOnlyError(const QString &path)
 {
@@ -194,8 +198,15 @@ std::variant<Version, InvalidRom, FileError> Document::open(const QString &path,
         return *invalid;
     writeRefusal_ = mode == OpenMode::ReadOnly ? OpenedReadOnlyError(path) : CheckSavableInPlace(path);
     rom_ = std::get<RomImage>(std::move(opened));
-    disk_ = DiskCopy(path, rom_->bytes());
+    recordDiskCopy();
     return rom_->version();
+}
+
+void Document::recordDiskCopy()
+{
+    disk_ = DiskCopy(rom_->path(), rom_->bytes());
+    // Once the window has shown the image, so digesting it never delays that.
+    QTimer::singleShot(DiskCopySettleMs, this, [this] { disk_.settle(); });
 }
 
 bool Document::changedOnDisk() const
@@ -211,7 +222,7 @@ std::variant<Version, InvalidRom, FileError> Document::reload()
     if (auto *invalid = std::get_if<InvalidRom>(&opened))
         return *invalid;
     rom_ = std::get<RomImage>(std::move(opened));
-    disk_ = DiskCopy(rom_->path(), rom_->bytes());
+    recordDiskCopy();
     graphics_.reset();
     tileStrokeStart_.reset();
     painting_ = false;
@@ -693,7 +704,7 @@ SaveOutcome Document::save()
         return {error, {}};
     if (auto error = SaveRom(*rom_))
         return {error, {}};
-    disk_ = DiskCopy(rom_->path(), rom_->bytes());
+    recordDiskCopy();
     const QString status = modified_ && region_ ? SavedText(mapPos_, locPos_) : QString();
     savedMap_ = map_;
     cleanStepSaved_ = true;

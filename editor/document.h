@@ -158,6 +158,9 @@ private:
     friend class NamesEdit;
     friend class GraphicsEdit;
 
+    // Records the file as it now stands, to tell later whether another program wrote it.
+    void recordDiskCopy();
+
     bool isArea(int item) const;
     qint32 entryOffset(int item) const;
     // Puts cell values into the image and the loaded map; false when the image refused one.

@@ -99,7 +99,8 @@ std::optional<quint8> LongestMatch(const CharTable &table, const QString &name, 
     std::optional<quint8> best;
     const QStringView rest = QStringView(name).mid(at);
     for (int byte = 0; byte < 256; ++byte)
-        if (!table[byte].isEmpty() && rest.startsWith(table[byte]) && (!best || table[byte].size() > table[*best].size()))
+        if (!table[byte].isEmpty() && table[byte].front() == rest.front() && rest.startsWith(table[byte]) &&
+            (!best || table[byte].size() > table[*best].size()))
             best = quint8(byte);
     return best;
 }
@@ -116,6 +117,7 @@ QString DecodeAreaName(std::span<const quint8> bytes, Language language)
 {
     const CharTable &table = TableOf(language);
     QString name;
+    name.reserve(qsizetype(bytes.size()));
     for (const quint8 byte : bytes) {
         if (byte == NameEnd)
             break;

@@ -25,7 +25,7 @@ qint64 NowNanoseconds()
 }  // namespace
 
 DiskCopy::DiskCopy(const QString &path, const QByteArray &bytes)
-    : identity_(IdentifyFile(path)), digest_(DigestOf(bytes)),
+    : identity_(IdentifyFile(path)), held_(bytes),
       timeTells_(identity_ && NowNanoseconds() - identity_->modified > ClockTickMargin)
 {
 }
@@ -39,7 +39,18 @@ bool DiskCopy::changedOn(const QString &path, qint64 maxSize) const
         return false;
     const auto read = ReadWholeFile(path, maxSize);
     const auto *bytes = std::get_if<QByteArray>(&read);
-    return !bytes || DigestOf(*bytes) != digest_;
+    if (!bytes)
+        return true;
+    settle();
+    return DigestOf(*bytes) != digest_;
+}
+
+void DiskCopy::settle() const
+{
+    if (!held_)
+        return;
+    digest_ = DigestOf(*held_);
+    held_.reset();
 }
 
 }  // namespace zol
