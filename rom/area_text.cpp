@@ -111,6 +111,16 @@ QString CharacterAt(const QString &text, int at)
     return text.mid(at, text[at].isHighSurrogate() && at + 1 < text.size() ? 2 : 1);
 }
 
+// One byte's text, "?" for a byte the table lacks. Most are one character, which is appended
+// as such: reading every name at each open adds up.
+void AppendByteText(QString &name, const QString &text)
+{
+    if (text.size() == 1)
+        name += text.front();
+    else
+        name += text.isEmpty() ? QStringLiteral("?") : text;
+}
+
 }  // namespace
 
 QString DecodeAreaName(std::span<const quint8> bytes, Language language)
@@ -124,7 +134,7 @@ QString DecodeAreaName(std::span<const quint8> bytes, Language language)
         if (byte == BreakableSpace)
             name += QLatin1Char(' ');
         else if (!IsHyphenationPoint(byte))
-            name += table[byte].isEmpty() ? QStringLiteral("?") : table[byte];
+            AppendByteText(name, table[byte]);
     }
     return name;
 }
