@@ -7,6 +7,7 @@
 #include "shell/area_panel.h"
 #include "shell/colours_dialog.h"
 #include "shell/file_watch.h"
+#include "shell/language_menu.h"
 #include "shell/location_keys.h"
 #include "shell/map_canvas.h"
 #include "shell/map_tools.h"
@@ -41,7 +42,6 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs, QString tilesetPath)
     : dialogs_(std::move(dialogs)), tilesetPath_(std::move(tilesetPath))
 {
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(ProgramTitle);
     setWindowIcon(zol::ProgramIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -63,7 +63,10 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs, QString tilesetPath)
     keys_ = new LocationKeys(document_, c_.MapBox1);
     fileWatch_ = new FileWatch(this);
     setAcceptDrops(true);
+    languageMenu_ = new LanguageMenu(c_.View1);
     ConnectHandlers();
+    showStatus(GamePanel, [] { return tr("Aucune Rom chargée"); });
+    retranslate();
     MapZoomed(viewItems_->zoom());
     move(screen()->availableGeometry().center() - rect().center());
 }
@@ -89,7 +92,41 @@ QString TMainForm::panelText(int panel) const
 
 void TMainForm::setPanelText(int panel, const QString &text)
 {
+    statusTexts_[panel] = nullptr;
     c_.Panels[panel]->setText(text);
+}
+
+void TMainForm::showStatus(int panel, std::function<QString()> text)
+{
+    c_.Panels[panel]->setText(text());
+    statusTexts_[panel] = std::move(text);
+}
+
+void TMainForm::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QMainWindow::changeEvent(event);
+}
+
+// Every text the window shows, in the language in use: the controls', the menus' and the
+// status bar's.
+void TMainForm::retranslate()
+{
+    const bool readOnly = document_.hasImage() && document_.isReadOnly();
+    setWindowTitle(readOnly ? tr("%1 — lecture seule").arg(ProgramTitle) : ProgramTitle);
+    RetranslateControls(c_);
+    RetranslateEditItems(c_);
+    rename_->retranslate();
+    RetranslateGraphicsItems(graphicsItems_);
+    tileSource_->retranslate();
+    map_->retranslate();
+    tools_->retranslate();
+    viewItems_->retranslate();
+    languageMenu_->retranslate();
+    for (int panel = 0; panel < StatusPanelCount; ++panel)
+        if (statusTexts_[panel])
+            c_.Panels[panel]->setText(statusTexts_[panel]());
 }
 
 void TMainForm::ConnectHandlers()
@@ -159,7 +196,7 @@ void TMainForm::OpenRomFile(const QString &path, OpenMode mode)
     }
     if (const auto *invalid = std::get_if<InvalidRom>(&opened)) {
         dialogs_->warnInvalidRom(this, invalid->detail);
-        setPanelText(GamePanel, QStringLiteral("Rom non valide"));
+        showStatus(GamePanel, [] { return tr("Rom non valide"); });
         return;
     }
     ShowOpenedImage();
@@ -181,8 +218,8 @@ void TMainForm::ShowOpenedImage()
         setPanelText(GamePanel, ShortGameText(document_.rom()));
         return;
     }
-    setPanelText(GamePanel, ReadOnlyGameText(document_.version()));
-    setWindowTitle(ProgramTitle + QStringLiteral(" — lecture seule"));
+    showStatus(GamePanel, [version = document_.version()] { return ReadOnlyGameText(version); });
+    retranslate();
 }
 
 // The region list names the image's regions, in its order.
@@ -285,7 +322,7 @@ void TMainForm::ImageReloaded()
     TilesChosen();
     if (document_.area() >= 0)
         AreaChanged(document_.area());
-    setPanelText(ActionPanel, ReloadedText());
+    showStatus(ActionPanel, ReloadedText);
 }
 
 bool TMainForm::AskToSaveChanges()
@@ -448,7 +485,7 @@ void TMainForm::MapLoaded(int region)
     c_.MapBox1->show();
     c_.MapImport1->setEnabled(!document_.isReadOnly());
     c_.MapExport1->setEnabled(true);
-    setPanelText(ActionPanel, MapLoadedText(c_.RegionCombo1->itemText(region)));
+    showStatus(ActionPanel, [name = c_.RegionCombo1->itemText(region)] { return MapLoadedText(name); });
 }
 
 void TMainForm::MapBox1MouseDown(Qt::MouseButton button, QPoint pixel)
@@ -547,7 +584,7 @@ void TMainForm::ImportWorldmap(const QString &path)
         dialogs_->showError(this, error->message());
         return;
     }
-    setPanelText(ActionPanel, MapImportedText(std::get<int>(read)));
+    showStatus(ActionPanel, [bytes = std::get<int>(read)] { return MapImportedText(bytes); });
 }
 
 // ---- Files dropped on the window ----
@@ -595,5 +632,5 @@ void TMainForm::FileDropped(const DroppedFile &file)
     else if (c_.Open1->isEnabled())
         OpenRomFile(file.path);
     else
-        dialogs_->showError(this, QStringLiteral("Une Rom est déjà ouverte. Relancez le programme pour en éditer une autre."));
+        dialogs_->showError(this, tr("Une Rom est déjà ouverte. Relancez le programme pour en éditer une autre."));
 }
