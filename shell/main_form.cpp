@@ -147,7 +147,7 @@ void TMainForm::ConnectHandlers()
     connect(c_.MapBox1, &MapCanvas::pressed, this, &TMainForm::MapBox1MouseDown);
     connect(c_.MapBox1, &MapCanvas::moved, this, &TMainForm::MapBox1MouseMove);
     connect(c_.MapBox1, &MapCanvas::released, this, &TMainForm::MapBox1MouseUp);
-    connect(tools_, &MapTools::status, this, [this](const QString &text) { setPanelText(ActionPanel, text); });
+    connect(tools_, &MapTools::status, this, [this](const std::function<QString()> &text) { showStatus(ActionPanel, text); });
     connect(tools_, &MapTools::failed, this, [this](const QString &message) { dialogs_->showError(this, message); });
     connect(&document_, &Document::regionLoaded, this, &TMainForm::MapLoaded);
     connect(&document_, &Document::areaChanged, this, &TMainForm::AreaChanged);

@@ -124,7 +124,7 @@ void MapTools::choose(Tool tool)
 {
     drop();
     tool_ = tool;
-    emit status(ToolText(tr(ToolItems[int(tool)].shown)));
+    emit status([tool] { return ToolText(tr(ToolItems[int(tool)].shown)); });
 }
 
 void MapTools::drop()
@@ -273,7 +273,7 @@ void MapTools::copy()
     data->setData(CellsMimeType, BlockData(block));
     data->setText(BlockText(block, document_.rom().tables().cellFormat));
     QApplication::clipboard()->setMimeData(data);
-    emit status(CopiedText(block.columns, block.rows));
+    emit status([columns = block.columns, rows = block.rows] { return CopiedText(columns, rows); });
 }
 
 void MapTools::cut()
@@ -301,7 +301,7 @@ void MapTools::paste()
     else if (data && data->hasText())
         block = ParseBlockText(data->text(), document_.rom().tables().cellFormat);
     if (!block) {
-        emit status(NothingToPasteText());
+        emit status(NothingToPasteText);
         return;
     }
     anchor_.reset();
@@ -322,5 +322,5 @@ void MapTools::replaceTile()
         if (document_.map()[cell] != value)
             values.push_back({cell, value});
     if (edit(values, tr("Remplacer la tile")))
-        emit status(ReplacedText(int(values.size())));
+        emit status([cells = int(values.size())] { return ReplacedText(cells); });
 }

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QRect>
+#include <functional>
 #include <optional>
 
 class Dialogs;
@@ -45,8 +46,8 @@ public:
     void imageOpened();
 
 signals:
-    // A text for the status bar's action panel.
-    void status(const QString &text);
+    // A text for the status bar's action panel, made again when the language changes.
+    void status(const std::function<QString()> &text);
     void failed(const QString &message);
 
 private:
