@@ -35,7 +35,16 @@
 using namespace zol;
 
 namespace {
+
 const QString ProgramTitle = QStringLiteral("ZOL Town Map Editor");
+
+// The title bar says whether the image can be edited.
+void ShowTitle(TMainForm &window)
+{
+    const bool readOnly = window.document().hasImage() && window.document().isReadOnly();
+    window.setWindowTitle(readOnly ? TMainForm::tr("%1 — lecture seule").arg(ProgramTitle) : ProgramTitle);
+}
+
 }  // namespace
 
 TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs, QString tilesetPath)
@@ -113,8 +122,7 @@ void TMainForm::changeEvent(QEvent *event)
 // status bar's.
 void TMainForm::retranslate()
 {
-    const bool readOnly = document_.hasImage() && document_.isReadOnly();
-    setWindowTitle(readOnly ? tr("%1 — lecture seule").arg(ProgramTitle) : ProgramTitle);
+    ShowTitle(*this);
     RetranslateControls(c_);
     RetranslateEditItems(c_);
     rename_->retranslate();
@@ -147,7 +155,8 @@ void TMainForm::ConnectHandlers()
     connect(c_.MapBox1, &MapCanvas::pressed, this, &TMainForm::MapBox1MouseDown);
     connect(c_.MapBox1, &MapCanvas::moved, this, &TMainForm::MapBox1MouseMove);
     connect(c_.MapBox1, &MapCanvas::released, this, &TMainForm::MapBox1MouseUp);
-    connect(tools_, &MapTools::status, this, [this](const std::function<QString()> &text) { showStatus(ActionPanel, text); });
+    connect(tools_, &MapTools::status, this,
+            [this](const std::function<QString()> &text) { showStatus(ActionPanel, text); });
     connect(tools_, &MapTools::failed, this, [this](const QString &message) { dialogs_->showError(this, message); });
     connect(&document_, &Document::regionLoaded, this, &TMainForm::MapLoaded);
     connect(&document_, &Document::areaChanged, this, &TMainForm::AreaChanged);
@@ -219,8 +228,10 @@ void TMainForm::ShowOpenedImage()
         return;
     }
     showStatus(GamePanel, [version = document_.version()] { return ReadOnlyGameText(version); });
-    retranslate();
+    ShowTitle(*this);
 }
+
+
 
 // The region list names the image's regions, in its order.
 void TMainForm::FillRegionList()
