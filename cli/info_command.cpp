@@ -8,7 +8,7 @@ namespace {
 
 QString OffsetLine(const QString &table, const zol::FoundOffset &found)
 {
-    return QStringLiteral("%1 : %2 (%3)\n").arg(table, zol::HexText(found.offset, 5), zol::FoundByText(found.how));
+    return Cli::tr("%1 : %2 (%3)\n").arg(table, zol::HexText(found.offset, 5), zol::FoundByText(found.how));
 }
 
 }  // namespace

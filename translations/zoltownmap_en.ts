@@ -539,6 +539,12 @@ Try &quot;%1 --help&quot;.
         <source>langue inconnue « %1 » : fr ou en.</source>
         <translation>unknown language &quot;%1&quot;: fr or en.</translation>
     </message>
+    <message>
+        <source>%1 : %2 (%3)
+</source>
+        <translation>%1: %2 (%3)
+</translation>
+    </message>
 </context>
 <context>
     <name>ColoursDialog</name>
@@ -751,6 +757,44 @@ Try &quot;%1 --help&quot;.
     </message>
 </context>
 <context>
+    <name>FoundOffset</name>
+    <message>
+        <source>code du jeu</source>
+        <translation>game&apos;s code</translation>
+    </message>
+    <message>
+        <source>offset connu</source>
+        <translation>known offset</translation>
+    </message>
+</context>
+<context>
+    <name>GameLanguage</name>
+    <message>
+        <source>française</source>
+        <translation>French</translation>
+    </message>
+    <message>
+        <source>anglaise</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>allemande</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>italienne</source>
+        <translation>Italian</translation>
+    </message>
+    <message>
+        <source>espagnole</source>
+        <translation>Spanish</translation>
+    </message>
+    <message>
+        <source>autre langue</source>
+        <translation>other</translation>
+    </message>
+</context>
+<context>
     <name>GraphicsEditsText</name>
     <message>
         <source>les tiles compressées dépassent de %1 octets les %2 que leurs données occupent dans l&apos;image ; rien n&apos;a été écrit, les modifications restent à sauver</source>
@@ -802,6 +846,25 @@ Try &quot;%1 --help&quot;.
     <message>
         <source>Couleur&amp;s…</source>
         <translation>C&amp;olours…</translation>
+    </message>
+</context>
+<context>
+    <name>HeaderText</name>
+    <message>
+        <source>Fichier trop court pour une image Game Boy : %1 octets, quand son en-tête seul en occupe %2.</source>
+        <translation>File too short for a Game Boy image: %1 bytes, when its header alone takes %2.</translation>
+    </message>
+    <message>
+        <source>Fichier trop court pour une image Game Boy : %1 octets, quand son en-tête en annonce %2.</source>
+        <translation>File too short for a Game Boy image: %1 bytes, when its header announces %2.</translation>
+    </message>
+    <message>
+        <source>Pas d&apos;en-tête Game Boy : le logo des octets $104 à $133 n&apos;y est pas.</source>
+        <translation>No Game Boy header: the logo of bytes $104 to $133 is not there.</translation>
+    </message>
+    <message>
+        <source>Pas d&apos;en-tête Game Boy : la somme de contrôle de l&apos;en-tête ($14D) vaut $%1 au lieu de $%2.</source>
+        <translation>No Game Boy header: the header&apos;s checksum ($14D) is $%1 instead of $%2.</translation>
     </message>
 </context>
 <context>
