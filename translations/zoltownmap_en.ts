@@ -1490,6 +1490,21 @@ Try &quot;%1 --help&quot;.
     </message>
 </context>
 <context>
+    <name>TileSheetText</name>
+    <message>
+        <source>l&apos;image fait %1 × %2 pixels ; il en faut %3 × %4, 16 tiles par ligne</source>
+        <translation>the picture is %1 × %2 pixels; it needs %3 × %4, 16 tiles per row</translation>
+    </message>
+    <message>
+        <source>le tile %1 a la palette %2, qui n&apos;existe pas</source>
+        <translation>tile %1 has palette %2, which does not exist</translation>
+    </message>
+    <message>
+        <source>le pixel (%1, %2), dans le tile %3, est de la couleur %4, qui n&apos;est pas une des 4 couleurs de sa palette</source>
+        <translation>the pixel (%1, %2), in tile %3, has the colour %4, which is not one of the 4 colours of its palette</translation>
+    </message>
+</context>
+<context>
     <name>TileSourceMenu</name>
     <message>
         <source>Tuiles de &amp;tileset.bmp</source>
@@ -1510,6 +1525,13 @@ Try &quot;%1 --help&quot;.
     <message>
         <source>Impossible de dessiner les tiles de l&apos;image : %1.</source>
         <translation>Cannot draw the image&apos;s tiles: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TilesetText</name>
+    <message>
+        <source>ce n&apos;est pas une image BMP lisible</source>
+        <translation>it is not a readable BMP picture</translation>
     </message>
 </context>
 <context>
