@@ -35,7 +35,7 @@ label="zoltownmap-cli.exe --version"
 check grep -q "zoltownmap-cli" <(wine_cli --version)
 
 "$linux/ZOLDemoRom" "$work/démo.gbc" cristal > /dev/null
-# Each language chosen, so that the desktops' own languages, which differ, play no part.
+# Each language named, so that the two desktops' own languages, which differ, do not matter.
 for language in fr en; do
   label="info --lang $language"
   check cmp -s <(linux_cli --lang $language info démo.gbc) <(wine_cli --lang $language info démo.gbc)
