@@ -27,9 +27,9 @@ QString AreasText(const QStringList &names, const QList<int> &items)
 {
     QStringList areas;
     for (const int item : items)
-        areas.append(QStringLiteral("« %1 » (zone %2)").arg(names[item]).arg(item));
+        areas.append(Cli::tr("« %1 » (zone %2)").arg(names[item]).arg(item));
     const QString last = areas.takeLast();
-    return areas.join(QStringLiteral(", ")) + QStringLiteral(" et ") + last;
+    return Cli::tr("%1 et %2").arg(areas.join(QStringLiteral(", ")), last);
 }
 
 }  // namespace
@@ -39,13 +39,13 @@ std::variant<int, EndStatus> AreaArgument(const CommandLine &line, const zol::Ro
 {
     const QList<int> items = AreasNamed(names, text);
     if (items.isEmpty())
-        return EndStatus{line.usageError(QStringLiteral("zone inconnue « %1 » dans la %2 : un numéro de 0 à %3 ou un nom "
+        return EndStatus{line.usageError(Cli::tr("zone inconnue « %1 » dans la %2 : un numéro de 0 à %3 ou un nom "
                                                         "de la liste (voir la commande locations).")
                                              .arg(text, zol::GameText(rom))
                                              .arg(names.size() - 1))};
     if (items.size() > 1)
         return EndStatus{
-            line.usageError(QStringLiteral("zone ambiguë « %1 » : %2 ; donnez son numéro.").arg(text, AreasText(names, items)))};
+            line.usageError(Cli::tr("zone ambiguë « %1 » : %2 ; donnez son numéro.").arg(text, AreasText(names, items)))};
     return items.first();
 }
 

@@ -28,7 +28,7 @@ QString Unmarked(const QString &value)
 }  // namespace
 
 CommandLine::CommandLine(const QString &command, const QString &description)
-    : command_(command), help_({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Affiche cette aide."))
+    : command_(command), help_({QStringLiteral("h"), QStringLiteral("help")}, Cli::tr("Affiche cette aide."))
 {
     parser_.setApplicationDescription(description);
     parser_.addOption(help_);
@@ -61,9 +61,9 @@ std::optional<int> CommandLine::parse(const QStringList &programArguments)
     }
     const qsizetype given = parser_.positionalArguments().size() - 1;
     if (given < argumentCount_)
-        return usageError(QStringLiteral("il manque des arguments."));
+        return usageError(Cli::tr("il manque des arguments."));
     if (given > argumentCount_)
-        return usageError(QStringLiteral("trop d'arguments."));
+        return usageError(Cli::tr("trop d'arguments."));
     return std::nullopt;
 }
 
@@ -84,7 +84,7 @@ QString CommandLine::value(const QCommandLineOption &option) const
 
 int CommandLine::usageError(const QString &reason) const
 {
-    Err() << QStringLiteral("%1 %2 : %3\nEssayez « %1 %2 --help ».\n")
+    Err() << Cli::tr("%1 %2 : %3\nEssayez « %1 %2 --help ».\n")
                  .arg(QCoreApplication::applicationName(), command_, reason);
     return UsageError;
 }
@@ -126,7 +126,7 @@ bool ReportOpening(const Opened &opened, const QString &path)
         return false;
     }
     if (const auto *invalid = std::get_if<zol::InvalidRom>(&opened)) {
-        QString message = QStringLiteral("Rom non valide. La Rom « %1 » ne peut pas être chargée.").arg(path);
+        QString message = Cli::tr("Rom non valide. La Rom « %1 » ne peut pas être chargée.").arg(path);
         if (!invalid->detail.isEmpty())
             message += QLatin1Char('\n') + invalid->detail;
         Refuse(message);

@@ -7,9 +7,15 @@
 #include "rom/rom_image.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QStringList>
 #include <QTextStream>
 #include <optional>
+
+// The context of the companion's texts: Cli::tr("...").
+class Cli {
+    Q_DECLARE_TR_FUNCTIONS(Cli)
+};
 
 namespace cli {
 

@@ -12,11 +12,14 @@ namespace cli {
 
 namespace {
 
-const QString ImageArgument = QStringLiteral("l'image de cartouche (.gb ou .gbc)");
+QString ImageArgument()
+{
+    return Cli::tr("l'image de cartouche (.gb ou .gbc)");
+}
 
 QString NotReadText(const QString &path, const QString &reason)
 {
-    return QStringLiteral("Impossible de lire les tiles de l'image « %1 » : %2.").arg(path, reason);
+    return Cli::tr("Impossible de lire les tiles de l'image « %1 » : %2.").arg(path, reason);
 }
 
 // The image's graphics in the document, or nothing once why they cannot be read is reported.
@@ -43,7 +46,7 @@ std::optional<int> NumberUpTo(const QString &text, int last)
 
 QString ColourSetName(int set)
 {
-    return set == 0 ? QStringLiteral("joueur") : QStringLiteral("joueuse");
+    return set == 0 ? Cli::tr("joueur") : Cli::tr("joueuse");
 }
 
 int SavedOrRefused(zol::Document &document, const QString &done)
@@ -59,23 +62,23 @@ int SavedOrRefused(zol::Document &document, const QString &done)
 int ImportTiles(const QStringList &arguments)
 {
     CommandLine line(QStringLiteral("import-tiles"),
-                     QStringLiteral("Copie dans l'image les 48 tiles de la carte d'une image BMP ou PNG rangée comme "
+                     Cli::tr("Copie dans l'image les 48 tiles de la carte d'une image BMP ou PNG rangée comme "
                                     "l'écrit la commande tiles (16 par ligne, 16 × 16 pixels chacun, dans les "
                                     "couleurs du joueur), puis sauve l'image. Chaque pixel doit être une des 4 "
                                     "couleurs de la palette de son tile. Les tiles sont compressés comme le jeu les "
                                     "lit et doivent tenir dans la place qu'ils occupaient ; sinon rien n'est écrit."));
-    line.addArgument(QStringLiteral("IMAGE"), ImageArgument);
-    line.addArgument(QStringLiteral("FICHIER.png|FICHIER.bmp"), QStringLiteral("l'image des tiles à lire"));
+    line.addArgument(QStringLiteral("IMAGE"), ImageArgument());
+    line.addArgument(QStringLiteral("FICHIER.png|FICHIER.bmp"), Cli::tr("l'image des tiles à lire"));
     if (const auto end = line.parse(arguments))
         return *end;
     const QString path = line.argument(1);
     const auto format = zol::PictureFormatFor(path);
     if (!format || (*format != "bmp" && *format != "png"))
-        return line.usageError(QStringLiteral("« %1 » n'est ni un fichier .bmp ni un fichier .png.").arg(path));
+        return line.usageError(Cli::tr("« %1 » n'est ni un fichier .bmp ni un fichier .png.").arg(path));
     QImageReader reader(path, *format);
     const QImage picture = reader.read();
     if (picture.isNull())
-        return Refuse(QStringLiteral("Impossible de lire l'image « %1 » : %2.").arg(path, reader.errorString()));
+        return Refuse(Cli::tr("Impossible de lire l'image « %1 » : %2.").arg(path, reader.errorString()));
     zol::Document document;
     if (!OpenForEditing(document, line.argument(0)))
         return Refused;
@@ -84,12 +87,12 @@ int ImportTiles(const QStringList &arguments)
         return Refused;
     const auto tiles = zol::ReadTileSheet(picture, *graphics);
     if (const auto *reason = std::get_if<QString>(&tiles))
-        return Refuse(QStringLiteral("Les tiles de « %1 » ne peuvent pas être importés : %2.").arg(path, *reason));
+        return Refuse(Cli::tr("Les tiles de « %1 » ne peuvent pas être importés : %2.").arg(path, *reason));
     int changed = 0;
     for (int tile = 0; tile < zol::TileCount; ++tile)
         changed += zol::TileShadesOf(*graphics, tile) != std::get<std::vector<zol::TileShades>>(tiles)[size_t(tile)];
     document.importTiles(std::get<std::vector<zol::TileShades>>(tiles));
-    return SavedOrRefused(document, QStringLiteral("%1 tiles changés sur %2, correctement sauvés dans « %3 ».\n")
+    return SavedOrRefused(document, Cli::tr("%1 tiles changés sur %2, correctement sauvés dans « %3 ».\n")
                                         .arg(changed)
                                         .arg(zol::TileCount)
                                         .arg(document.rom().path()));
@@ -98,10 +101,10 @@ int ImportTiles(const QStringList &arguments)
 int Colours(const QStringList &arguments)
 {
     CommandLine line(QStringLiteral("colours"),
-                     QStringLiteral("Liste les couleurs de chaque palette de la carte, en #RRVVBB tel que le jeu les "
+                     Cli::tr("Liste les couleurs de chaque palette de la carte, en #RRVVBB tel que le jeu les "
                                     "montre et en mot de 15 bits tel qu'il les range. Cristal a deux jeux de "
                                     "couleurs : celles du joueur (0) et celles de la joueuse (1)."));
-    line.addArgument(QStringLiteral("IMAGE"), ImageArgument);
+    line.addArgument(QStringLiteral("IMAGE"), ImageArgument());
     if (const auto end = line.parse(arguments))
         return *end;
     const auto rom = OpenImage(line.argument(0));
@@ -116,7 +119,7 @@ int Colours(const QStringList &arguments)
             QStringList colours;
             for (const quint16 word : graphics->colourSets[size_t(set)][size_t(palette)])
                 colours.append(QStringLiteral("%1 (%2)").arg(zol::ColourText(word), zol::HexText(word, 4)));
-            Out() << QStringLiteral("jeu %1 (%2), palette %3 : %4\n")
+            Out() << Cli::tr("jeu %1 (%2), palette %3 : %4\n")
                          .arg(set)
                          .arg(ColourSetName(set))
                          .arg(palette)
@@ -128,25 +131,25 @@ int Colours(const QStringList &arguments)
 int SetColour(const QStringList &arguments)
 {
     CommandLine line(QStringLiteral("set-colour"),
-                     QStringLiteral("Change une couleur d'une palette de la carte, arrondie comme le jeu la range "
+                     Cli::tr("Change une couleur d'une palette de la carte, arrondie comme le jeu la range "
                                     "(5 bits par composante), puis sauve l'image : rien d'autre n'y change."));
-    line.addArgument(QStringLiteral("IMAGE"), ImageArgument);
-    line.addArgument(QStringLiteral("JEU"), QStringLiteral("0 pour les couleurs du joueur, 1 pour celles de la joueuse "
+    line.addArgument(QStringLiteral("IMAGE"), ImageArgument());
+    line.addArgument(QStringLiteral("JEU"), Cli::tr("0 pour les couleurs du joueur, 1 pour celles de la joueuse "
                                                            "(Cristal)"));
-    line.addArgument(QStringLiteral("PALETTE"), QStringLiteral("la palette, de 0 à 5"));
-    line.addArgument(QStringLiteral("INDEX"), QStringLiteral("la couleur dans la palette, de 0 à 3"));
-    line.addArgument(QStringLiteral("#RRVVBB"), QStringLiteral("la nouvelle couleur"));
+    line.addArgument(QStringLiteral("PALETTE"), Cli::tr("la palette, de 0 à 5"));
+    line.addArgument(QStringLiteral("INDEX"), Cli::tr("la couleur dans la palette, de 0 à 3"));
+    line.addArgument(QStringLiteral("#RRVVBB"), Cli::tr("la nouvelle couleur"));
     if (const auto end = line.parse(arguments))
         return *end;
     const auto palette = NumberUpTo(line.argument(2), zol::PaletteCount - 1);
     if (!palette)
-        return line.usageError(QStringLiteral("palette « %1 » inconnue : de 0 à 5.").arg(line.argument(2)));
+        return line.usageError(Cli::tr("palette « %1 » inconnue : de 0 à 5.").arg(line.argument(2)));
     const auto index = NumberUpTo(line.argument(3), zol::ColoursPerPalette - 1);
     if (!index)
-        return line.usageError(QStringLiteral("index « %1 » inconnu : de 0 à 3.").arg(line.argument(3)));
+        return line.usageError(Cli::tr("index « %1 » inconnu : de 0 à 3.").arg(line.argument(3)));
     const auto word = zol::ParseColourText(line.argument(4));
     if (!word)
-        return line.usageError(QStringLiteral("couleur « %1 » non valide : #RRVVBB en hexadécimal.").arg(line.argument(4)));
+        return line.usageError(Cli::tr("couleur « %1 » non valide : #RRVVBB en hexadécimal.").arg(line.argument(4)));
     zol::Document document;
     if (!OpenForEditing(document, line.argument(0)))
         return Refused;
@@ -156,11 +159,11 @@ int SetColour(const QStringList &arguments)
     const int sets = int(graphics->colourSets.size());
     const auto set = NumberUpTo(line.argument(1), sets - 1);
     if (!set)
-        return line.usageError(sets > 1 ? QStringLiteral("jeu de couleurs « %1 » inconnu : 0 ou 1.").arg(line.argument(1))
-                                        : QStringLiteral("jeu de couleurs « %1 » inconnu : cette image n'a que le 0.")
+        return line.usageError(sets > 1 ? Cli::tr("jeu de couleurs « %1 » inconnu : 0 ou 1.").arg(line.argument(1))
+                                        : Cli::tr("jeu de couleurs « %1 » inconnu : cette image n'a que le 0.")
                                               .arg(line.argument(1)));
     document.setColour(*set, *palette, *index, *word);
-    return SavedOrRefused(document, QStringLiteral("Couleur %1 de la palette %2 (%3) : %4 (%5), correctement sauvée.\n")
+    return SavedOrRefused(document, Cli::tr("Couleur %1 de la palette %2 (%3) : %4 (%5), correctement sauvée.\n")
                                         .arg(*index)
                                         .arg(*palette)
                                         .arg(ColourSetName(*set))

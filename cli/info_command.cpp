@@ -8,7 +8,7 @@ namespace {
 
 QString OffsetLine(const QString &table, const zol::FoundOffset &found)
 {
-    return QStringLiteral("%1 : %2 (%3)\n").arg(table, zol::HexText(found.offset, 5), zol::FoundByText(found.how));
+    return Cli::tr("%1 : %2 (%3)\n").arg(table, zol::HexText(found.offset, 5), zol::FoundByText(found.how));
 }
 
 }  // namespace
@@ -16,25 +16,25 @@ QString OffsetLine(const QString &table, const zol::FoundOffset &found)
 int Info(const QStringList &arguments)
 {
     CommandLine line(QStringLiteral("info"),
-                     QStringLiteral("Affiche la version et la langue de l'image, pour chaque région l'offset de sa Worldmap "
+                     Cli::tr("Affiche la version et la langue de l'image, pour chaque région l'offset de sa Worldmap "
                                     "et ses zones, l'offset de sa table des positions (et comment ils ont été trouvés), "
                                     "et le nombre de ses zones."));
-    line.addArgument(QStringLiteral("IMAGE"), QStringLiteral("l'image de cartouche (.gb ou .gbc)"));
+    line.addArgument(QStringLiteral("IMAGE"), Cli::tr("l'image de cartouche (.gb ou .gbc)"));
     if (const auto end = line.parse(arguments))
         return *end;
     const auto rom = OpenImage(line.argument(0));
     if (!rom)
         return Refused;
     const zol::TownMapTables &tables = rom->tables();
-    Out() << QStringLiteral("Version : %1\n").arg(zol::GameText(rom->version()));
-    Out() << QStringLiteral("Langue : %1\n").arg(zol::LanguageText(rom->language()));
+    Out() << Cli::tr("Version : %1\n").arg(zol::GameText(rom->version()));
+    Out() << Cli::tr("Langue : %1\n").arg(zol::LanguageText(rom->language()));
     for (const zol::RegionTable &region : tables.regions)
-        Out() << QStringLiteral("Worldmap %1 : %2 (%3), zones %4 à %5\n")
+        Out() << Cli::tr("Worldmap %1 : %2 (%3), zones %4 à %5\n")
                      .arg(region.name, zol::HexText(region.map.offset, 5), zol::FoundByText(region.map.how))
                      .arg(region.firstArea)
                      .arg(region.lastArea);
-    Out() << OffsetLine(QStringLiteral("Table des positions"), tables.locationTable);
-    Out() << QStringLiteral("Zones : %1\n").arg(zol::AreaCount(*rom));
+    Out() << OffsetLine(Cli::tr("Table des positions"), tables.locationTable);
+    Out() << Cli::tr("Zones : %1\n").arg(zol::AreaCount(*rom));
     return Success;
 }
 

@@ -10,17 +10,19 @@ namespace {
 
 void AddArguments(CommandLine &line)
 {
-    line.addArgument(QStringLiteral("IMAGE"), QStringLiteral("l'image de cartouche (.gb ou .gbc)"));
+    line.addArgument(QStringLiteral("IMAGE"), Cli::tr("l'image de cartouche (.gb ou .gbc)"));
     line.addArgument(QStringLiteral("landmarks.asm"),
-                     QStringLiteral("le fichier data/maps/landmarks.asm du désassemblage"));
+                     Cli::tr("le fichier data/maps/landmarks.asm du désassemblage"));
 }
 
-const QString Units = QStringLiteral(
-    "Chaque ligne « landmark X, Y, Nom » est une entrée de la table des positions, dans l'ordre des entrées, "
+QString Units()
+{
+    return Cli::tr("Chaque ligne « landmark X, Y, Nom » est une entrée de la table des positions, dans l'ordre des entrées, "
     "l'entrée 0 comprise ; X et Y y sont en unités des sources : l'octet de l'image vaut X + 8 et Y + 16. Les "
     "autres lignes (la macro, les commentaires, les noms) ne comptent pas. Un fichier dont le nombre de lignes "
     "« landmark » n'est pas celui des entrées de l'image, ou dont une ligne ne se lit pas, est refusé en nommant "
     "la ligne.");
+}
 
 QCommandLineOption NamesOption(const QString &description)
 {
@@ -28,24 +30,26 @@ QCommandLineOption NamesOption(const QString &description)
 }
 
 // What --names adds to the description of both commands.
-const QString NamesText = QStringLiteral(
-    "\n\nAvec --names, les noms vont aussi : chaque ligne « landmark » nomme l'étiquette d'une ligne "
+QString NamesText()
+{
+    return Cli::tr("\n\nAvec --names, les noms vont aussi : chaque ligne « landmark » nomme l'étiquette d'une ligne "
     "« Étiquette: db \"NEW<BSP>BARK@\" » du même fichier, où <BSP> est l'espace sécable et <WBR> la coupure de "
     "mot. Une entrée dont l'étiquette n'a pas de telle ligne garde son nom.");
+}
 
 }  // namespace
 
 int ExportLocations(const QStringList &arguments)
 {
     CommandLine line(QStringLiteral("export-locations"),
-                     QStringLiteral("Réécrit les nombres X, Y de chaque ligne « landmark » d'un fichier existant "
+                     Cli::tr("Réécrit les nombres X, Y de chaque ligne « landmark » d'un fichier existant "
                                     "d'après les positions de l'image ; seuls les nombres qui diffèrent changent, "
                                     "chaque autre octet du fichier reste tel quel. Le fichier n'est remplacé qu'une "
                                     "fois le nouveau entièrement écrit.\n\n") +
-                         Units + NamesText);
+                         Units() + NamesText());
     AddArguments(line);
     const QCommandLineOption names =
-        NamesOption(QStringLiteral("réécrit aussi les chaînes des noms qui diffèrent de ceux de l'image"));
+        NamesOption(Cli::tr("réécrit aussi les chaînes des noms qui diffèrent de ceux de l'image"));
     line.addOption(names);
     if (const auto end = line.parse(arguments))
         return *end;
@@ -58,24 +62,24 @@ int ExportLocations(const QStringList &arguments)
         return Refuse(error->message());
     const int changed = std::get<int>(exported);
     if (changed == 0) {
-        Out() << QStringLiteral("Aucune entrée changée : « %1 » reste tel quel.\n").arg(path);
+        Out() << Cli::tr("Aucune entrée changée : « %1 » reste tel quel.\n").arg(path);
         return Success;
     }
-    Out() << QStringLiteral("%1 entrée(s) changée(s) sur %2.\n").arg(changed).arg(zol::AreaCount(*rom))
-          << QStringLiteral("Positions de l'image écrites dans « %1 ».\n").arg(path);
+    Out() << Cli::tr("%n entrée(s) changée(s) sur %1.\n", nullptr, changed).arg(zol::AreaCount(*rom))
+          << Cli::tr("Positions de l'image écrites dans « %1 ».\n").arg(path);
     return Success;
 }
 
 int ImportLocations(const QStringList &arguments)
 {
     CommandLine line(QStringLiteral("import-locations"),
-                     QStringLiteral("Copie les nombres X, Y de chaque ligne « landmark » dans l'entrée de l'image, "
+                     Cli::tr("Copie les nombres X, Y de chaque ligne « landmark » dans l'entrée de l'image, "
                                     "X + 8 et Y + 16 devant aller de 0 à 255, puis sauve l'image : rien d'autre n'y "
                                     "change. L'image n'est remplacée qu'une fois entièrement écrite.\n\n") +
-                         Units + NamesText);
+                         Units() + NamesText());
     AddArguments(line);
     const QCommandLineOption names = NamesOption(
-        QStringLiteral("renomme aussi les zones d'après leurs chaînes, avec les mêmes contrôles que rename-area ; une "
+        Cli::tr("renomme aussi les zones d'après leurs chaînes, avec les mêmes contrôles que rename-area ; une "
                        "chaîne refusée est nommée par sa ligne, et rien ne change"));
     line.addOption(names);
     if (const auto end = line.parse(arguments))
@@ -97,30 +101,29 @@ int ImportLocations(const QStringList &arguments)
     if (const auto *error = std::get_if<zol::FileError>(&imported))
         return Refuse(error->message());
     if (named)
-        if (const auto refusal = document.replaceNames(named->pool, QStringLiteral("Importer les noms")))
+        if (const auto refusal = document.replaceNames(named->pool, Cli::tr("Importer les noms")))
             return Refuse(*refusal);
     const int changed = std::get<int>(imported);
     if (named) {
         if (changed == 0 && named->renamed == 0) {
-            Out() << QStringLiteral("Aucune entrée changée : l'image reste telle quelle.\n");
+            Out() << Cli::tr("Aucune entrée changée : l'image reste telle quelle.\n");
             return Success;
         }
         if (const auto error = document.save().error)
             return Refuse(error->message());
-        Out() << QStringLiteral("%1 position(s) et %2 nom(s) changé(s) sur %3 entrées, image sauvée.\n")
+        Out() << Cli::tr("%1 position(s) et %2 nom(s) changé(s) sur %3 entrées, image sauvée.\n")
                      .arg(changed)
                      .arg(named->renamed)
                      .arg(zol::AreaCount(document.rom()));
         return Success;
     }
     if (changed == 0) {
-        Out() << QStringLiteral("Aucune entrée changée : l'image reste telle quelle.\n");
+        Out() << Cli::tr("Aucune entrée changée : l'image reste telle quelle.\n");
         return Success;
     }
     if (const auto error = document.save().error)
         return Refuse(error->message());
-    Out() << QStringLiteral("%1 entrée(s) changée(s) sur %2, image sauvée.\n")
-                 .arg(changed)
+    Out() << Cli::tr("%n entrée(s) changée(s) sur %1, image sauvée.\n", nullptr, changed)
                  .arg(zol::AreaCount(document.rom()));
     return Success;
 }

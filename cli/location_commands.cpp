@@ -63,11 +63,11 @@ std::variant<quint8, QString> ParseUnit(const QString &name, const QString &text
 {
     static const QRegularExpression integer(QStringLiteral("^[+-]?[0-9]+$"));
     if (!integer.match(text).hasMatch())
-        return QStringLiteral("%1 « %2 » n'est pas un nombre.").arg(name, text);
+        return Cli::tr("%1 « %2 » n'est pas un nombre.").arg(name, text);
     bool fits = false;
     const int value = text.toInt(&fits);
     if (!fits || value < 0 || value > 255)
-        return QStringLiteral("%1 vaut %2, hors de ces bornes.").arg(name, text);
+        return Cli::tr("%1 vaut %2, hors de ces bornes.").arg(name, text);
     return quint8(value);
 }
 
@@ -76,14 +76,14 @@ std::variant<quint8, QString> ParseUnit(const QString &name, const QString &text
 int Locations(const QStringList &arguments)
 {
     CommandLine line(QStringLiteral("locations"),
-                     QStringLiteral("Liste les zones de la version de l'image dans l'ordre de la liste « Zone » de "
+                     Cli::tr("Liste les zones de la version de l'image dans l'ordre de la liste « Zone » de "
                                     "l'éditeur : numéro, nom, XPos, YPos (en unités de 2 pixels de la carte), "
                                     "offset de l'entrée et région. En CSV, l'offset s'écrit comme dans l'éditeur ($9C031) ; "
                                     "en JSON, c'est un nombre. Une dernière colonne, « nom stocké », donne le nom tel que "
                                     "l'image le stocke, ¯ pour l'espace sécable et · pour la coupure de mot."));
-    line.addArgument(QStringLiteral("IMAGE"), QStringLiteral("l'image de cartouche (.gb ou .gbc)"));
+    line.addArgument(QStringLiteral("IMAGE"), Cli::tr("l'image de cartouche (.gb ou .gbc)"));
     const QCommandLineOption format(QStringLiteral("format"),
-                                    QStringLiteral("csv (par défaut), UTF-8 avec une ligne d'en-tête, ou json, un "
+                                    Cli::tr("csv (par défaut), UTF-8 avec une ligne d'en-tête, ou json, un "
                                                    "tableau d'objets."),
                                     QStringLiteral("csv|json"), QStringLiteral("csv"));
     line.addOption(format);
@@ -91,7 +91,7 @@ int Locations(const QStringList &arguments)
         return *end;
     const QString formatName = line.value(format);
     if (formatName != QLatin1String("csv") && formatName != QLatin1String("json"))
-        return line.usageError(QStringLiteral("format inconnu « %1 » : csv ou json.").arg(formatName));
+        return line.usageError(Cli::tr("format inconnu « %1 » : csv ou json.").arg(formatName));
     const auto rom = OpenImage(line.argument(0));
     if (!rom)
         return Refused;
@@ -103,22 +103,22 @@ int Locations(const QStringList &arguments)
 int SetLocation(const QStringList &arguments)
 {
     CommandLine line(QStringLiteral("set-location"),
-                     QStringLiteral("Écrit la position d'une zone, ses 2 octets XPos et YPos, dans l'image, puis sauve "
+                     Cli::tr("Écrit la position d'une zone, ses 2 octets XPos et YPos, dans l'image, puis sauve "
                                     "l'image : rien d'autre n'y change. L'image n'est remplacée qu'une fois "
                                     "entièrement écrite."));
-    line.addArgument(QStringLiteral("IMAGE"), QStringLiteral("l'image de cartouche (.gb ou .gbc)"));
+    line.addArgument(QStringLiteral("IMAGE"), Cli::tr("l'image de cartouche (.gb ou .gbc)"));
     line.addArgument(QStringLiteral("ZONE"),
-                     QStringLiteral("le numéro de la zone dans la liste ou son nom, sans égard à la casse ni aux "
+                     Cli::tr("le numéro de la zone dans la liste ou son nom, sans égard à la casse ni aux "
                                     "accents (voir la commande locations)"));
-    line.addArgument(QStringLiteral("X"), QStringLiteral("XPos, de 0 à 255 (une unité vaut 2 pixels de la carte)"));
-    line.addArgument(QStringLiteral("Y"), QStringLiteral("YPos, de 0 à 255"));
+    line.addArgument(QStringLiteral("X"), Cli::tr("XPos, de 0 à 255 (une unité vaut 2 pixels de la carte)"));
+    line.addArgument(QStringLiteral("Y"), Cli::tr("YPos, de 0 à 255"));
     if (const auto end = line.parse(arguments))
         return *end;
     const auto x = ParseUnit(QStringLiteral("X"), line.argument(2));
     const auto y = ParseUnit(QStringLiteral("Y"), line.argument(3));
     for (const auto *unit : {&x, &y})
         if (const auto *problem = std::get_if<QString>(unit))
-            return line.usageError(QStringLiteral("position non valide « %1 %2 » : X et Y sont des entiers de 0 à 255. ")
+            return line.usageError(Cli::tr("position non valide « %1 %2 » : X et Y sont des entiers de 0 à 255. ")
                                        .arg(line.argument(2), line.argument(3)) +
                                    *problem);
     zol::Document document;
@@ -135,7 +135,7 @@ int SetLocation(const QStringList &arguments)
     if (const auto error = document.save().error)
         return Refuse(error->message());
     const qint32 offset = document.locPos();
-    Out() << QStringLiteral("Position de « %1 » (zone %2) : XPos %3, YPos %4, correctement sauvée vers %5.\n")
+    Out() << Cli::tr("Position de « %1 » (zone %2) : XPos %3, YPos %4, correctement sauvée vers %5.\n")
                  .arg(names[item])
                  .arg(item)
                  .arg(xPos)

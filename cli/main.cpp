@@ -15,37 +15,37 @@ struct Command {
 };
 
 constexpr Command Commands[] = {
-    {"info", "la version de l'image, les offsets de ses Worldmaps et de sa table des positions", cli::Info},
-    {"export-map", "écrit la Worldmap d'une région dans un fichier .map", cli::ExportMap},
-    {"import-map", "copie un fichier .map dans la Worldmap d'une région et sauve l'image", cli::ImportMap},
-    {"locations", "liste les zones et leurs positions, en CSV ou en JSON", cli::Locations},
-    {"set-location", "change la position d'une zone et sauve l'image", cli::SetLocation},
-    {"rename-area", "change le nom d'une zone et sauve l'image", cli::RenameArea},
-    {"render", "dessine la Worldmap d'une région dans une image PNG, BMP ou JPEG", cli::Render},
-    {"tiles", "écrit les tiles de la carte de l'image, dans ses couleurs, en BMP ou PNG", cli::Tiles},
-    {"export-locations", "réécrit les positions d'un fichier landmarks.asm de désassemblage", cli::ExportLocations},
-    {"import-locations", "copie les positions d'un fichier landmarks.asm dans l'image et la sauve",
+    {"info", QT_TRANSLATE_NOOP("Cli", "la version de l'image, les offsets de ses Worldmaps et de sa table des positions"), cli::Info},
+    {"export-map", QT_TRANSLATE_NOOP("Cli", "écrit la Worldmap d'une région dans un fichier .map"), cli::ExportMap},
+    {"import-map", QT_TRANSLATE_NOOP("Cli", "copie un fichier .map dans la Worldmap d'une région et sauve l'image"), cli::ImportMap},
+    {"locations", QT_TRANSLATE_NOOP("Cli", "liste les zones et leurs positions, en CSV ou en JSON"), cli::Locations},
+    {"set-location", QT_TRANSLATE_NOOP("Cli", "change la position d'une zone et sauve l'image"), cli::SetLocation},
+    {"rename-area", QT_TRANSLATE_NOOP("Cli", "change le nom d'une zone et sauve l'image"), cli::RenameArea},
+    {"render", QT_TRANSLATE_NOOP("Cli", "dessine la Worldmap d'une région dans une image PNG, BMP ou JPEG"), cli::Render},
+    {"tiles", QT_TRANSLATE_NOOP("Cli", "écrit les tiles de la carte de l'image, dans ses couleurs, en BMP ou PNG"), cli::Tiles},
+    {"export-locations", QT_TRANSLATE_NOOP("Cli", "réécrit les positions d'un fichier landmarks.asm de désassemblage"), cli::ExportLocations},
+    {"import-locations", QT_TRANSLATE_NOOP("Cli", "copie les positions d'un fichier landmarks.asm dans l'image et la sauve"),
      cli::ImportLocations},
-    {"import-tiles", "copie dans l'image les tiles d'une image BMP ou PNG rangée comme tiles l'écrit et la sauve",
+    {"import-tiles", QT_TRANSLATE_NOOP("Cli", "copie dans l'image les tiles d'une image BMP ou PNG rangée comme tiles l'écrit et la sauve"),
      cli::ImportTiles},
-    {"colours", "liste les couleurs des palettes de la carte", cli::Colours},
-    {"set-colour", "change une couleur d'une palette de la carte et sauve l'image", cli::SetColour},
+    {"colours", QT_TRANSLATE_NOOP("Cli", "liste les couleurs des palettes de la carte"), cli::Colours},
+    {"set-colour", QT_TRANSLATE_NOOP("Cli", "change une couleur d'une palette de la carte et sauve l'image"), cli::SetColour},
 };
 
 QString ProgramDescription()
 {
-    QString text = QStringLiteral("Lit et modifie les Worldmaps et les positions des zones d'une image de cartouche "
+    QString text = Cli::tr("Lit et modifie les Worldmaps et les positions des zones d'une image de cartouche "
                                   "Pokémon Or, Argent ou Cristal, sans fenêtre. Une commande par appel.\n\n"
                                   "Commandes :\n");
     for (const Command &command : Commands)
-        text += QStringLiteral("  %1%2\n").arg(QString::fromLatin1(command.name).leftJustified(18), QString::fromUtf8(command.summary));
-    return text + QStringLiteral("\nÉtat de sortie : 0 réussite, 1 fichier refusé ou écriture impossible, "
+        text += QStringLiteral("  %1%2\n").arg(QString::fromLatin1(command.name).leftJustified(18), Cli::tr(command.summary));
+    return text + Cli::tr("\nÉtat de sortie : 0 réussite, 1 fichier refusé ou écriture impossible, "
                                  "2 appel mal formé.");
 }
 
 int UsageError(const QString &reason)
 {
-    cli::Err() << QStringLiteral("%1 : %2\nEssayez « %1 --help ».\n").arg(QCoreApplication::applicationName(), reason);
+    cli::Err() << Cli::tr("%1 : %2\nEssayez « %1 --help ».\n").arg(QCoreApplication::applicationName(), reason);
     return cli::UsageError;
 }
 
@@ -54,13 +54,16 @@ int Run(const QStringList &arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(ProgramDescription());
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Affiche cette aide ; « COMMANDE --help » décrit une commande."));
+                                  Cli::tr("Affiche cette aide ; « COMMANDE --help » décrit une commande."));
     parser.addOption(help);
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Affiche la version du programme."));
+                                     Cli::tr("Affiche la version du programme."));
     parser.addOption(version);
-    parser.addPositionalArgument(QStringLiteral("COMMANDE"), QStringLiteral("la commande, suivie de ses arguments"),
-                                 QStringLiteral("COMMANDE [arguments]"));
+    const QCommandLineOption lang(QStringLiteral("lang"), Cli::tr("La langue des messages : fr ou en."),
+                                  QStringLiteral("fr|en"));
+    parser.addOption(lang);
+    parser.addPositionalArgument(Cli::tr("COMMANDE"), Cli::tr("la commande, suivie de ses arguments"),
+                                 Cli::tr("COMMANDE [arguments]"));
     // What follows the command is the command's own to parse.
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     if (!parser.parse(arguments))
@@ -75,11 +78,11 @@ int Run(const QStringList &arguments)
     }
     const QString name = parser.positionalArguments().value(0);
     if (name.isEmpty())
-        return UsageError(QStringLiteral("il manque la commande."));
+        return UsageError(Cli::tr("il manque la commande."));
     for (const Command &command : Commands)
         if (name == QLatin1String(command.name))
             return command.run(arguments);
-    return UsageError(QStringLiteral("commande inconnue « %1 ».").arg(name));
+    return UsageError(Cli::tr("commande inconnue « %1 ».").arg(name));
 }
 
 }  // namespace
@@ -88,8 +91,12 @@ int main(int argc, char *argv[])
 {
     SetUpProcess();
     QCoreApplication app(argc, argv);
-    InstallFrenchTranslations();
-    const int status = Run(QCoreApplication::arguments());
+    QStringList arguments = QCoreApplication::arguments();
+    const zol::LanguageArgument language = zol::TakeLanguageArgument(arguments);
+    zol::UseLanguage(zol::CommandLineLanguage(language));
+    const int status = language.given && !language.language
+                           ? UsageError(Cli::tr("langue inconnue « %1 » : fr ou en.").arg(language.code))
+                           : Run(arguments);
     cli::Out().flush();
     return status;
 }

@@ -18,8 +18,8 @@ constexpr int MaxScale = 8;
 
 void AddRegionArguments(CommandLine &line)
 {
-    line.addArgument(QStringLiteral("IMAGE"), QStringLiteral("l'image de cartouche (.gb ou .gbc)"));
-    line.addArgument(QStringLiteral("johto|kanto"), QStringLiteral("la région"));
+    line.addArgument(QStringLiteral("IMAGE"), Cli::tr("l'image de cartouche (.gb ou .gbc)"));
+    line.addArgument(QStringLiteral("johto|kanto"), Cli::tr("la région"));
 }
 
 QString UnknownRegionText(const zol::RomImage &rom, const QString &name)
@@ -28,8 +28,8 @@ QString UnknownRegionText(const zol::RomImage &rom, const QString &name)
     for (int region = 0; region < zol::RegionCount(rom); ++region)
         names.append(zol::RegionOf(rom, region).name.toLower());
     const QString last = names.takeLast();
-    const QString choices = names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" ou ") + last;
-    return QStringLiteral("région inconnue « %1 » : %2.").arg(name, choices);
+    const QString choices = names.isEmpty() ? last : Cli::tr("%1 ou %2").arg(names.join(QStringLiteral(", ")), last);
+    return Cli::tr("région inconnue « %1 » : %2.").arg(name, choices);
 }
 
 // The image's tables were checked when it was opened, so it holds every region's map.
@@ -64,13 +64,13 @@ QImage MapImage(const zol::RomImage &rom, int region, const zol::TileSet &tiles,
 int ExportMap(const QStringList &arguments)
 {
     CommandLine line(QStringLiteral("export-map"),
-                     QStringLiteral("Écrit la Worldmap de la région, ses 360 octets, dans un fichier .map, comme "
+                     Cli::tr("Écrit la Worldmap de la région, ses 360 octets, dans un fichier .map, comme "
                                     "« Exporter Worldmap » dans l'éditeur. Un fichier existant n'est remplacé "
                                     "qu'une fois le nouveau entièrement écrit."));
     AddRegionArguments(line);
-    line.addArgument(QStringLiteral("FICHIER.map"), QStringLiteral("le fichier à écrire"));
+    line.addArgument(QStringLiteral("FICHIER.map"), Cli::tr("le fichier à écrire"));
     const QCommandLineOption tilemap(QStringLiteral("bin"),
-                                     QStringLiteral("Écrit une tilemap de désassemblage (gfx/pokegear/johto.bin ou "
+                                     Cli::tr("Écrit une tilemap de désassemblage (gfx/pokegear/johto.bin ou "
                                                     "kanto.bin) : les 360 octets suivis du $FF où le jeu s'arrête, "
                                                     "361 octets."));
     line.addOption(tilemap);
@@ -86,18 +86,18 @@ int ExportMap(const QStringList &arguments)
     const auto kind = line.isSet(tilemap) ? zol::MapFileKind::Tilemap : zol::MapFileKind::Raw;
     if (const auto error = zol::ExportMap(path, RegionBlock(*rom, *region), rom->path(), kind))
         return Refuse(error->message());
-    Out() << QStringLiteral("Worldmap %1 exportée vers « %2 ».\n").arg(zol::RegionOf(*rom, *region).name, path);
+    Out() << Cli::tr("Worldmap %1 exportée vers « %2 ».\n").arg(zol::RegionOf(*rom, *region).name, path);
     return Success;
 }
 
 int ImportMap(const QStringList &arguments)
 {
     CommandLine line(QStringLiteral("import-map"),
-                     QStringLiteral("Copie les premiers octets d'un fichier .map (360 au plus) dans la Worldmap de la "
+                     Cli::tr("Copie les premiers octets d'un fichier .map (360 au plus) dans la Worldmap de la "
                                     "région, comme « Importer Worldmap » dans l'éditeur, puis sauve l'image : rien "
                                     "d'autre n'y change. L'image n'est remplacée qu'une fois entièrement écrite."));
     AddRegionArguments(line);
-    line.addArgument(QStringLiteral("FICHIER.map"), QStringLiteral("le fichier à lire"));
+    line.addArgument(QStringLiteral("FICHIER.map"), Cli::tr("le fichier à lire"));
     if (const auto end = line.parse(arguments))
         return *end;
     zol::Document document;
@@ -123,22 +123,22 @@ int ImportMap(const QStringList &arguments)
 int Render(const QStringList &arguments)
 {
     CommandLine line(QStringLiteral("render"),
-                     QStringLiteral("Dessine la Worldmap de la région dans une image PNG, pixel pour pixel comme la "
+                     Cli::tr("Dessine la Worldmap de la région dans une image PNG, pixel pour pixel comme la "
                                     "carte de l'éditeur, avec les tiles de « tileset.bmp » placé à côté du "
                                     "programme ou ceux de l'image. L'extension du fichier choisit le format : .png, "
                                     ".bmp, .jpg ou .jpeg (JPEG, qui perd des détails)."));
     AddRegionArguments(line);
-    line.addArgument(QStringLiteral("FICHIER.png"), QStringLiteral("l'image à écrire"));
+    line.addArgument(QStringLiteral("FICHIER.png"), Cli::tr("l'image à écrire"));
     const QCommandLineOption locations(QStringLiteral("locations"),
-                                       QStringLiteral("Dessine aussi la position de chaque zone avec le repère de "
+                                       Cli::tr("Dessine aussi la position de chaque zone avec le repère de "
                                                       "l'éditeur, la carte restant visible dans son disque."));
     const QCommandLineOption scale(QStringLiteral("scale"),
-                                   QStringLiteral("Agrandit l'image N fois (N de 1 à %1) : chaque pixel devient un "
+                                   Cli::tr("Agrandit l'image N fois (N de 1 à %1) : chaque pixel devient un "
                                                   "carré de N × N pixels.")
                                        .arg(MaxScale),
                                    QStringLiteral("N"), QStringLiteral("1"));
     const QCommandLineOption tileSource(QStringLiteral("tiles"),
-                                        QStringLiteral("Les tiles dessinés : « tileset » ceux de « tileset.bmp », "
+                                        Cli::tr("Les tiles dessinés : « tileset » ceux de « tileset.bmp », "
                                                        "« image » ceux que l'image contient, dans ses couleurs."),
                                         QStringLiteral("image|tileset"), QStringLiteral("tileset"));
     line.addOption(locations);
@@ -150,10 +150,10 @@ int Render(const QStringList &arguments)
     const int factor = line.value(scale).toInt(&isNumber);
     if (!isNumber || factor < 1 || factor > MaxScale)
         return line.usageError(
-            QStringLiteral("échelle non valide « %1 » : un entier de 1 à %2.").arg(line.value(scale)).arg(MaxScale));
+            Cli::tr("échelle non valide « %1 » : un entier de 1 à %2.").arg(line.value(scale)).arg(MaxScale));
     const auto fromImage = FromImageNamed(line.value(tileSource));
     if (!fromImage)
-        return line.usageError(QStringLiteral("tiles inconnus « %1 » : image ou tileset.").arg(line.value(tileSource)));
+        return line.usageError(Cli::tr("tiles inconnus « %1 » : image ou tileset.").arg(line.value(tileSource)));
     const auto rom = OpenImage(line.argument(0));
     if (!rom)
         return Refused;
@@ -165,7 +165,7 @@ int Render(const QStringList &arguments)
         return Refuse(error->message());
     const auto format = zol::PictureFormatFor(path);
     if (!format)
-        return line.usageError(QStringLiteral("format d'image inconnu pour « %1 » : l'extension doit être .png, "
+        return line.usageError(Cli::tr("format d'image inconnu pour « %1 » : l'extension doit être .png, "
                                               ".bmp, .jpg ou .jpeg.")
                                    .arg(path));
     const auto tiles = LoadTileSet(*rom, *fromImage);
@@ -174,7 +174,7 @@ int Render(const QStringList &arguments)
     const QImage image = MapImage(*rom, *region, *tiles, line.isSet(locations), factor);
     if (const auto error = zol::WritePicture(path, image, *format))
         return Refuse(error->message());
-    Out() << QStringLiteral("Worldmap %1 dessinée dans « %2 » (%3 × %4 pixels).\n")
+    Out() << Cli::tr("Worldmap %1 dessinée dans « %2 » (%3 × %4 pixels).\n")
                  .arg(zol::RegionOf(*rom, *region).name, path)
                  .arg(image.width())
                  .arg(image.height());

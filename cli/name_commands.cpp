@@ -11,17 +11,17 @@ int RenameArea(const QStringList &arguments)
 {
     CommandLine line(
         QStringLiteral("rename-area"),
-        QStringLiteral("Écrit le nouveau nom d'une zone dans l'image, avec la table de caractères de l'image, puis "
+        Cli::tr("Écrit le nouveau nom d'une zone dans l'image, avec la table de caractères de l'image, puis "
                        "sauve l'image : seuls les noms et les pointeurs des entrées vers eux changent. « ¯ » écrit "
                        "l'espace sécable (une espace, ou un retour à la ligne sur la carte), « · » la coupure de "
                        "mot. Un nom plus long que l'ancien fait réécrire tous les noms, dans le même ordre, dans la "
                        "place qu'ils occupent ; un nom refusé (caractère absent de la table, trop long, place "
                        "insuffisante) ne change rien. L'image n'est remplacée qu'une fois entièrement écrite."));
-    line.addArgument(QStringLiteral("IMAGE"), QStringLiteral("l'image de cartouche (.gb ou .gbc)"));
+    line.addArgument(QStringLiteral("IMAGE"), Cli::tr("l'image de cartouche (.gb ou .gbc)"));
     line.addArgument(QStringLiteral("ZONE"),
-                     QStringLiteral("le numéro de la zone dans la liste ou son nom actuel, sans égard à la casse ni "
+                     Cli::tr("le numéro de la zone dans la liste ou son nom actuel, sans égard à la casse ni "
                                     "aux accents (voir la commande locations)"));
-    line.addArgument(QStringLiteral("NOM"), QStringLiteral("le nouveau nom"));
+    line.addArgument(QStringLiteral("NOM"), Cli::tr("le nouveau nom"));
     if (const auto end = line.parse(arguments))
         return *end;
     zol::Document document;
@@ -40,12 +40,12 @@ int RenameArea(const QStringList &arguments)
     if (check.refusal)
         return Refuse(*check.refusal);
     for (const QString &warning : check.warnings)
-        Err() << QStringLiteral("Attention : %1").arg(warning) << Qt::endl;
-    if (const auto refusal = document.replaceNames(*check.pool, QStringLiteral("Renommer %1").arg(names[item])))
+        Err() << Cli::tr("Attention : %1").arg(warning) << Qt::endl;
+    if (const auto refusal = document.replaceNames(*check.pool, Cli::tr("Renommer %1").arg(names[item])))
         return Refuse(*refusal);
     if (const auto error = document.save().error)
         return Refuse(error->message());
-    Out() << QStringLiteral("Zone %1 : « %2 » devient « %3 », image sauvée.\n")
+    Out() << Cli::tr("Zone %1 : « %2 » devient « %3 », image sauvée.\n")
                  .arg(item)
                  .arg(before, zol::StoredNameText(document.rom(), item));
     return Success;

@@ -19,7 +19,7 @@ std::optional<zol::TileSet> LoadTileSet(const zol::RomImage &rom, bool fromImage
     if (fromImage) {
         const auto read = zol::ReadImageTiles(rom.bytes(), false);
         if (const auto *reason = std::get_if<QString>(&read)) {
-            Refuse(QStringLiteral("Impossible de dessiner les tiles de l'image « %1 » : %2.").arg(rom.path(), *reason));
+            Refuse(Cli::tr("Impossible de dessiner les tiles de l'image « %1 » : %2.").arg(rom.path(), *reason));
             return std::nullopt;
         }
         return zol::TileSet(std::get<zol::ImageTiles>(read).tiles);

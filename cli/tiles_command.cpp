@@ -8,17 +8,17 @@ namespace cli {
 int Tiles(const QStringList &arguments)
 {
     CommandLine line(QStringLiteral("tiles"),
-                     QStringLiteral("Écrit les 48 tiles de la carte telles que l'image les dessine, dans ses couleurs, "
+                     Cli::tr("Écrit les 48 tiles de la carte telles que l'image les dessine, dans ses couleurs, "
                                     "rangés comme dans « tileset.bmp » (16 par ligne, 16 × 16 pixels chacun) : de "
                                     "quoi commencer un « tileset.bmp » à partir de sa propre image."));
-    line.addArgument(QStringLiteral("IMAGE"), QStringLiteral("l'image de cartouche (.gb ou .gbc)"));
-    line.addArgument(QStringLiteral("FICHIER.bmp|FICHIER.png"), QStringLiteral("l'image BMP ou PNG à écrire"));
+    line.addArgument(QStringLiteral("IMAGE"), Cli::tr("l'image de cartouche (.gb ou .gbc)"));
+    line.addArgument(QStringLiteral("FICHIER.bmp|FICHIER.png"), Cli::tr("l'image BMP ou PNG à écrire"));
     if (const auto end = line.parse(arguments))
         return *end;
     const QString path = line.argument(1);
     const auto format = zol::PictureFormatFor(path);
     if (!format || (*format != "bmp" && *format != "png"))
-        return line.usageError(QStringLiteral("« %1 » n'est ni un fichier .bmp ni un fichier .png.").arg(path));
+        return line.usageError(Cli::tr("« %1 » n'est ni un fichier .bmp ni un fichier .png.").arg(path));
     const auto rom = OpenImage(line.argument(0));
     if (!rom)
         return Refused;
@@ -29,7 +29,7 @@ int Tiles(const QStringList &arguments)
         return Refused;
     if (const auto error = zol::WritePicture(path, zol::TileSheetOf(*tiles), *format))
         return Refuse(error->message());
-    Out() << QStringLiteral("Tiles de l'image écrits dans « %1 ».\n").arg(path);
+    Out() << Cli::tr("Tiles de l'image écrits dans « %1 ».\n").arg(path);
     return Success;
 }
 

@@ -14,6 +14,11 @@ namespace {
 
 constexpr int UsageError = 2;
 
+// The context of the generator's texts.
+class DemoRom {
+    Q_DECLARE_TR_FUNCTIONS(DemoRom)
+};
+
 std::optional<zol::Version> VersionNamed(const QString &name)
 {
     if (name == QLatin1String("or"))
@@ -45,7 +50,7 @@ std::optional<zol::DemoOptions> OptionsNamed(zol::Version version, const QString
 
 int Refuse(const QString &reason)
 {
-    QTextStream(stderr) << QStringLiteral("%1 : %2\nEssayez « %1 --help ».\n").arg(QCoreApplication::applicationName(), reason);
+    QTextStream(stderr) << DemoRom::tr("%1 : %2\nEssayez « %1 --help ».\n").arg(QCoreApplication::applicationName(), reason);
     return UsageError;
 }
 
@@ -56,29 +61,36 @@ int main(int argc, char *argv[])
     SetUpProcess();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("zoltownmap-demo"));
-    InstallFrenchTranslations();
+    QStringList programArguments = QCoreApplication::arguments();
+    const zol::LanguageArgument language = zol::TakeLanguageArgument(programArguments);
+    zol::UseLanguage(zol::CommandLineLanguage(language));
+    if (language.given && !language.language)
+        return Refuse(DemoRom::tr("langue inconnue « %1 » : fr ou en.").arg(language.code));
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Écrit une image de démonstration, avec deux régions inventées, pour essayer l'éditeur sans "
+        DemoRom::tr("Écrit une image de démonstration, avec deux régions inventées, pour essayer l'éditeur sans "
                        "cartouche. Le fichier n'est remplacé qu'une fois la nouvelle image entièrement écrite."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Affiche cette aide."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, DemoRom::tr("Affiche cette aide."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Affiche la version du programme."));
+                                     DemoRom::tr("Affiche la version du programme."));
+    const QCommandLineOption lang(QStringLiteral("lang"), DemoRom::tr("La langue des messages : fr ou en."),
+                                  QStringLiteral("fr|en"));
     parser.addOption(help);
     parser.addOption(version);
-    parser.addPositionalArgument(QStringLiteral("IMAGE"), QStringLiteral("le fichier à écrire, .gbc par exemple"));
-    parser.addPositionalArgument(QStringLiteral("VERSION"), QStringLiteral("or (par défaut), argent ou cristal"),
+    parser.addOption(lang);
+    parser.addPositionalArgument(DemoRom::tr("IMAGE"), DemoRom::tr("le fichier à écrire, .gbc par exemple"));
+    parser.addPositionalArgument(DemoRom::tr("VERSION"), DemoRom::tr("or (par défaut), argent ou cristal"),
                                  QStringLiteral("[or|argent|cristal]"));
-    parser.addPositionalArgument(QStringLiteral("LANGUE"),
-                                 QStringLiteral("la lettre de langue du code du jeu : F (par défaut), E, D, I, S..."),
+    parser.addPositionalArgument(DemoRom::tr("LANGUE"),
+                                 DemoRom::tr("la lettre de langue du code du jeu : F (par défaut), E, D, I, S..."),
                                  QStringLiteral("[F|E|D|I|S]"));
     parser.addPositionalArgument(QStringLiteral("deplacee"),
-                                 QStringLiteral("déplace les tables dans leurs banques"), QStringLiteral("[deplacee]"));
+                                 DemoRom::tr("déplace les tables dans leurs banques"), QStringLiteral("[deplacee]"));
     parser.addPositionalArgument(QStringLiteral("128tiles"),
-                                 QStringLiteral("range les tiles de la carte comme un hack : 128 tiles en un flux, "
+                                 DemoRom::tr("range les tiles de la carte comme un hack : 128 tiles en un flux, "
                                                 "lues par deux chargeurs"),
                                  QStringLiteral("[128tiles]"));
-    if (!parser.parse(QCoreApplication::arguments()))
+    if (!parser.parse(programArguments))
         return Refuse(parser.errorText());
     QTextStream out(stdout);
     if (parser.isSet(help)) {
@@ -91,23 +103,23 @@ int main(int argc, char *argv[])
     }
     const QStringList arguments = parser.positionalArguments();
     if (arguments.isEmpty())
-        return Refuse(QStringLiteral("il manque le fichier à écrire."));
+        return Refuse(DemoRom::tr("il manque le fichier à écrire."));
     if (arguments.size() > 5)
-        return Refuse(QStringLiteral("trop d'arguments."));
+        return Refuse(DemoRom::tr("trop d'arguments."));
     // Such a name is most likely an option mistyped; "./-nom" still writes it.
     if (arguments[0].startsWith(QLatin1Char('-')))
-        return Refuse(QStringLiteral("« %1 » ressemble à une option, pas à un nom de fichier.").arg(arguments[0]));
+        return Refuse(DemoRom::tr("« %1 » ressemble à une option, pas à un nom de fichier.").arg(arguments[0]));
     const auto gameVersion = VersionNamed(arguments.value(1, QStringLiteral("or")));
     if (!gameVersion)
-        return Refuse(QStringLiteral("version inconnue « %1 » : or, argent ou cristal.").arg(arguments[1]));
+        return Refuse(DemoRom::tr("version inconnue « %1 » : or, argent ou cristal.").arg(arguments[1]));
     const auto options = OptionsNamed(*gameVersion, arguments.mid(2));
     if (!options)
-        return Refuse(QStringLiteral("option inconnue parmi « %1 » : une lettre de langue, deplacee ou 128tiles.")
+        return Refuse(DemoRom::tr("option inconnue parmi « %1 » : une lettre de langue, deplacee ou 128tiles.")
                           .arg(arguments.mid(2).join(QLatin1Char(' '))));
     if (const auto error = zol::WriteFileAtomically(arguments[0], zol::MakeDemoRom(*options))) {
         QTextStream(stderr) << error->message() << '\n';
         return 1;
     }
-    out << QStringLiteral("Image de démonstration %1 écrite dans « %2 ».\n").arg(zol::GameText(*gameVersion), arguments[0]);
+    out << DemoRom::tr("Image de démonstration %1 écrite dans « %2 ».\n").arg(zol::GameText(*gameVersion), arguments[0]);
     return 0;
 }

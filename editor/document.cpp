@@ -5,9 +5,15 @@
 #include "editor/status_text.h"
 #include "rom/lz_encode.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <QUndoCommand>
 #include <array>
+
+// The context of the editing steps' names and of the edits' refusals.
+class DocumentText {
+    Q_DECLARE_TR_FUNCTIONS(DocumentText)
+};
 
 namespace zol {
 
@@ -62,7 +68,7 @@ public:
 
     AreaMove(Document &document, int item, TMapLoc before, TMapLoc after, Kind kind)
         : AreaMove(document, item, before, after, kind,
-                   QStringLiteral("Déplacer %1").arg(AreaNames(document.rom()).value(item)))
+                   DocumentText::tr("Déplacer %1").arg(AreaNames(document.rom()).value(item)))
     {
     }
     int id() const override { return kind_; }
@@ -100,7 +106,7 @@ public:
     };
 
     LocationsImport(Document &document, std::vector<Change> changes)
-        : HistoryStep(document, QStringLiteral("Importer les positions")), changes_(std::move(changes))
+        : HistoryStep(document, DocumentText::tr("Importer les positions")), changes_(std::move(changes))
     {
     }
     HistoryStep *keptCopy() const override { return new LocationsImport(document_, changes_); }
@@ -165,7 +171,7 @@ constexpr int DiskCopySettleMs = 500;
 // Why an image opened only to be viewed is not written, whatever its file allows.
 FileError OpenedReadOnlyError(const QString &path)
 {
-    return {FileError::Action::Write, path, QStringLiteral("l'image est ouverte en lecture seule")};
+    return {FileError::Action::Write, path, DocumentText::tr("l'image est ouverte en lecture seule")};
 }
 
 }  // namespace
@@ -387,10 +393,10 @@ std::optional<FileError> Document::importMap(const MapBlock &imported)
     const MapCells cells = DecodeMap(imported, rom_->tables().cellFormat);
     if (!EncodeMap(cells, rom_->tables().cellFormat))
         return FileError{FileError::Action::Read, rom_->path(),
-                         QStringLiteral("la Worldmap a des cases que l'image ne peut pas contenir")};
+                         DocumentText::tr("la Worldmap a des cases que l'image ne peut pas contenir")};
     std::vector<CellChange> changes = ChangedCells(map_, cells);
     if (!changes.empty()) {
-        history_.push(new MapEdit(*this, std::move(changes), QStringLiteral("Importer Worldmap")));
+        history_.push(new MapEdit(*this, std::move(changes), DocumentText::tr("Importer Worldmap")));
         return std::nullopt;
     }
     // An import counts as a change even when it changes no cell; it leaves nothing to undo.
@@ -409,7 +415,7 @@ std::variant<int, FileError> Document::editCells(const std::vector<CellValue> &v
     for (const CellValue &value : values) {
         if (!EncodeCell(value.value, rom_->tables().cellFormat))
             return FileError{FileError::Action::Write, rom_->path(),
-                             QStringLiteral("l'image ne peut pas contenir une case de tile %1 ainsi retournée")
+                             DocumentText::tr("l'image ne peut pas contenir une case de tile %1 ainsi retournée")
                                  .arg(HexText(value.value.tile, 2))};
         after[value.cell] = value.value;
     }
@@ -515,7 +521,7 @@ std::optional<QString> Document::renameArea(int item, const QString &text)
     const NameCheck check = CheckAreaName(*rom_, std::get<NamePool>(pool), item, text);
     if (check.refusal)
         return check.refusal;
-    return replaceNames(*check.pool, QStringLiteral("Renommer %1").arg(AreaNames(*rom_).value(item)));
+    return replaceNames(*check.pool, DocumentText::tr("Renommer %1").arg(AreaNames(*rom_).value(item)));
 }
 
 std::optional<QString> Document::replaceNames(const NamePool &names, const QString &stepText)
@@ -626,7 +632,7 @@ void Document::endTileStroke()
         return;
     const MapGraphics before = *std::exchange(tileStrokeStart_, std::nullopt);
     if (before.tileData != graphicsToEdit()->tileData)
-        pushGraphicsEdit(before, QStringLiteral("Éditer la tile %1").arg(HexText(strokeTile_, 2)));
+        pushGraphicsEdit(before, DocumentText::tr("Éditer la tile %1").arg(HexText(strokeTile_, 2)));
     else
         updateModified();
 }
@@ -640,7 +646,7 @@ bool Document::setTilePalette(int tile, int palette)
         return true;
     const MapGraphics before = *graphics;
     SetTilePalette(*graphics, tile, palette);
-    pushGraphicsEdit(before, QStringLiteral("Palette de la tile %1").arg(HexText(tile, 2)));
+    pushGraphicsEdit(before, DocumentText::tr("Palette de la tile %1").arg(HexText(tile, 2)));
     return true;
 }
 
@@ -655,7 +661,7 @@ bool Document::setColour(int set, int palette, int index, quint16 word)
         return true;
     MapGraphics before = *graphics;
     colour = word;
-    pushGraphicsEdit(before, QStringLiteral("Changer une couleur"));
+    pushGraphicsEdit(before, DocumentText::tr("Changer une couleur"));
     return true;
 }
 
@@ -668,7 +674,7 @@ bool Document::importTiles(const std::vector<TileShades> &tiles)
     for (int tile = 0; tile < TileCount; ++tile)
         PutTileShades(*graphics, tile, tiles[size_t(tile)]);
     if (graphics->tileData != before.tileData)
-        pushGraphicsEdit(before, QStringLiteral("Importer les tiles"));
+        pushGraphicsEdit(before, DocumentText::tr("Importer les tiles"));
     return true;
 }
 

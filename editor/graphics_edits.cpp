@@ -1,6 +1,12 @@
 #include "editor/graphics_edits.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
+
+// The context of the palettes' and colour sets' names.
+class GraphicsEditsText {
+    Q_DECLARE_TR_FUNCTIONS(GraphicsEditsText)
+};
 
 namespace zol {
 
@@ -84,7 +90,7 @@ std::vector<ByteRange> GraphicsPlaces(const MapGraphics &graphics)
 
 QString TilesTooLongText(qsizetype over, qsizetype room)
 {
-    return QStringLiteral("les tiles compressées dépassent de %1 octets les %2 que leurs données occupent dans "
+    return GraphicsEditsText::tr("les tiles compressées dépassent de %1 octets les %2 que leurs données occupent dans "
                           "l'image ; rien n'a été écrit, les modifications restent à sauver")
         .arg(over)
         .arg(room);
@@ -92,14 +98,15 @@ QString TilesTooLongText(qsizetype over, qsizetype room)
 
 QString PaletteName(int palette)
 {
-    static const QStringList names = {QStringLiteral("Bordure"), QStringLiteral("Terre"), QStringLiteral("Montagne"),
-                                      QStringLiteral("Ville"),   QStringLiteral("Lieu"),  QStringLiteral("Lieu en montagne")};
-    return QStringLiteral("%1 : %2").arg(palette).arg(names.value(palette));
+    const QStringList names = {GraphicsEditsText::tr("Bordure"), GraphicsEditsText::tr("Terre"),
+                               GraphicsEditsText::tr("Montagne"), GraphicsEditsText::tr("Ville"),
+                               GraphicsEditsText::tr("Lieu"),     GraphicsEditsText::tr("Lieu en montagne")};
+    return GraphicsEditsText::tr("%1 : %2").arg(palette).arg(names.value(palette));
 }
 
 QString ColourSetTitle(int set)
 {
-    return set == 0 ? QStringLiteral("Couleurs du joueur") : QStringLiteral("Couleurs de la joueuse");
+    return set == 0 ? GraphicsEditsText::tr("Couleurs du joueur") : GraphicsEditsText::tr("Couleurs de la joueuse");
 }
 
 std::vector<quint8> EncodeColourSet(const ColourSet &set)

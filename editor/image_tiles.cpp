@@ -3,9 +3,15 @@
 #include "rom/lz.h"
 #include "rom/town_map_graphics.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstring>
 #include <optional>
+
+// The context of the reasons the image's tiles cannot be drawn.
+class ImageTilesText {
+    Q_DECLARE_TR_FUNCTIONS(ImageTilesText)
+};
 
 namespace zol {
 
@@ -15,7 +21,7 @@ constexpr int PixelScale = TileSize / TilePixelsAcross;
 
 QString NotDecodedText(const QString &reason)
 {
-    return QStringLiteral("les tiles de la carte ne sont pas décodées : %1").arg(reason);
+    return ImageTilesText::tr("les tiles de la carte ne sont pas décodées : %1").arg(reason);
 }
 
 // The colour words of the six palettes at offset.
@@ -88,7 +94,7 @@ std::variant<MapGraphics, QString> ReadMapGraphics(std::span<const quint8> image
     const auto &places = std::get<TownMapGraphicsPlaces>(found);
 
     if (places.tiles >= qint64(image.size()))
-        return QStringLiteral("les tiles de la carte sont annoncées après la fin de l'image");
+        return ImageTilesText::tr("les tiles de la carte sont annoncées après la fin de l'image");
     auto decoded = DecompressLz(image.subspan(places.tiles));
     if (const auto *error = std::get_if<LzError>(&decoded))
         return NotDecodedText(LzErrorText(*error));
@@ -98,13 +104,13 @@ std::variant<MapGraphics, QString> ReadMapGraphics(std::span<const quint8> image
     graphics.tileData = std::get<LzDecoded>(std::move(decoded)).bytes;
     graphics.tileCount = TileCount;
     if (qint64(graphics.tileData.size()) < qint64(places.tileCount) * TileBytes)
-        return NotDecodedText(QStringLiteral("les données n'en donnent que %1 sur %2")
+        return NotDecodedText(ImageTilesText::tr("les données n'en donnent que %1 sur %2")
                                   .arg(graphics.tileData.size() / TileBytes)
                                   .arg(places.tileCount));
 
     const int mapBytes = PaletteMapBytesNeeded(places.paletteThreshold);
     if (places.paletteMap + mapBytes > qint64(image.size()))
-        return QStringLiteral("les palettes des tiles sont annoncées après la fin de l'image");
+        return ImageTilesText::tr("les palettes des tiles sont annoncées après la fin de l'image");
     const auto paletteMap = image.subspan(places.paletteMap, mapBytes);
     graphics.paletteMap.assign(paletteMap.begin(), paletteMap.end());
     graphics.paletteMapOffset = places.paletteMap;
@@ -115,7 +121,7 @@ std::variant<MapGraphics, QString> ReadMapGraphics(std::span<const quint8> image
             continue;
         const auto set = ReadColours(image, *offset);
         if (!set)
-            return QStringLiteral("les couleurs de la carte sont annoncées après la fin de l'image");
+            return ImageTilesText::tr("les couleurs de la carte sont annoncées après la fin de l'image");
         graphics.colourSets.push_back(*set);
         graphics.colourOffsets.push_back(*offset);
     }
@@ -130,7 +136,7 @@ std::variant<ImageTiles, QString> DrawImageTiles(const MapGraphics &graphics, in
     for (int tile = 0; tile < TileCount; ++tile) {
         const int palette = TilePalette(graphics.paletteMap, tile, graphics.paletteThreshold);
         if (palette >= PaletteCount)
-            return QStringLiteral("les palettes des tiles donnent au tile %1 la palette %2, qui n'existe pas")
+            return ImageTilesText::tr("les palettes des tiles donnent au tile %1 la palette %2, qui n'existe pas")
                 .arg(tile)
                 .arg(palette);
         const std::span<const quint8, TileBytes> tileBytes(graphics.tileData.data() + tile * TileBytes, TileBytes);

@@ -6,10 +6,16 @@
 #include "rom/area_text.h"
 #include "rom/rom_file.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cctype>
 #include <map>
 #include <optional>
+
+// The context of the reasons a landmarks file is refused.
+class LandmarksText {
+    Q_DECLARE_TR_FUNCTIONS(LandmarksText)
+};
 
 namespace zol {
 
@@ -177,7 +183,7 @@ struct Replacement {
 
 FileError LineError(FileError::Action action, const QString &path, int line, const QString &reason)
 {
-    return {action, path, QStringLiteral("ligne %1 : %2").arg(line).arg(reason)};
+    return {action, path, LandmarksText::tr("ligne %1 : %2").arg(line).arg(reason)};
 }
 
 // Refuses a file whose count of lines is not the image's count of entries, naming the first
@@ -189,12 +195,12 @@ std::optional<FileError> CheckCount(const LandmarksFile &file, int entries, File
         return std::nullopt;
     if (count == 0)
         return FileError{action, file.path,
-                         QStringLiteral("aucune ligne « landmark », l'image a %1 entrées").arg(entries)};
+                         LandmarksText::tr("aucune ligne « landmark », l'image a %1 entrées").arg(entries)};
     if (count > entries)
         return LineError(action, file.path, file.landmarks[entries].line,
-                         QStringLiteral("une ligne « landmark » de plus que les %1 entrées de l'image").arg(entries));
+                         LandmarksText::tr("une ligne « landmark » de plus que les %1 entrées de l'image").arg(entries));
     return LineError(action, file.path, file.landmarks.last().line,
-                     QStringLiteral("dernière ligne « landmark », la %1e, alors que l'image a %2 entrées")
+                     LandmarksText::tr("dernière ligne « landmark », la %1e, alors que l'image a %2 entrées")
                          .arg(count)
                          .arg(entries));
 }
@@ -223,7 +229,7 @@ std::variant<LandmarksFile, FileError> ReadLandmarks(const QString &path)
         }
         if (std::holds_alternative<Unreadable>(kind))
             return LineError(FileError::Action::Read, path, line,
-                             QStringLiteral("« landmark » sans deux nombres X, Y lisibles suivis d'une virgule"));
+                             LandmarksText::tr("« landmark » sans deux nombres X, Y lisibles suivis d'une virgule"));
         if (const auto *landmark = std::get_if<Landmark>(&kind)) {
             file.landmarks.append(*landmark);
             file.landmarks.last().line = line;
@@ -306,7 +312,7 @@ std::variant<QList<TMapLoc>, FileError> ReadLandmarkLocations(const RomImage &ro
         const int y = landmark.y + SpriteYOffset;
         if (x < 0 || x > 255 || y < 0 || y > 255)
             return LineError(FileError::Action::Read, path, landmark.line,
-                             QStringLiteral("X + %1 = %2 et Y + %3 = %4 doivent aller de 0 à 255")
+                             LandmarksText::tr("X + %1 = %2 et Y + %3 = %4 doivent aller de 0 à 255")
                                  .arg(SpriteXOffset)
                                  .arg(x)
                                  .arg(SpriteYOffset)

@@ -3,7 +3,13 @@
 #include "editor/status_text.h"
 #include "editor/tileset.h"
 
+#include <QCoreApplication>
 #include <algorithm>
+
+// The context of the reasons a map file is refused.
+class MapFileText {
+    Q_DECLARE_TR_FUNCTIONS(MapFileText)
+};
 
 namespace zol {
 
@@ -30,14 +36,14 @@ std::optional<QString> MapBytesProblem(const QByteArray &bytes, CellFormat forma
 {
     // The game copies a map until $FF: a map holding one would end there in the game.
     if (const qsizetype end = bytes.indexOf(char(MapEndByte)); end >= 0)
-        return QStringLiteral("l'octet %1 (case %2) vaut $FF, qui marque la fin d'une Worldmap dans le jeu : "
+        return MapFileText::tr("l'octet %1 (case %2) vaut $FF, qui marque la fin d'une Worldmap dans le jeu : "
                               "une Worldmap ne peut pas le contenir")
             .arg(end)
             .arg(end);
     for (qsizetype at = 0; at < bytes.size(); ++at) {
         const quint8 byte = quint8(bytes[at]);
         if (const quint8 tile = DecodeCell(byte, format).tile; tile >= TileCount)
-            return QStringLiteral("l'octet %1 vaut %2 : l'image n'a pas de tile %3 (elle en a %4)")
+            return MapFileText::tr("l'octet %1 vaut %2 : l'image n'a pas de tile %3 (elle en a %4)")
                 .arg(at)
                 .arg(HexText(byte, 2), HexText(tile, 2))
                 .arg(TileCount);

@@ -3,7 +3,13 @@
 #include "editor/area_names.h"
 #include "rom/area_text.h"
 
+#include <QCoreApplication>
 #include <algorithm>
+
+// The context of the words of the name checks.
+class NameCheckText {
+    Q_DECLARE_TR_FUNCTIONS(NameCheckText)
+};
 
 namespace zol {
 
@@ -38,10 +44,10 @@ QString SharingWarning(const RomImage &rom, const std::vector<int> &sharing)
     const QStringList names = AreaNames(rom);
     QStringList areas;
     for (const int other : sharing)
-        areas.append(QStringLiteral("« %1 » (zone %2)").arg(names.value(other)).arg(other));
-    return QStringLiteral("Ce nom est aussi celui de %1 : %2.")
+        areas.append(NameCheckText::tr("« %1 » (zone %2)").arg(names.value(other)).arg(other));
+    return NameCheckText::tr("Ce nom est aussi celui de %1 : %2.")
         .arg(areas.join(QStringLiteral(", ")),
-             sharing.size() == 1 ? QStringLiteral("les deux changent") : QStringLiteral("tous changent"));
+             sharing.size() == 1 ? NameCheckText::tr("les deux changent") : NameCheckText::tr("tous changent"));
 }
 
 }  // namespace
@@ -50,7 +56,7 @@ std::variant<NamePool, QString> CurrentNamePool(const RomImage &rom)
 {
     auto pool = rom.namePool() ? ReadNamePool(rom.data(), rom.tables(), *rom.namePool()) : std::nullopt;
     if (!pool)
-        return QStringLiteral("Les noms des zones de cette image ne se lisent pas : ils ne peuvent pas être renommés.");
+        return NameCheckText::tr("Les noms des zones de cette image ne se lisent pas : ils ne peuvent pas être renommés.");
     return *std::move(pool);
 }
 
@@ -58,7 +64,7 @@ NameCheck CheckAreaName(const RomImage &rom, const NamePool &pool, int item, con
 {
     const auto encoded = EncodeStoredName(text, rom.language());
     if (const auto *missing = std::get_if<MissingCharacter>(&encoded))
-        return {QStringLiteral("Le caractère « %1 » (position %2) n'existe pas dans la table de caractères de "
+        return {NameCheckText::tr("Le caractère « %1 » (position %2) n'existe pas dans la table de caractères de "
                                "l'image.")
                     .arg(missing->character)
                     .arg(missing->position),
@@ -67,12 +73,12 @@ NameCheck CheckAreaName(const RomImage &rom, const NamePool &pool, int item, con
     const QByteArray &name = std::get<QByteArray>(encoded);
     const int limit = rom.tables().nameLength;
     if (name.size() > limit)
-        return {QStringLiteral("Nom trop long : %1 octets avec sa fin, le jeu n'en copie que %2.").arg(name.size()).arg(limit),
+        return {NameCheckText::tr("Nom trop long : %1 octets avec sa fin, le jeu n'en copie que %2.").arg(name.size()).arg(limit),
                 {},
                 {}};
     const auto renamed = RenameInPool(pool, item, name);
     if (const auto *shortfall = std::get_if<PoolShortfall>(&renamed))
-        return {QStringLiteral("Les noms ne tiennent plus dans la place qu'ils ont dans l'image : il manque %1 "
+        return {NameCheckText::tr("Les noms ne tiennent plus dans la place qu'ils ont dans l'image : il manque %1 "
                                "octet(s).")
                     .arg(shortfall->missing),
                 {},
@@ -80,7 +86,7 @@ NameCheck CheckAreaName(const RomImage &rom, const NamePool &pool, int item, con
     NameCheck check{std::nullopt, {}, std::get<NamePool>(renamed)};
     const int longest = LongestLineOfAll(pool), line = LongestLine(name);
     if (line > longest)
-        check.warnings.append(QStringLiteral("Une ligne de %1 caractères dépasse la plus longue des noms actuels (%2) : "
+        check.warnings.append(NameCheckText::tr("Une ligne de %1 caractères dépasse la plus longue des noms actuels (%2) : "
                                              "la carte pourrait la couper.")
                                   .arg(line)
                                   .arg(longest));

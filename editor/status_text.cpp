@@ -1,6 +1,15 @@
 #include "editor/status_text.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
+
+namespace {
+// The context of the status bar's texts.
+class StatusText {
+    Q_DECLARE_TR_FUNCTIONS(StatusText)
+};
+}  // namespace
 
 namespace zol {
 
@@ -27,50 +36,49 @@ QString PaletteStatusText(int tile)
 
 QString MapLoadedText(const QString &regionName)
 {
-    return QStringLiteral("Worldmap chargée pour ") + regionName;
+    return StatusText::tr("Worldmap chargée pour %1").arg(regionName);
 }
 
 QString ReadOnlyGameText(Version version)
 {
-    return VersionName(version) + QStringLiteral(", lecture seule");
+    return StatusText::tr("%1, lecture seule").arg(VersionName(version));
 }
 
 QString MapImportedText(int bytes)
 {
-    return QStringLiteral("Worldmap importée : %1 octets sur %2").arg(bytes).arg(MapBytes);
+    return StatusText::tr("Worldmap importée : %n octets sur %1", nullptr, bytes).arg(MapBytes);
 }
 
 QString ReloadedText()
 {
-    return QStringLiteral("Rom rechargée depuis le disque");
+    return StatusText::tr("Rom rechargée depuis le disque");
 }
 
 QString SavedText(qint32 mapPos, qint32 locPos)
 {
-    QString text = QStringLiteral("Correctement sauvé vers ") + HexText(mapPos, 5);
-    if (locPos != 0)
-        text += QStringLiteral(" et ") + HexText(locPos, 5);
-    return text + QLatin1Char(' ');
+    if (locPos == 0)
+        return StatusText::tr("Correctement sauvé vers %1 ").arg(HexText(mapPos, 5));
+    return StatusText::tr("Correctement sauvé vers %1 et %2 ").arg(HexText(mapPos, 5), HexText(locPos, 5));
 }
 
 QString CopiedText(int columns, int rows)
 {
-    return QStringLiteral("Copié : %1 × %2 cases").arg(columns).arg(rows);
+    return StatusText::tr("Copié : %1 × %2 cases").arg(columns).arg(rows);
 }
 
 QString NothingToPasteText()
 {
-    return QStringLiteral("Le presse-papiers ne contient pas de cases");
+    return StatusText::tr("Le presse-papiers ne contient pas de cases");
 }
 
 QString ReplacedText(int cells)
 {
-    return cells > 1 ? QStringLiteral("%1 cases remplacées").arg(cells) : QStringLiteral("%1 case remplacée").arg(cells);
+    return cells > 1 ? StatusText::tr("%n cases remplacées", nullptr, cells) : StatusText::tr("%n case remplacée", nullptr, cells);
 }
 
 QString ToolText(const QString &tool)
 {
-    return QStringLiteral("Outil : ") + tool;
+    return StatusText::tr("Outil : %1").arg(tool);
 }
 
 }  // namespace zol

@@ -3,6 +3,13 @@
 #include "editor/graphics_edits.h"
 #include "editor/status_text.h"
 
+#include <QCoreApplication>
+
+// The context of the reasons a tile sheet is refused.
+class TileSheetText {
+    Q_DECLARE_TR_FUNCTIONS(TileSheetText)
+};
+
 namespace zol {
 
 namespace {
@@ -29,7 +36,7 @@ QString RgbText(QRgb colour)
 std::variant<std::vector<TileShades>, QString> ReadTileSheet(const QImage &picture, const MapGraphics &graphics)
 {
     if (picture.width() < TilesetWidth || picture.height() < TilesetHeight)
-        return QStringLiteral("l'image fait %1 × %2 pixels ; il en faut %3 × %4, 16 tiles par ligne")
+        return TileSheetText::tr("l'image fait %1 × %2 pixels ; il en faut %3 × %4, 16 tiles par ligne")
             .arg(picture.width())
             .arg(picture.height())
             .arg(TilesetWidth)
@@ -40,14 +47,14 @@ std::variant<std::vector<TileShades>, QString> ReadTileSheet(const QImage &pictu
     for (int tile = 0; tile < TileCount; ++tile) {
         const int palette = TilePalette(graphics.paletteMap, tile, graphics.paletteThreshold);
         if (palette >= PaletteCount)
-            return QStringLiteral("le tile %1 a la palette %2, qui n'existe pas").arg(HexText(tile, 2)).arg(palette);
+            return TileSheetText::tr("le tile %1 a la palette %2, qui n'existe pas").arg(HexText(tile, 2)).arg(palette);
         const QPoint origin((tile % TilesetColumns) * TileSize, (tile / TilesetColumns) * TileSize);
         for (int y = 0; y < TileSize; ++y)
             for (int x = 0; x < TileSize; ++x) {
                 const QRgb colour = rgb.pixel(origin.x() + x, origin.y() + y);
                 const int shade = ShadeOf(colour, set[palette]);
                 if (shade < 0)
-                    return QStringLiteral("le pixel (%1, %2), dans le tile %3, est de la couleur %4, qui n'est pas "
+                    return TileSheetText::tr("le pixel (%1, %2), dans le tile %3, est de la couleur %4, qui n'est pas "
                                           "une des 4 couleurs de sa palette")
                         .arg(origin.x() + x)
                         .arg(origin.y() + y)

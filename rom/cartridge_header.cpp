@@ -1,7 +1,13 @@
 #include "rom/cartridge_header.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
+
+// The context of the reasons an image is not a Game Boy image.
+class HeaderText {
+    Q_DECLARE_TR_FUNCTIONS(HeaderText)
+};
 
 namespace zol {
 
@@ -32,10 +38,6 @@ QString ByteText(quint8 byte)
     return QString::number(byte, 16).toUpper().rightJustified(2, QLatin1Char('0'));
 }
 
-QString TooShortText(qint64 size, qint64 needed, const QString &why)
-{
-    return QStringLiteral("Fichier trop court pour une image Game Boy : %1 octets, %2 %3.").arg(size).arg(why).arg(needed);
-}
 
 }  // namespace
 
@@ -43,14 +45,18 @@ std::optional<QString> GameBoyImageProblem(std::span<const quint8> image)
 {
     const qint64 size = qint64(image.size());
     if (size < HeaderEnd)
-        return TooShortText(size, HeaderEnd, QStringLiteral("quand son en-tête seul en occupe"));
+        return HeaderText::tr("Fichier trop court pour une image Game Boy : %1 octets, quand son en-tête seul en occupe %2.")
+            .arg(size)
+            .arg(HeaderEnd);
     const quint8 sizeByte = image[RomSizeByteOffset];
     if (sizeByte <= LargestSizeByte && size < SmallestRomSize << sizeByte)
-        return TooShortText(size, SmallestRomSize << sizeByte, QStringLiteral("quand son en-tête en annonce"));
+        return HeaderText::tr("Fichier trop court pour une image Game Boy : %1 octets, quand son en-tête en annonce %2.")
+            .arg(size)
+            .arg(SmallestRomSize << sizeByte);
     if (!std::equal(Logo.begin(), Logo.end(), image.begin() + LogoOffset))
-        return QStringLiteral("Pas d'en-tête Game Boy : le logo des octets $104 à $133 n'y est pas.");
+        return HeaderText::tr("Pas d'en-tête Game Boy : le logo des octets $104 à $133 n'y est pas.");
     if (const quint8 sum = ChecksumOf(image); sum != image[HeaderChecksumOffset])
-        return QStringLiteral("Pas d'en-tête Game Boy : la somme de contrôle de l'en-tête ($14D) vaut $%1 au lieu de $%2.")
+        return HeaderText::tr("Pas d'en-tête Game Boy : la somme de contrôle de l'en-tête ($14D) vaut $%1 au lieu de $%2.")
             .arg(ByteText(image[HeaderChecksumOffset]), ByteText(sum));
     return std::nullopt;
 }

@@ -5,9 +5,8 @@ namespace zol {
 
 QString FileError::message() const
 {
-    const QString what = action == Action::Read ? QStringLiteral("Impossible de lire le fichier")
-                                                : QStringLiteral("Impossible d'enregistrer le fichier");
-    return QStringLiteral("%1 « %2 » : %3.").arg(what, file, reason);
+    return action == Action::Read ? FileErrorText::tr("Impossible de lire le fichier « %1 » : %2.").arg(file, reason)
+                                  : FileErrorText::tr("Impossible d'enregistrer le fichier « %1 » : %2.").arg(file, reason);
 }
 
 std::variant<QByteArray, FileError> ReadFileStart(const QString &path, qint64 maxBytes)
@@ -26,7 +25,7 @@ std::variant<QByteArray, FileError> ReadWholeFile(const QString &path, qint64 ma
 
 QString NotARegularFileReason()
 {
-    return QStringLiteral("ce n'est pas un fichier ordinaire");
+    return FileErrorText::tr("ce n'est pas un fichier ordinaire");
 }
 
 std::optional<FileError> CheckReplaceable(const QString &path, const QString &imagePath)
@@ -38,7 +37,7 @@ std::optional<FileError> CheckReplaceable(const QString &path, const QString &im
     if (!target->regular)
         return refusal(NotARegularFileReason());
     if (const auto image = IdentifyFile(imagePath); image && image->isSameFile(*target))
-        return refusal(QStringLiteral("c'est le fichier de la Rom ouverte"));
+        return refusal(FileErrorText::tr("c'est le fichier de la Rom ouverte"));
     return std::nullopt;
 }
 

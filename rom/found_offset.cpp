@@ -1,10 +1,13 @@
 #include "rom/found_offset.h"
 
+#include <QCoreApplication>
+
 namespace zol {
 
 QString FoundByText(FoundBy how)
 {
-    return how == FoundBy::GameCode ? QStringLiteral("code du jeu") : QStringLiteral("offset connu");
+    return how == FoundBy::GameCode ? QCoreApplication::translate("FoundOffset", "code du jeu")
+                                    : QCoreApplication::translate("FoundOffset", "offset connu");
 }
 
 }  // namespace zol

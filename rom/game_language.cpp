@@ -1,5 +1,7 @@
 #include "rom/game_language.h"
 
+#include <QCoreApplication>
+
 namespace zol {
 
 namespace {
@@ -11,9 +13,11 @@ struct LanguageEntry {
 };
 
 constexpr LanguageEntry Languages[] = {
-    {'F', Language::French, "française"},   {'E', Language::English, "anglaise"},
-    {'D', Language::German, "allemande"},   {'I', Language::Italian, "italienne"},
-    {'S', Language::Spanish, "espagnole"},
+    {'F', Language::French, QT_TRANSLATE_NOOP("GameLanguage", "française")},
+    {'E', Language::English, QT_TRANSLATE_NOOP("GameLanguage", "anglaise")},
+    {'D', Language::German, QT_TRANSLATE_NOOP("GameLanguage", "allemande")},
+    {'I', Language::Italian, QT_TRANSLATE_NOOP("GameLanguage", "italienne")},
+    {'S', Language::Spanish, QT_TRANSLATE_NOOP("GameLanguage", "espagnole")},
 };
 
 }  // namespace
@@ -38,8 +42,8 @@ QString LanguageText(Language language)
 {
     for (const LanguageEntry &entry : Languages)
         if (entry.language == language)
-            return QString::fromUtf8(entry.text);
-    return QStringLiteral("autre langue");
+            return QCoreApplication::translate("GameLanguage", entry.text);
+    return QCoreApplication::translate("GameLanguage", "autre langue");
 }
 
 }  // namespace zol

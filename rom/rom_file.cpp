@@ -2,6 +2,7 @@
 
 #include "rom/cartridge_header.h"
 #include "rom/code_pattern.h"
+#include "rom/file_reasons.h"
 
 #include <QFileInfo>
 
@@ -66,13 +67,13 @@ std::optional<FileError> CheckSavableInPlace(const QString &path)
     if (file.isWritable() && QFileInfo(file.absolutePath()).isWritable())
         return std::nullopt;
     return FileError{FileError::Action::Write, path,
-                     QStringLiteral("le fichier ou son dossier est en lecture seule, les changements ne pourraient "
+                     FileErrorText::tr("le fichier ou son dossier est en lecture seule, les changements ne pourraient "
                                     "pas y être sauvés")};
 }
 
 FileError OutsideImageError(const RomImage &rom)
 {
-    return {FileError::Action::Write, rom.path(), QStringLiteral("la modification tomberait au-delà de la fin de l'image")};
+    return {FileError::Action::Write, rom.path(), FileErrorText::tr("la modification tomberait au-delà de la fin de l'image")};
 }
 
 }  // namespace zol

@@ -4,9 +4,16 @@
 #include "rom/code_pattern.h"
 #include "rom/layout.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <optional>
+
+// The context of the words telling why the town map's tables were not found.
+class TablesText {
+    Q_DECLARE_TR_FUNCTIONS(TablesText)
+};
 
 namespace zol {
 
@@ -49,14 +56,29 @@ const CodePattern &NameCode()
 constexpr int NamePointerAt = 9;
 constexpr int NameLengthAt = 19;
 
-const QString MapsTable = QStringLiteral("Worldmaps");
-const QString LocationsTable = QStringLiteral("Table des positions");
-const QString NamesTable = QStringLiteral("Noms des zones");
-const QString RegionsTable = QStringLiteral("Régions");
+QString MapsTable()
+{
+    return TablesText::tr("Worldmaps");
+}
+
+QString LocationsTable()
+{
+    return TablesText::tr("Table des positions");
+}
+
+QString NamesTable()
+{
+    return TablesText::tr("Noms des zones");
+}
+
+QString RegionsTable()
+{
+    return TablesText::tr("Régions");
+}
 
 TablesNotFound Missing(const QString &table)
 {
-    return {table, QStringLiteral("code du jeu introuvable"), true};
+    return {table, TablesText::tr("code du jeu introuvable"), true};
 }
 
 // What one match of a pattern gives: offsets read from it, or why not.
@@ -71,7 +93,7 @@ Reading<Found> ReadMatches(const std::vector<qint64> &matches, const QString &ta
         return Missing(table);
     return ReadAgreeing<Found, TablesNotFound>(
         matches,
-        TablesNotFound{table, QStringLiteral("le code du jeu apparaît plusieurs fois, avec des offsets différents")},
+        TablesNotFound{table, TablesText::tr("le code du jeu apparaît plusieurs fois, avec des offsets différents")},
         read);
 }
 
@@ -94,9 +116,9 @@ Reading<MapOffsets> ReadMaps(std::span<const quint8> image, qint64 match)
     for (size_t region = 0; region < maps.size(); ++region) {
         const auto offset = PointerAt(image, match + MapPointersAt[region]);
         if (!offset)
-            return TablesNotFound{MapsTable, QStringLiteral("un pointeur du code sort de sa banque")};
+            return TablesNotFound{MapsTable(), TablesText::tr("un pointeur du code sort de sa banque")};
         if (*offset + MapBytes >= BankEnd(*offset) || !HoldsMapAt(image, *offset))
-            return TablesNotFound{MapsTable, QStringLiteral("la Worldmap %1 ($%2) n'est pas faite de 360 octets suivis "
+            return TablesNotFound{MapsTable(), TablesText::tr("la Worldmap %1 ($%2) n'est pas faite de 360 octets suivis "
                                                             "de l'octet $FF")
                                                  .arg(QLatin1String(MapRegionNames[region]), HexDigits(*offset))};
         maps[region] = *offset;
@@ -134,12 +156,12 @@ Reading<int> FirstKantoArea(std::span<const quint8> image, const std::vector<qin
         return version ? KnownFirstKantoArea(*version) : areaCount;
     }
     const Reading<KantoLimits> limits = ReadMatches<KantoLimits>(
-        matches, RegionsTable, [&](qint64 match) { return ReadKantoLimits(image, match); });
+        matches, RegionsTable(), [&](qint64 match) { return ReadKantoLimits(image, match); });
     if (const auto *failure = std::get_if<TablesNotFound>(&limits))
         return *failure;
     const KantoLimits &kanto = std::get<KantoLimits>(limits);
     if (kanto.first < 1 || kanto.first > kanto.last || kanto.first >= areaCount)
-        return TablesNotFound{RegionsTable, QStringLiteral("les zones de Kanto (%1 à %2) ne sont pas dans la table des %3 zones")
+        return TablesNotFound{RegionsTable(), TablesText::tr("les zones de Kanto (%1 à %2) ne sont pas dans la table des %3 zones")
                                                 .arg(kanto.first)
                                                 .arg(kanto.last)
                                                 .arg(areaCount)};
@@ -150,7 +172,7 @@ Reading<qint64> ReadEntry0(std::span<const quint8> image, qint64 match)
 {
     const auto entry0 = PointerAt(image, match + EntryPointerAt);
     if (!entry0)
-        return TablesNotFound{LocationsTable, QStringLiteral("le pointeur du code sort de sa banque")};
+        return TablesNotFound{LocationsTable(), TablesText::tr("le pointeur du code sort de sa banque")};
     return *entry0;
 }
 
@@ -164,7 +186,7 @@ Reading<NamesCode> ReadNamesCode(std::span<const quint8> image, qint64 match)
 {
     const auto pointer = PointerAt(image, match + NamePointerAt);
     if (!pointer)
-        return TablesNotFound{NamesTable, QStringLiteral("le pointeur du code sort de sa banque")};
+        return TablesNotFound{NamesTable(), TablesText::tr("le pointeur du code sort de sa banque")};
     return NamesCode{*pointer, image[match + NameLengthAt]};
 }
 
@@ -192,7 +214,7 @@ Reading<int> CountEntries(std::span<const quint8> image, qint64 entry0, int name
             lowestName = std::min(lowestName, *name);
     }
     if (count == 0)
-        return TablesNotFound{NamesTable, QStringLiteral("le nom de la zone 0 n'est pas lisible")};
+        return TablesNotFound{NamesTable(), TablesText::tr("le nom de la zone 0 n'est pas lisible")};
     return count;
 }
 
@@ -200,7 +222,7 @@ Reading<int> CountEntries(std::span<const quint8> image, qint64 entry0, int name
 
 QString TablesNotFound::message() const
 {
-    return QStringLiteral("%1 : %2.").arg(table, reason);
+    return TablesText::tr("%1 : %2.").arg(table, reason);
 }
 
 bool HoldsMapAt(std::span<const quint8> image, qint64 offset)
@@ -223,21 +245,21 @@ std::variant<TownMapTables, TablesNotFound> FindTownMapTables(std::span<const qu
     const CodePattern *const patterns[] = {&MapCode(), &LocationCode(), &NameCode()};
     const std::vector<std::vector<qint64>> matches = FindEach(patterns, image);
     const Reading<MapOffsets> maps =
-        ReadMatches<MapOffsets>(matches[0], MapsTable, [&](qint64 match) { return ReadMaps(image, match); });
+        ReadMatches<MapOffsets>(matches[0], MapsTable(), [&](qint64 match) { return ReadMaps(image, match); });
     if (const auto *failure = std::get_if<TablesNotFound>(&maps))
         return *failure;
     const Reading<qint64> entry0 =
-        ReadMatches<qint64>(matches[1], LocationsTable, [&](qint64 match) { return ReadEntry0(image, match); });
+        ReadMatches<qint64>(matches[1], LocationsTable(), [&](qint64 match) { return ReadEntry0(image, match); });
     if (const auto *failure = std::get_if<TablesNotFound>(&entry0))
         return *failure;
     const Reading<NamesCode> names =
-        ReadMatches<NamesCode>(matches[2], NamesTable, [&](qint64 match) { return ReadNamesCode(image, match); });
+        ReadMatches<NamesCode>(matches[2], NamesTable(), [&](qint64 match) { return ReadNamesCode(image, match); });
     if (const auto *failure = std::get_if<TablesNotFound>(&names))
         return *failure;
     const qint64 table = std::get<qint64>(entry0);
     const NamesCode &namesCode = std::get<NamesCode>(names);
     if (namesCode.firstNamePointer != table + NamePointerInEntry)
-        return TablesNotFound{NamesTable, QStringLiteral("son code ne désigne pas la table des positions")};
+        return TablesNotFound{NamesTable(), TablesText::tr("son code ne désigne pas la table des positions")};
     const Reading<int> count = CountEntries(image, table, namesCode.nameLength);
     if (const auto *failure = std::get_if<TablesNotFound>(&count))
         return *failure;

@@ -18,7 +18,7 @@ step() { printf '\n=== %s (%s)\n' "$*" "$(date +%T)"; }
 
 step "Packages"
 scripts/install-packages.sh g++-mingw-w64-x86-64-posix mingw-w64 binutils-mingw-w64-x86-64 \
-  cmake ninja-build dpkg-dev libwine-dev qt6-base-dev qt6-translations-l10n zip unzip
+  cmake ninja-build dpkg-dev libwine-dev qt6-base-dev qt6-l10n-tools qt6-translations-l10n zip unzip
 if $run_tests; then
   scripts/install-packages.sh wine64 wine xvfb xauth imagemagick
 fi

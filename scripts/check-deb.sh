@@ -19,10 +19,12 @@ dpkg-deb --field "$deb" Package Version Maintainer Depends Recommends Suggests D
 echo "== contents"
 contents=$(dpkg-deb --contents "$deb")
 for file in share/doc/zoltownmap/copyright share/doc/zoltownmap/changelog.gz \
-            share/man/man1/zoltownmap.1.gz share/man/man1/zoltownmap-demo.1.gz share/man/man1/zoltownmap-cli.1.gz; do
+            share/man/man1/zoltownmap.1.gz share/man/man1/zoltownmap-demo.1.gz share/man/man1/zoltownmap-cli.1.gz \
+            share/man/fr/man1/zoltownmap.1.gz share/man/fr/man1/zoltownmap-demo.1.gz \
+            share/man/fr/man1/zoltownmap-cli.1.gz; do
   grep -q "/usr/$file\$" <<<"$contents" || { echo "ÉCHEC : no /usr/$file in the package" >&2; exit 1; }
 done
-echo "copyright, changelog and the three manual pages are there"
+echo "copyright, changelog and the three manual pages in English and French are there"
 
 # Any error fails the check; the warnings left are listed in the README.
 echo "== lintian"

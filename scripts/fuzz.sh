@@ -15,7 +15,7 @@ targets=("$@")
   fuzz_lz_round_trip fuzz_name_encoder fuzz_import_tiles fuzz_clipboard)
 
 # clang's runtime libraries, libFuzzer's among them, come apart from clang itself.
-packages=(clang libclang-rt-dev cmake ninja-build qt6-base-dev libgtest-dev libbenchmark-dev)
+packages=(clang libclang-rt-dev cmake ninja-build qt6-base-dev qt6-tools-dev qt6-l10n-tools libgtest-dev libbenchmark-dev)
 scripts/install-packages.sh "${packages[@]}"
 
 launcher=()

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-translations-l10n
+packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
           libgl-dev libgtest-dev libbenchmark-dev fonts-dejavu-core desktop-file-utils appstream file
           help2man)
 scripts/install-packages.sh "${packages[@]}"

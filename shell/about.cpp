@@ -36,14 +36,17 @@ const BannerPart Banner[] = {
 const QRect TitleBox(0, 64, 215, 24);
 const QRect MemoBox(0, 88, 215, 82);
 
-const QStringList Credits = {
-    QStringLiteral("Crée par l'équipe ZOL"),
-    QStringLiteral("  <voir README.md du programme>"),
-    QStringLiteral("Remerciements à :"),
-    QStringLiteral("  Les fans (Pour la documentation)"),
-    QStringLiteral("  Les ROM hackers francophones"),
-    QStringLiteral("Traduit par l'équipe ZOL, 2012"),
-};
+QStringList Credits()
+{
+    return {
+        TAboutForm::tr("Crée par l'équipe ZOL"),
+        TAboutForm::tr("  <voir README.md du programme>"),
+        TAboutForm::tr("Remerciements à :"),
+        TAboutForm::tr("  Les fans (Pour la documentation)"),
+        TAboutForm::tr("  Les ROM hackers francophones"),
+        TAboutForm::tr("Traduit par l'équipe ZOL, 2012"),
+    };
+}
 
 void AddSquare(QWidget *parent, const BannerPart &part)
 {
@@ -89,7 +92,7 @@ void AddMemo(QWidget *parent)
     memo->setReadOnly(true);
     SetPixelSize(memo, CreditsPixelSize);
     memo->document()->setDocumentMargin(CreditsMargin);
-    memo->setPlainText(Credits.join(QLatin1Char('\n')));
+    memo->setPlainText(Credits().join(QLatin1Char('\n')));
 }
 
 }  // namespace
@@ -98,7 +101,7 @@ TAboutForm::TAboutForm(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
-    setWindowTitle(QStringLiteral("A propos"));
+    setWindowTitle(tr("A propos"));
     setFixedSize(ClientWidth, ClientHeight);
 
     for (const BannerPart &part : Banner)

@@ -2,11 +2,12 @@
 
 #include "resources/program_icon.h"
 #include "shell/editor_style.h"
-#include "editor/translations.h"
+#include "shell/language_menu.h"
 
 #include <QApplication>
+#include <QLocale>
 
-void SetUpEditorApplication()
+void SetUpEditorApplication(std::optional<zol::UiLanguage> asked)
 {
     // X11 gives this name to the window as its class, which the desktop entry names.
     QApplication::setApplicationName(QStringLiteral(ZOL_APP_NAME));
@@ -16,5 +17,14 @@ void SetUpEditorApplication()
     // Desktops that match windows to their desktop entry by name (Wayland) then show its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZOL_APP_ID));
     QApplication::setStyle(new EditorStyle);
-    InstallFrenchTranslations();
+    zol::UseLanguage(StartLanguage(asked));
+}
+
+zol::UiLanguage StartLanguage(std::optional<zol::UiLanguage> asked)
+{
+    if (asked)
+        return *asked;
+    if (const auto remembered = RememberedLanguage())
+        return *remembered;
+    return zol::PreferredLanguage(QLocale::system().uiLanguages());
 }

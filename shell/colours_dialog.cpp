@@ -17,7 +17,7 @@ ColoursDialog::ColoursDialog(Document &document, Dialogs &dialogs, QWidget *pare
     : QDialog(parent), document_(document), dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("ColoursDialog1"));
-    setWindowTitle(QStringLiteral("Couleurs de la carte"));
+    setWindowTitle(tr("Couleurs de la carte"));
     auto *layout = new QVBoxLayout(this);
     const MapGraphics *graphics = document_.editableGraphics();
     const int sets = graphics ? int(graphics->colourSets.size()) : 0;

@@ -14,8 +14,10 @@ namespace {
 
 // The filters show only their names, as "Worldmap (.map)", not their patterns. The raw
 // ".map" comes first, as the default; a ".bin" is written as a disassembly's tilemap.
-const QStringList MapFilters = {QStringLiteral("Worldmap (.map) (*.map)"),
-                                QStringLiteral("Tilemap de désassemblage (*.bin)")};
+QStringList MapFilters()
+{
+    return {QtDialogs::tr("Worldmap (.map) (*.map)"), QtDialogs::tr("Tilemap de désassemblage (*.bin)")};
+}
 
 // Common settings of the program's file dialogs: resizable, detailed view, and no
 // test that a typed name exists (opening such a name reports the error instead).
@@ -41,30 +43,30 @@ QString Chosen(QFileDialog &dialog, QString &lastDirectory)
 
 QString QtDialogs::chooseRomToOpen(QWidget *parent)
 {
-    QFileDialog dialog(parent, QStringLiteral("Ouvrir une Rom Pokémon GBC..."), lastDirectory_,
-                       QStringLiteral("Roms Game Boy Color (*.gb *.gbc)"));
+    QFileDialog dialog(parent, QtDialogs::tr("Ouvrir une Rom Pokémon GBC..."), lastDirectory_,
+                       QtDialogs::tr("Roms Game Boy Color (*.gb *.gbc)"));
     Prepare(dialog, QFileDialog::AcceptOpen);
     return Chosen(dialog, lastDirectory_);
 }
 
 QString QtDialogs::chooseMapToImport(QWidget *parent)
 {
-    QFileDialog dialog(parent, QStringLiteral("Importer Worldmap"), lastDirectory_);
-    dialog.setNameFilters(MapFilters);
+    QFileDialog dialog(parent, QtDialogs::tr("Importer Worldmap"), lastDirectory_);
+    dialog.setNameFilters(MapFilters());
     Prepare(dialog, QFileDialog::AcceptOpen);
     return Chosen(dialog, lastDirectory_);
 }
 
 QString QtDialogs::chooseMapToExport(QWidget *parent)
 {
-    QFileDialog dialog(parent, QStringLiteral("Exporter Worldmap vers..."), lastDirectory_);
-    dialog.setNameFilters(MapFilters);
+    QFileDialog dialog(parent, QtDialogs::tr("Exporter Worldmap vers..."), lastDirectory_);
+    dialog.setNameFilters(MapFilters());
     Prepare(dialog, QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("map"));
     // A name typed without its extension takes the chosen filter's. The filter comes as shown,
     // without its pattern.
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {
-        dialog.setDefaultSuffix(MapFilters[1].startsWith(filter) ? QStringLiteral("bin") : QStringLiteral("map"));
+        dialog.setDefaultSuffix(MapFilters()[1].startsWith(filter) ? QStringLiteral("bin") : QStringLiteral("map"));
     });
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     return Chosen(dialog, lastDirectory_);
@@ -72,7 +74,7 @@ QString QtDialogs::chooseMapToExport(QWidget *parent)
 
 Dialogs::SaveAnswer QtDialogs::askSaveChanges(QWidget *parent)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirmation"), QStringLiteral("Sauvegarder les changements ?"),
+    QMessageBox box(QMessageBox::Question, QtDialogs::tr("Confirmation"), QtDialogs::tr("Sauvegarder les changements ?"),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::Cancel);
@@ -85,11 +87,11 @@ Dialogs::SaveAnswer QtDialogs::askSaveChanges(QWidget *parent)
 
 Dialogs::DiskAnswer QtDialogs::askFileChangedOnDisk(QWidget *parent, bool reloadDropsEdits)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Confirmation"),
-                    QStringLiteral("Le fichier a changé sur le disque depuis son ouverture."), QMessageBox::NoButton, parent);
-    QAbstractButton *replace = box.addButton(QStringLiteral("Remplacer"), QMessageBox::AcceptRole);
-    QAbstractButton *reload = box.addButton(QStringLiteral("Recharger"), QMessageBox::DestructiveRole);
-    QPushButton *cancel = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+    QMessageBox box(QMessageBox::Warning, QtDialogs::tr("Confirmation"),
+                    QtDialogs::tr("Le fichier a changé sur le disque depuis son ouverture."), QMessageBox::NoButton, parent);
+    QAbstractButton *replace = box.addButton(QtDialogs::tr("Remplacer"), QMessageBox::AcceptRole);
+    QAbstractButton *reload = box.addButton(QtDialogs::tr("Recharger"), QMessageBox::DestructiveRole);
+    QPushButton *cancel = box.addButton(QtDialogs::tr("Annuler"), QMessageBox::RejectRole);
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
     box.exec();
@@ -98,8 +100,8 @@ Dialogs::DiskAnswer QtDialogs::askFileChangedOnDisk(QWidget *parent, bool reload
     if (box.clickedButton() != reload)
         return DiskAnswer::Cancel;
     if (reloadDropsEdits &&
-        QMessageBox::question(parent, QStringLiteral("Confirmation"),
-                              QStringLiteral("Recharger le fichier abandonne les changements non sauvegardés. Recharger ?"),
+        QMessageBox::question(parent, QtDialogs::tr("Confirmation"),
+                              QtDialogs::tr("Recharger le fichier abandonne les changements non sauvegardés. Recharger ?"),
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return DiskAnswer::Cancel;
     return DiskAnswer::Reload;
@@ -107,15 +109,15 @@ Dialogs::DiskAnswer QtDialogs::askFileChangedOnDisk(QWidget *parent, bool reload
 
 void QtDialogs::warnInvalidRom(QWidget *parent, const QString &detail)
 {
-    QString text = QStringLiteral("Rom non valide. La Rom ne peut pas être chargée.");
+    QString text = QtDialogs::tr("Rom non valide. La Rom ne peut pas être chargée.");
     if (!detail.isEmpty())
         text += QLatin1Char('\n') + detail;
-    QMessageBox::warning(parent, QStringLiteral("Avertissement"), text);
+    QMessageBox::warning(parent, QtDialogs::tr("Avertissement"), text);
 }
 
 void QtDialogs::showError(QWidget *parent, const QString &message)
 {
-    QMessageBox::critical(parent, QStringLiteral("Erreur"), message);
+    QMessageBox::critical(parent, QtDialogs::tr("Erreur"), message);
 }
 
 void QtDialogs::runModal(QDialog &dialog)
@@ -125,7 +127,7 @@ void QtDialogs::runModal(QDialog &dialog)
 
 std::optional<QColor> QtDialogs::chooseColour(QWidget *parent, const QColor &initial)
 {
-    const QColor chosen = QColorDialog::getColor(initial, parent, QStringLiteral("Couleur"));
+    const QColor chosen = QColorDialog::getColor(initial, parent, QtDialogs::tr("Couleur"));
     if (!chosen.isValid())
         return std::nullopt;
     return chosen;
@@ -137,8 +139,8 @@ std::optional<int> QtDialogs::chooseTileToReplace(QWidget *parent, int suggested
     for (int tile = 0; tile < 0xFF; ++tile)
         tiles.append(zol::HexText(tile, 2));
     bool chosen = false;
-    const QString tile = QInputDialog::getItem(parent, QStringLiteral("Remplacer la tile"),
-                                               QStringLiteral("Tile à remplacer par la tile courante :"), tiles,
+    const QString tile = QInputDialog::getItem(parent, QtDialogs::tr("Remplacer la tile"),
+                                               QtDialogs::tr("Tile à remplacer par la tile courante :"), tiles,
                                                suggested, false, &chosen);
     return chosen ? std::optional(int(tiles.indexOf(tile))) : std::nullopt;
 }

@@ -2,6 +2,7 @@
 // The modal dialogs the main window opens, behind one interface so tests can answer them.
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 
@@ -39,6 +40,7 @@ public:
 
 // The real dialogs of the platform.
 class QtDialogs : public Dialogs {
+    Q_DECLARE_TR_FUNCTIONS(QtDialogs)
 public:
     QString chooseRomToOpen(QWidget *parent) override;
     QString chooseMapToImport(QWidget *parent) override;

@@ -1,13 +1,14 @@
 #include "shell/graphics_items.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 namespace {
 
-QAction *Item(QMenu *menu, const char *name, const QString &text)
+QAction *Item(QMenu *menu, const char *name)
 {
-    QAction *item = menu->addAction(text);
+    QAction *item = menu->addAction(QString());
     item->setObjectName(QLatin1String(name));
     item->setEnabled(false);
     return item;
@@ -18,5 +19,13 @@ QAction *Item(QMenu *menu, const char *name, const QString &text)
 GraphicsItems AddGraphicsItems(QMenu *edit)
 {
     edit->addSeparator();
-    return {Item(edit, "EditTile1", QStringLiteral("É&diter la tile…")), Item(edit, "Colours1", QStringLiteral("Couleur&s…"))};
+    GraphicsItems items{Item(edit, "EditTile1"), Item(edit, "Colours1")};
+    RetranslateGraphicsItems(items);
+    return items;
+}
+
+void RetranslateGraphicsItems(const GraphicsItems &items)
+{
+    items.editTile->setText(QCoreApplication::translate("GraphicsItems", "É&diter la tile…"));
+    items.colours->setText(QCoreApplication::translate("GraphicsItems", "Couleur&s…"));
 }

@@ -12,3 +12,4 @@ struct GraphicsItems {
 // Adds the items at the end of the menu, after a line, disabled until the image's tiles are
 // shown and can be edited.
 GraphicsItems AddGraphicsItems(QMenu *edit);
+void RetranslateGraphicsItems(const GraphicsItems &items);

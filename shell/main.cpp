@@ -13,7 +13,7 @@ int main(int argc, char *argv[])
     if (start.exitStatus)
         return *start.exitStatus;
     QApplication app(argc, argv);
-    SetUpEditorApplication();
+    SetUpEditorApplication(start.language);
 
     TMainForm MainForm;
     MainForm.show();

@@ -7,6 +7,7 @@
 #include "shell/area_panel.h"
 #include "shell/colours_dialog.h"
 #include "shell/file_watch.h"
+#include "shell/language_menu.h"
 #include "shell/location_keys.h"
 #include "shell/map_canvas.h"
 #include "shell/map_tools.h"
@@ -34,14 +35,22 @@
 using namespace zol;
 
 namespace {
+
 const QString ProgramTitle = QStringLiteral("ZOL Town Map Editor");
+
+// The title bar says whether the image can be edited.
+void ShowTitle(TMainForm &window)
+{
+    const bool readOnly = window.document().hasImage() && window.document().isReadOnly();
+    window.setWindowTitle(readOnly ? TMainForm::tr("%1 — lecture seule").arg(ProgramTitle) : ProgramTitle);
+}
+
 }  // namespace
 
 TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs, QString tilesetPath)
     : dialogs_(std::move(dialogs)), tilesetPath_(std::move(tilesetPath))
 {
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(ProgramTitle);
     setWindowIcon(zol::ProgramIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -63,7 +72,10 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs, QString tilesetPath)
     keys_ = new LocationKeys(document_, c_.MapBox1);
     fileWatch_ = new FileWatch(this);
     setAcceptDrops(true);
+    languageMenu_ = new LanguageMenu(c_.View1);
     ConnectHandlers();
+    showStatus(GamePanel, [] { return tr("Aucune Rom chargée"); });
+    retranslate();
     MapZoomed(viewItems_->zoom());
     move(screen()->availableGeometry().center() - rect().center());
 }
@@ -89,7 +101,40 @@ QString TMainForm::panelText(int panel) const
 
 void TMainForm::setPanelText(int panel, const QString &text)
 {
+    statusTexts_[panel] = nullptr;
     c_.Panels[panel]->setText(text);
+}
+
+void TMainForm::showStatus(int panel, std::function<QString()> text)
+{
+    c_.Panels[panel]->setText(text());
+    statusTexts_[panel] = std::move(text);
+}
+
+void TMainForm::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QMainWindow::changeEvent(event);
+}
+
+// Every text the window shows, in the language in use: the controls', the menus' and the
+// status bar's.
+void TMainForm::retranslate()
+{
+    ShowTitle(*this);
+    RetranslateControls(c_);
+    RetranslateEditItems(c_);
+    rename_->retranslate();
+    RetranslateGraphicsItems(graphicsItems_);
+    tileSource_->retranslate();
+    map_->retranslate();
+    tools_->retranslate();
+    viewItems_->retranslate();
+    languageMenu_->retranslate();
+    for (int panel = 0; panel < StatusPanelCount; ++panel)
+        if (statusTexts_[panel])
+            c_.Panels[panel]->setText(statusTexts_[panel]());
 }
 
 void TMainForm::ConnectHandlers()
@@ -110,7 +155,8 @@ void TMainForm::ConnectHandlers()
     connect(c_.MapBox1, &MapCanvas::pressed, this, &TMainForm::MapBox1MouseDown);
     connect(c_.MapBox1, &MapCanvas::moved, this, &TMainForm::MapBox1MouseMove);
     connect(c_.MapBox1, &MapCanvas::released, this, &TMainForm::MapBox1MouseUp);
-    connect(tools_, &MapTools::status, this, [this](const QString &text) { setPanelText(ActionPanel, text); });
+    connect(tools_, &MapTools::status, this,
+            [this](const std::function<QString()> &text) { showStatus(ActionPanel, text); });
     connect(tools_, &MapTools::failed, this, [this](const QString &message) { dialogs_->showError(this, message); });
     connect(&document_, &Document::regionLoaded, this, &TMainForm::MapLoaded);
     connect(&document_, &Document::areaChanged, this, &TMainForm::AreaChanged);
@@ -159,7 +205,7 @@ void TMainForm::OpenRomFile(const QString &path, OpenMode mode)
     }
     if (const auto *invalid = std::get_if<InvalidRom>(&opened)) {
         dialogs_->warnInvalidRom(this, invalid->detail);
-        setPanelText(GamePanel, QStringLiteral("Rom non valide"));
+        showStatus(GamePanel, [] { return tr("Rom non valide"); });
         return;
     }
     ShowOpenedImage();
@@ -181,9 +227,11 @@ void TMainForm::ShowOpenedImage()
         setPanelText(GamePanel, ShortGameText(document_.rom()));
         return;
     }
-    setPanelText(GamePanel, ReadOnlyGameText(document_.version()));
-    setWindowTitle(ProgramTitle + QStringLiteral(" — lecture seule"));
+    showStatus(GamePanel, [version = document_.version()] { return ReadOnlyGameText(version); });
+    ShowTitle(*this);
 }
+
+
 
 // The region list names the image's regions, in its order.
 void TMainForm::FillRegionList()
@@ -285,7 +333,7 @@ void TMainForm::ImageReloaded()
     TilesChosen();
     if (document_.area() >= 0)
         AreaChanged(document_.area());
-    setPanelText(ActionPanel, ReloadedText());
+    showStatus(ActionPanel, ReloadedText);
 }
 
 bool TMainForm::AskToSaveChanges()
@@ -448,7 +496,7 @@ void TMainForm::MapLoaded(int region)
     c_.MapBox1->show();
     c_.MapImport1->setEnabled(!document_.isReadOnly());
     c_.MapExport1->setEnabled(true);
-    setPanelText(ActionPanel, MapLoadedText(c_.RegionCombo1->itemText(region)));
+    showStatus(ActionPanel, [name = c_.RegionCombo1->itemText(region)] { return MapLoadedText(name); });
 }
 
 void TMainForm::MapBox1MouseDown(Qt::MouseButton button, QPoint pixel)
@@ -547,7 +595,7 @@ void TMainForm::ImportWorldmap(const QString &path)
         dialogs_->showError(this, error->message());
         return;
     }
-    setPanelText(ActionPanel, MapImportedText(std::get<int>(read)));
+    showStatus(ActionPanel, [bytes = std::get<int>(read)] { return MapImportedText(bytes); });
 }
 
 // ---- Files dropped on the window ----
@@ -595,5 +643,5 @@ void TMainForm::FileDropped(const DroppedFile &file)
     else if (c_.Open1->isEnabled())
         OpenRomFile(file.path);
     else
-        dialogs_->showError(this, QStringLiteral("Une Rom est déjà ouverte. Relancez le programme pour en éditer une autre."));
+        dialogs_->showError(this, tr("Une Rom est déjà ouverte. Relancez le programme pour en éditer une autre."));
 }

@@ -7,10 +7,12 @@
 #include "shell/main_form_controls.h"
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 
 class AreaPanel;
 class FileWatch;
+class LanguageMenu;
 class LocationKeys;
 class MapTools;
 class MapView;
@@ -37,6 +39,7 @@ public:
     bool OpenFileAtStart(const QString &path, zol::OpenMode mode = zol::OpenMode::Edit);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -94,7 +97,11 @@ private:
     void MapBox1MouseMove(QPoint pixel);
     void MapBox1MouseUp();
 
+    void retranslate();
+    // A text the same in every language.
     void setPanelText(int panel, const QString &text);
+    // A text made again in the new language when the language changes.
+    void showStatus(int panel, std::function<QString()> text);
     bool mapEditorMode() const;
 
     std::unique_ptr<Dialogs> dialogs_;
@@ -113,6 +120,8 @@ private:
     MapTools *tools_ = nullptr;
     ViewItems *viewItems_ = nullptr;
     FileWatch *fileWatch_ = nullptr;
+    LanguageMenu *languageMenu_ = nullptr;
+    std::function<QString()> statusTexts_[StatusPanelCount];
     // The file changed on disk while there were unsaved changes: it is read again if an undo
     // leaves nothing unsaved.
     bool diskChangeWaiting_ = false;

@@ -2,6 +2,7 @@
 
 #include "editor/area_names.h"
 #include "editor/palette.h"
+#include "shell/main_form.h"
 #include "shell/map_canvas.h"
 #include "shell/picture_box.h"
 #include "shell/status_panel.h"
@@ -48,9 +49,9 @@ Control *PlaceInGroup(Control *control, const char *name, QPoint topLeft, QSize 
     return Place(control, name, QRect(topLeft + GroupClientOrigin, size));
 }
 
-QGroupBox *Group(QWidget *form, const char *name, const QString &caption, QRect bounds)
+QGroupBox *Group(QWidget *form, const char *name, QRect bounds)
 {
-    auto *group = Place(new QGroupBox(caption, form), name, bounds);
+    auto *group = Place(new QGroupBox(form), name, bounds);
     group->hide();
     return group;
 }
@@ -67,7 +68,7 @@ QComboBox *PickList(QGroupBox *group, const char *name, QPoint topLeft, QSize si
 
 void CreateModeGroup(MainFormControls &c)
 {
-    c.ModeGroup1 = Group(c.Form, "ModeGroup1", QStringLiteral("Mode"), {320, 8, 67, 48});
+    c.ModeGroup1 = Group(c.Form, "ModeGroup1", {320, 8, 67, 48});
     c.ModeGroup1->setEnabled(false);
     c.ModeButtons = new QButtonGroup(c.ModeGroup1);
     const QSize itemSize(30, 23);
@@ -97,12 +98,11 @@ void CreateStatusBar(MainFormControls &c)
     c.StatusBar1->layout()->activate();
     for (StatusPanel *panel : c.Panels)
         panel->setFixedSize(panel->size());
-    c.Panels[GamePanel]->setText(QStringLiteral("Aucune Rom chargée"));
 }
 
-QAction *Item(QMenu *menu, const char *name, const QString &caption, const QKeySequence &shortcut, bool enabled)
+QAction *Item(QMenu *menu, const char *name, const QKeySequence &shortcut, bool enabled)
 {
-    QAction *action = menu->addAction(caption);
+    QAction *action = menu->addAction(QString());
     action->setObjectName(QLatin1String(name));
     action->setShortcut(shortcut);
     action->setEnabled(enabled);
@@ -114,21 +114,21 @@ void CreateMenu(QMainWindow &window, MainFormControls &c)
     QMenuBar *bar = window.menuBar();
     bar->setObjectName(QStringLiteral("Menu1"));
     bar->setNativeMenuBar(false);
-    QMenu *file = bar->addMenu(QStringLiteral("Fichier"));
-    file->setObjectName(QStringLiteral("File1"));
-    c.Open1 = Item(file, "Open1", QStringLiteral("Ouvrir"), QKeySequence(Qt::CTRL | Qt::Key_O), true);
-    c.Save1 = Item(file, "Save1", QStringLiteral("Sauvegarder"), QKeySequence(Qt::CTRL | Qt::Key_S), false);
+    c.File1 = bar->addMenu(QString());
+    c.File1->setObjectName(QStringLiteral("File1"));
+    c.Open1 = Item(c.File1, "Open1", QKeySequence(Qt::CTRL | Qt::Key_O), true);
+    c.Save1 = Item(c.File1, "Save1", QKeySequence(Qt::CTRL | Qt::Key_S), false);
     // Blank rows that can be chosen and do nothing; a single space keeps them at normal height.
-    Item(file, "Spacer1", QStringLiteral(" "), {}, true);
-    c.MapImport1 = Item(file, "MapImport1", QStringLiteral("Importer Worldmap"), {}, false);
-    c.MapExport1 = Item(file, "MapExport1", QStringLiteral("Exporter Worldmap"), {}, false);
-    Item(file, "Spacer2", QStringLiteral(" "), {}, true);
-    c.Exit1 = Item(file, "Exit1", QStringLiteral("Quitter"), QKeySequence(Qt::ALT | Qt::Key_F4), true);
-    c.Edit1 = bar->addMenu(QStringLiteral("Edition"));
+    Item(c.File1, "Spacer1", {}, true)->setText(QStringLiteral(" "));
+    c.MapImport1 = Item(c.File1, "MapImport1", {}, false);
+    c.MapExport1 = Item(c.File1, "MapExport1", {}, false);
+    Item(c.File1, "Spacer2", {}, true)->setText(QStringLiteral(" "));
+    c.Exit1 = Item(c.File1, "Exit1", QKeySequence(Qt::ALT | Qt::Key_F4), true);
+    c.Edit1 = bar->addMenu(QString());
     c.Edit1->setObjectName(QStringLiteral("Edit1"));
-    c.View1 = bar->addMenu(QStringLiteral("&Affichage"));
+    c.View1 = bar->addMenu(QString());
     c.View1->setObjectName(QStringLiteral("View1"));
-    c.About1 = bar->addAction(QStringLiteral("A propos"));
+    c.About1 = bar->addAction(QString());
     c.About1->setObjectName(QStringLiteral("About1"));
 }
 
@@ -172,13 +172,45 @@ void PlaceForMapScale(MainFormControls &c, int scale)
 // Each item names the step it takes back or takes again, and is disabled when there is none.
 void CreateEditItems(MainFormControls &c, QUndoStack &history)
 {
-    c.Undo1 = history.createUndoAction(c.Edit1, QStringLiteral("Annuler"));
+    c.History = &history;
+    c.Undo1 = c.Edit1->addAction(QString(), &history, &QUndoStack::undo);
     c.Undo1->setObjectName(QStringLiteral("Undo1"));
     c.Undo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    c.Redo1 = history.createRedoAction(c.Edit1, QStringLiteral("Rétablir"));
+    c.Undo1->setEnabled(history.canUndo());
+    QObject::connect(&history, &QUndoStack::canUndoChanged, c.Undo1, &QAction::setEnabled);
+    c.Redo1 = c.Edit1->addAction(QString(), &history, &QUndoStack::redo);
     c.Redo1->setObjectName(QStringLiteral("Redo1"));
     c.Redo1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    c.Edit1->addActions({c.Undo1, c.Redo1});
+    c.Redo1->setEnabled(history.canRedo());
+    QObject::connect(&history, &QUndoStack::canRedoChanged, c.Redo1, &QAction::setEnabled);
+    QObject::connect(&history, &QUndoStack::undoTextChanged, c.Undo1, [&c] { RetranslateEditItems(c); });
+    QObject::connect(&history, &QUndoStack::redoTextChanged, c.Redo1, [&c] { RetranslateEditItems(c); });
+    RetranslateEditItems(c);
+}
+
+void RetranslateEditItems(MainFormControls &c)
+{
+    const QString undo = c.History->undoText();
+    c.Undo1->setText(undo.isEmpty() ? TMainForm::tr("Annuler") : TMainForm::tr("Annuler %1").arg(undo));
+    const QString redo = c.History->redoText();
+    c.Redo1->setText(redo.isEmpty() ? TMainForm::tr("Rétablir") : TMainForm::tr("Rétablir %1").arg(redo));
+}
+
+void RetranslateControls(MainFormControls &c)
+{
+    c.File1->setTitle(TMainForm::tr("Fichier"));
+    c.Open1->setText(TMainForm::tr("Ouvrir"));
+    c.Save1->setText(TMainForm::tr("Sauvegarder"));
+    c.MapImport1->setText(TMainForm::tr("Importer Worldmap"));
+    c.MapExport1->setText(TMainForm::tr("Exporter Worldmap"));
+    c.Exit1->setText(TMainForm::tr("Quitter"));
+    c.Edit1->setTitle(TMainForm::tr("Edition"));
+    c.View1->setTitle(TMainForm::tr("&Affichage"));
+    c.About1->setText(TMainForm::tr("A propos"));
+    c.RegionGroup1->setTitle(TMainForm::tr("Région"));
+    c.AreaGroup1->setTitle(TMainForm::tr("Zone"));
+    c.ModeGroup1->setTitle(TMainForm::tr("Mode"));
+    c.TileGroup1->setTitle(TMainForm::tr("Tile"));
 }
 
 MainFormControls CreateControls(QMainWindow &window)
@@ -198,20 +230,21 @@ MainFormControls CreateControls(QMainWindow &window)
     c.TileBox1 = Place(new TileBox(c.Form), "TileBox1", QRect(QPoint(336, 72), zol::PaletteSize));
     c.TileBox1->hide();
 
-    c.RegionGroup1 = Group(c.Form, "RegionGroup1", QStringLiteral("Région"), {8, 8, 121, 48});
+    c.RegionGroup1 = Group(c.Form, "RegionGroup1", {8, 8, 121, 48});
     c.RegionCombo1 = PickList(c.RegionGroup1, "RegionCombo1", {6, 0}, {104, 23},
                               {QStringLiteral("Johto"), QStringLiteral("Kanto")});
     CreateStatusBar(c);
 
-    c.AreaGroup1 = Group(c.Form, "AreaGroup1", QStringLiteral("Zone"), {136, 8, 176, 48});
+    c.AreaGroup1 = Group(c.Form, "AreaGroup1", {136, 8, 176, 48});
     c.AreaCombo1 = PickList(c.AreaGroup1, "AreaCombo1", {6, 0}, {160, 23}, zol::AreaNames(zol::Version::Or));
     c.AreaCombo2 = PickList(c.AreaGroup1, "AreaCombo2", {6, 0}, {160, 23}, zol::AreaNames(zol::Version::Cristal));
     c.AreaCombo2->hide();
     CreateModeGroup(c);
 
-    c.TileGroup1 = Group(c.Form, "TileGroup1", QStringLiteral("Tile"), {136, 8, 41, 48});
+    c.TileGroup1 = Group(c.Form, "TileGroup1", {136, 8, 41, 48});
     c.CurrentPaint1 = PlaceInGroup(new PictureBox(c.TileGroup1), "CurrentPaint1", {11, 4}, {16, 16});
 
+    RetranslateControls(c);
     SetLayoutFont(window);
     SetFocusOrder(c);
     return c;

@@ -35,6 +35,7 @@ struct MainFormControls {
     QGroupBox *TileGroup1 = nullptr;
     PictureBox *CurrentPaint1 = nullptr;
 
+    QMenu *File1 = nullptr;
     QAction *Open1 = nullptr;
     QAction *Save1 = nullptr;
     QAction *MapImport1 = nullptr;
@@ -43,6 +44,8 @@ struct MainFormControls {
     QMenu *Edit1 = nullptr;
     // "Affichage": how the map is drawn; its items are added by the views they change.
     QMenu *View1 = nullptr;
+    // The history the undo and redo items name the steps of.
+    QUndoStack *History = nullptr;
     QAction *Undo1 = nullptr;
     QAction *Redo1 = nullptr;
     QAction *About1 = nullptr;
@@ -53,5 +56,8 @@ MainFormControls CreateControls(QMainWindow &window);
 // Places the palette and the status bar around the map drawn at this scale, and sizes the client
 // area to hold them; at scale 2 everything lies where it always did.
 void PlaceForMapScale(MainFormControls &c, int scale);
-// Fills the "Edition" menu with the history's own undo and redo items.
+// Fills the "Edition" menu with the history's undo and redo items.
 void CreateEditItems(MainFormControls &c, QUndoStack &history);
+// Gives every control its text in the language in use.
+void RetranslateControls(MainFormControls &c);
+void RetranslateEditItems(MainFormControls &c);

@@ -28,15 +28,19 @@ struct ToolItem {
 };
 
 const ToolItem ToolItems[] = {
-    {MapTools::Tool::Brush, "ToolBrush1", "&Pinceau", Qt::Key_B, "Pinceau"},
-    {MapTools::Tool::Fill, "ToolFill1", "&Remplissage", Qt::Key_F, "Remplissage"},
-    {MapTools::Tool::Rectangle, "ToolRectangle1", "R&ectangle", Qt::Key_R, "Rectangle"},
-    {MapTools::Tool::Selection, "ToolSelection1", "&Sélection", Qt::Key_S, "Sélection"},
+    {MapTools::Tool::Brush, "ToolBrush1", QT_TRANSLATE_NOOP("MapTools", "&Pinceau"), Qt::Key_B,
+     QT_TRANSLATE_NOOP("MapTools", "Pinceau")},
+    {MapTools::Tool::Fill, "ToolFill1", QT_TRANSLATE_NOOP("MapTools", "&Remplissage"), Qt::Key_F,
+     QT_TRANSLATE_NOOP("MapTools", "Remplissage")},
+    {MapTools::Tool::Rectangle, "ToolRectangle1", QT_TRANSLATE_NOOP("MapTools", "R&ectangle"), Qt::Key_R,
+     QT_TRANSLATE_NOOP("MapTools", "Rectangle")},
+    {MapTools::Tool::Selection, "ToolSelection1", QT_TRANSLATE_NOOP("MapTools", "&Sélection"), Qt::Key_S,
+     QT_TRANSLATE_NOOP("MapTools", "Sélection")},
 };
 
-QAction *Item(QMenu *menu, const char *name, const QString &caption, const QKeySequence &shortcut)
+QAction *Item(QMenu *menu, const char *name, const QKeySequence &shortcut)
 {
-    QAction *action = menu->addAction(caption);
+    QAction *action = menu->addAction(QString());
     action->setObjectName(QLatin1String(name));
     action->setShortcut(shortcut);
     return action;
@@ -63,33 +67,50 @@ MapTools::MapTools(Document &document, TilePanel *tiles, MapCanvas *canvas, Dial
 void MapTools::addItems(QMenu *edit)
 {
     edit->addSeparator();
-    QMenu *tools = edit->addMenu(QStringLiteral("&Outils"));
+    QMenu *tools = edit->addMenu(QString());
     tools->setObjectName(QStringLiteral("Tools1"));
+    texts_.add(tools, "MapTools", QT_TRANSLATE_NOOP("MapTools", "&Outils"));
     auto *group = new QActionGroup(tools);
     for (const ToolItem &item : ToolItems) {
-        QAction *action = Item(tools, item.name, QString::fromUtf8(item.caption), QKeySequence(item.key));
+        QAction *action = Item(tools, item.name, QKeySequence(item.key));
+        texts_.add(action, "MapTools", item.caption);
         action->setCheckable(true);
         action->setChecked(item.tool == tool_);
         group->addAction(action);
         connect(action, &QAction::triggered, this, [this, tool = item.tool] { choose(tool); });
     }
     tools->addSeparator();
-    flipItems_ = {Item(tools, "FlipX1", QStringLiteral("Retourner en &X"), QKeySequence(Qt::Key_X)),
-                  Item(tools, "FlipY1", QStringLiteral("Retourner en &Y"), QKeySequence(Qt::Key_Y))};
+    flipItems_ = {Item(tools, "FlipX1", QKeySequence(Qt::Key_X)), Item(tools, "FlipY1", QKeySequence(Qt::Key_Y))};
+    texts_.add(flipItems_[0], "MapTools", QT_TRANSLATE_NOOP("MapTools", "Retourner en &X"));
+    texts_.add(flipItems_[1], "MapTools", QT_TRANSLATE_NOOP("MapTools", "Retourner en &Y"));
     connect(flipItems_[0], &QAction::triggered, tilePanel_, &TilePanel::flipX);
     connect(flipItems_[1], &QAction::triggered, tilePanel_, &TilePanel::flipY);
     imageOpened();
 
-    connect(Item(edit, "Cut1", QStringLiteral("Co&uper"), QKeySequence(Qt::CTRL | Qt::Key_X)), &QAction::triggered,
-            this, &MapTools::cut);
-    connect(Item(edit, "Copy1", QStringLiteral("&Copier"), QKeySequence(Qt::CTRL | Qt::Key_C)), &QAction::triggered,
-            this, &MapTools::copy);
-    connect(Item(edit, "Paste1", QStringLiteral("Co&ller"), QKeySequence(Qt::CTRL | Qt::Key_V)), &QAction::triggered,
-            this, &MapTools::paste);
-    connect(Item(edit, "Delete1", QStringLiteral("&Effacer la sélection"), QKeySequence(Qt::Key_Delete)),
-            &QAction::triggered, this, &MapTools::clearSelection);
-    connect(Item(edit, "Replace1", QStringLiteral("Remplacer la &tile…"), QKeySequence(Qt::CTRL | Qt::Key_H)),
-            &QAction::triggered, this, &MapTools::replaceTile);
+    const struct {
+        const char *name;
+        const char *text;
+        QKeySequence key;
+        void (MapTools::*run)();
+    } clipboardItems[] = {
+        {"Cut1", QT_TRANSLATE_NOOP("MapTools", "Co&uper"), QKeySequence(Qt::CTRL | Qt::Key_X), &MapTools::cut},
+        {"Copy1", QT_TRANSLATE_NOOP("MapTools", "&Copier"), QKeySequence(Qt::CTRL | Qt::Key_C), &MapTools::copy},
+        {"Paste1", QT_TRANSLATE_NOOP("MapTools", "Co&ller"), QKeySequence(Qt::CTRL | Qt::Key_V), &MapTools::paste},
+        {"Delete1", QT_TRANSLATE_NOOP("MapTools", "&Effacer la sélection"), QKeySequence(Qt::Key_Delete),
+         &MapTools::clearSelection},
+        {"Replace1", QT_TRANSLATE_NOOP("MapTools", "Remplacer la &tile…"), QKeySequence(Qt::CTRL | Qt::Key_H),
+         &MapTools::replaceTile},
+    };
+    for (const auto &item : clipboardItems) {
+        QAction *action = Item(edit, item.name, item.key);
+        texts_.add(action, "MapTools", item.text);
+        connect(action, &QAction::triggered, this, item.run);
+    }
+}
+
+void MapTools::retranslate()
+{
+    texts_.retranslate();
 }
 
 void MapTools::imageOpened()
@@ -103,7 +124,7 @@ void MapTools::choose(Tool tool)
 {
     drop();
     tool_ = tool;
-    emit status(ToolText(QString::fromUtf8(ToolItems[int(tool)].shown)));
+    emit status([tool] { return ToolText(tr(ToolItems[int(tool)].shown)); });
 }
 
 void MapTools::drop()
@@ -154,7 +175,7 @@ void MapTools::press(std::optional<int> cell)
         return;
     lastCell_ = cell;
     if (pasting_) {
-        if (canEdit() && edit(PlacedBlock(*pasting_, ColumnRowOf(*cell)), QStringLiteral("Coller"))) {
+        if (canEdit() && edit(PlacedBlock(*pasting_, ColumnRowOf(*cell)), tr("Coller"))) {
             pasting_.reset();
             hideOverlay();
         }
@@ -164,7 +185,7 @@ void MapTools::press(std::optional<int> cell)
     case Tool::Brush: document_.startStroke(*cell, tilePanel_->currentCell()); break;
     case Tool::Fill:
         if (canEdit())
-            edit(Filled(FloodCells(document_.map(), *cell), tilePanel_->currentCell()), QStringLiteral("Remplir"));
+            edit(Filled(FloodCells(document_.map(), *cell), tilePanel_->currentCell()), tr("Remplir"));
         break;
     case Tool::Rectangle:
         anchor_ = cell;
@@ -207,7 +228,7 @@ void MapTools::release()
         return;
     hideOverlay();
     if (canEdit())
-        edit(Filled(CellsIn(CellSpan(anchor, *lastCell_)), tilePanel_->currentCell()), QStringLiteral("Rectangle"));
+        edit(Filled(CellsIn(CellSpan(anchor, *lastCell_)), tilePanel_->currentCell()), tr("Rectangle"));
 }
 
 // ---- What the canvas shows ----
@@ -252,7 +273,7 @@ void MapTools::copy()
     data->setData(CellsMimeType, BlockData(block));
     data->setText(BlockText(block, document_.rom().tables().cellFormat));
     QApplication::clipboard()->setMimeData(data);
-    emit status(CopiedText(block.columns, block.rows));
+    emit status([columns = block.columns, rows = block.rows] { return CopiedText(columns, rows); });
 }
 
 void MapTools::cut()
@@ -260,13 +281,13 @@ void MapTools::cut()
     if (!selection_ || !canEdit())
         return;
     copy();
-    edit(Filled(CellsIn(*selection_), tilePanel_->currentCell()), QStringLiteral("Couper"));
+    edit(Filled(CellsIn(*selection_), tilePanel_->currentCell()), tr("Couper"));
 }
 
 void MapTools::clearSelection()
 {
     if (selection_ && canEdit())
-        edit(Filled(CellsIn(*selection_), tilePanel_->currentCell()), QStringLiteral("Effacer la sélection"));
+        edit(Filled(CellsIn(*selection_), tilePanel_->currentCell()), tr("Effacer la sélection"));
 }
 
 void MapTools::paste()
@@ -280,7 +301,7 @@ void MapTools::paste()
     else if (data && data->hasText())
         block = ParseBlockText(data->text(), document_.rom().tables().cellFormat);
     if (!block) {
-        emit status(NothingToPasteText());
+        emit status(NothingToPasteText);
         return;
     }
     anchor_.reset();
@@ -300,6 +321,6 @@ void MapTools::replaceTile()
     for (int cell : CellsHolding(document_.map(), quint8(*tile)))
         if (document_.map()[cell] != value)
             values.push_back({cell, value});
-    if (edit(values, QStringLiteral("Remplacer la tile")))
-        emit status(ReplacedText(int(values.size())));
+    if (edit(values, tr("Remplacer la tile")))
+        emit status([cells = int(values.size())] { return ReplacedText(cells); });
 }

@@ -3,9 +3,11 @@
 #include "editor/document.h"
 #include "editor/map_tools.h"
 #include "editor/tileset.h"
+#include "shell/item_texts.h"
 
 #include <QObject>
 #include <QRect>
+#include <functional>
 #include <optional>
 
 class Dialogs;
@@ -27,6 +29,7 @@ public:
 
     // Appends the "Outils" submenu and the items of the selection and of replacing to "Edition".
     void addItems(QMenu *edit);
+    void retranslate();
     // The tiles the previews are drawn with from now on.
     void useTiles(const zol::TileSet &tiles) { tiles_ = &tiles; }
     Tool tool() const { return tool_; }
@@ -43,8 +46,8 @@ public:
     void imageOpened();
 
 signals:
-    // A text for the status bar's action panel.
-    void status(const QString &text);
+    // A text for the status bar's action panel, made again when the language changes.
+    void status(const std::function<QString()> &text);
     void failed(const QString &message);
 
 private:
@@ -71,6 +74,7 @@ private:
     const zol::TileSet *tiles_ = nullptr;
     Tool tool_ = Tool::Brush;
     QList<QAction *> flipItems_;
+    ItemTexts texts_;
     // Where the drag of a rectangle or a selection began; none while none is dragged.
     std::optional<int> anchor_;
     // The chosen cells, in columns and rows.

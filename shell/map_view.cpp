@@ -44,7 +44,8 @@ void MapView::drawCells(const std::vector<int> &cells)
 
 void MapView::addAllAreasItem(QMenu *menu)
 {
-    QAction *item = menu->addAction(QStringLiteral("Toutes les &zones"));
+    QAction *item = menu->addAction(QString());
+    texts_.add(item, "MapView", QT_TRANSLATE_NOOP("MapView", "Toutes les &zones"));
     item->setObjectName(QStringLiteral("AllAreas1"));
     item->setCheckable(true);
     item->setChecked(QSettings().value(AllAreasKey, false).toBool());

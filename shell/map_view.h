@@ -3,6 +3,8 @@
 #include "editor/document.h"
 #include "editor/town_map.h"
 
+#include "shell/item_texts.h"
+
 #include <QObject>
 
 class MapCanvas;
@@ -22,6 +24,7 @@ public:
     void drawAll();
     // Appends "Toutes les zones" to the menu, checked as it was last left.
     void addAllAreasItem(QMenu *menu);
+    void retranslate() { texts_.retranslate(); }
     void setAreaMode(bool areaMode);
 
 private:
@@ -35,4 +38,5 @@ private:
     zol::MapPicture picture_;
     bool allAreasWanted_ = false;
     bool areaMode_ = false;
+    ItemTexts texts_;
 };

@@ -12,13 +12,19 @@ RenameAreaItem::RenameAreaItem(QMenu *edit, Document &document, Dialogs &dialogs
     : QObject(edit), document_(document), dialogs_(dialogs), window_(window)
 {
     edit->addSeparator();
-    item_ = edit->addAction(QStringLiteral("&Renommer la zone…"));
+    item_ = edit->addAction(QString());
+    retranslate();
     item_->setObjectName(QStringLiteral("RenameArea1"));
     item_->setShortcut(QKeySequence(Qt::Key_F2));
     connect(item_, &QAction::triggered, this, &RenameAreaItem::rename);
     connect(&document_, &Document::areaChanged, this, &RenameAreaItem::update);
     connect(&document_, &Document::reloaded, this, &RenameAreaItem::update);
     update();
+}
+
+void RenameAreaItem::retranslate()
+{
+    item_->setText(tr("&Renommer la zone…"));
 }
 
 void RenameAreaItem::setAreaMode(bool areaMode)

@@ -17,6 +17,7 @@ public:
     RenameAreaItem(QMenu *edit, zol::Document &document, Dialogs &dialogs, QWidget *window);
 
     void setAreaMode(bool areaMode);
+    void retranslate();
 
 private:
     void update();

@@ -30,19 +30,19 @@ RenameDialog::RenameDialog(const RomImage &rom, int item, QWidget *parent)
     : QDialog(parent), rom_(rom), item_(item), pool_(CurrentNamePool(rom))
 {
     setObjectName(QStringLiteral("RenameDialog1"));
-    setWindowTitle(QStringLiteral("Renommer la zone"));
+    setWindowTitle(tr("Renommer la zone"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(
-        QStringLiteral("Nom de « %1 » (zone %2), tel que l'image le stocke :").arg(AreaNames(rom).value(item)).arg(item),
+        tr("Nom de « %1 » (zone %2), tel que l'image le stocke :").arg(AreaNames(rom).value(item)).arg(item),
         this));
     auto *row = new QHBoxLayout;
     edit_ = new QLineEdit(StoredNameText(rom, item), this);
     edit_->setObjectName(QStringLiteral("NameEdit1"));
     row->addWidget(edit_);
     QToolButton *space = MarkButton(this, "BreakableSpace1", BreakableSpaceMark,
-                                    QStringLiteral("Espace sécable : une espace, ou un retour à la ligne sur la carte"));
+                                    tr("Espace sécable : une espace, ou un retour à la ligne sur la carte"));
     QToolButton *wordBreak =
-        MarkButton(this, "WordBreak1", WordBreakMark, QStringLiteral("Coupure de mot possible, invisible sinon"));
+        MarkButton(this, "WordBreak1", WordBreakMark, tr("Coupure de mot possible, invisible sinon"));
     row->addWidget(space);
     row->addWidget(wordBreak);
     layout->addLayout(row);

@@ -1,5 +1,7 @@
 #pragma once
-// The editor's command line: an image to open at start, --help and --version.
+// The editor's command line: an image to open at start, --lang, --help and --version.
+
+#include "editor/translations.h"
 
 #include <QString>
 #include <optional>
@@ -14,6 +16,8 @@ struct StartArguments {
     QString image;
     // The status the program ends with at once; nothing when the window should start.
     std::optional<int> exitStatus;
+    // The language asked for with --lang.
+    std::optional<zol::UiLanguage> language;
 };
 StartArguments ReadStartArguments(int argc, char *argv[]);
 

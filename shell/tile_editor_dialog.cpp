@@ -97,7 +97,7 @@ TileEditorDialog::TileEditorDialog(Document &document, int tile, int colourSet, 
       palette_(new QComboBox(this))
 {
     setObjectName(QStringLiteral("TileEditor1"));
-    setWindowTitle(QStringLiteral("Tile %1").arg(HexText(tile, 2)));
+    setWindowTitle(tr("Tile %1").arg(HexText(tile, 2)));
 
     auto *swatchRow = new QHBoxLayout;
     for (int shade = 0; shade < ColoursPerPalette; ++shade) {
@@ -105,7 +105,7 @@ TileEditorDialog::TileEditorDialog(Document &document, int tile, int colourSet, 
         swatch->setObjectName(QStringLiteral("Shade%1").arg(shade + 1));
         swatch->setCheckable(true);
         swatch->setText(QString::number(shade + 1));
-        swatch->setToolTip(QStringLiteral("Couleur %1 (touche %1)").arg(shade + 1));
+        swatch->setToolTip(tr("Couleur %1 (touche %1)").arg(shade + 1));
         swatch->setIconSize(QSize(24, 24));
         swatches_->addButton(swatch, shade);
         swatchRow->addWidget(swatch);
@@ -116,7 +116,7 @@ TileEditorDialog::TileEditorDialog(Document &document, int tile, int colourSet, 
     for (int palette = 0; palette < PaletteCount; ++palette)
         palette_->addItem(PaletteName(palette));
     auto *paletteRow = new QHBoxLayout;
-    auto *paletteLabel = new QLabel(QStringLiteral("&Palette :"), this);
+    auto *paletteLabel = new QLabel(tr("&Palette :"), this);
     paletteLabel->setBuddy(palette_);
     paletteRow->addWidget(paletteLabel);
     paletteRow->addWidget(palette_, 1);

@@ -23,9 +23,9 @@ void Remember(const QString &key, bool value)
     QSettings().setValue(key, value);
 }
 
-QAction *CheckableItem(QObject *parent, const char *name, const QString &text)
+QAction *CheckableItem(QObject *parent, const char *name)
 {
-    auto *item = new QAction(text, parent);
+    auto *item = new QAction(parent);
     item->setObjectName(QLatin1String(name));
     item->setCheckable(true);
     return item;
@@ -39,17 +39,17 @@ TileSourceMenu::TileSourceMenu(QMenu *menu, const TileSet &tilesetBmp, const Ima
       tilesetBmp_(tilesetBmp),
       imageTiles_(imageTiles),
       document_(document),
-      tilesetItem_(CheckableItem(menu, "TilesetTiles1", QStringLiteral("Tuiles de &tileset.bmp"))),
-      imageItem_(CheckableItem(menu, "ImageTiles1", QStringLiteral("Tuiles de l'&image"))),
-      girlItem_(CheckableItem(menu, "GirlColours1", QStringLiteral("Couleurs de la &joueuse"))),
+      tilesetItem_(CheckableItem(menu, "TilesetTiles1")),
+      imageItem_(CheckableItem(menu, "ImageTiles1")),
+      girlItem_(CheckableItem(menu, "GirlColours1")),
       imageTilesChosen_(Remembered(ImageTilesKey))
 {
     auto *group = new QActionGroup(this);
     group->addAction(tilesetItem_);
     group->addAction(imageItem_);
     imageItem_->setEnabled(false);
-    imageItem_->setToolTip(QStringLiteral("Aucune image n'est ouverte."));
     girlItem_->setVisible(false);
+    retranslate();
     girlItem_->setChecked(Remembered(GirlColoursKey));
     ShowChoice();
 
@@ -63,6 +63,25 @@ TileSourceMenu::TileSourceMenu(QMenu *menu, const TileSet &tilesetBmp, const Ima
     connect(tilesetItem_, &QAction::triggered, this, &TileSourceMenu::TilesetItemClick);
     connect(imageItem_, &QAction::triggered, this, &TileSourceMenu::ImageItemClick);
     connect(girlItem_, &QAction::triggered, this, &TileSourceMenu::GirlItemClick);
+}
+
+void TileSourceMenu::retranslate()
+{
+    tilesetItem_->setText(tr("Tuiles de &tileset.bmp"));
+    imageItem_->setText(tr("Tuiles de l'&image"));
+    girlItem_->setText(tr("Couleurs de la &joueuse"));
+    ShowImageTip();
+}
+
+// Why the image's tiles cannot be chosen, while they cannot.
+void TileSourceMenu::ShowImageTip()
+{
+    if (!document_.hasImage())
+        imageItem_->setToolTip(tr("Aucune image n'est ouverte."));
+    else if (imageTiles_.count() == 0 && !imageTiles_.reason().isEmpty())
+        imageItem_->setToolTip(tr("Impossible de dessiner les tiles de l'image : %1.").arg(imageTiles_.reason()));
+    else
+        imageItem_->setToolTip(QString());
 }
 
 void TileSourceMenu::imageOpened()
@@ -82,8 +101,7 @@ void TileSourceMenu::ReadImage()
 void TileSourceMenu::imageTilesDrawn()
 {
     const bool drawn = imageTiles_.count() > 0;
-    imageItem_->setToolTip(drawn ? QString()
-                                 : QStringLiteral("Impossible de dessiner les tiles de l'image : %1.").arg(imageTiles_.reason()));
+    ShowImageTip();
     imageItem_->setEnabled(drawn);
     girlItem_->setVisible(imageTiles_.count() > 1);
     ShowChoice();

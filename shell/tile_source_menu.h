@@ -22,6 +22,7 @@ public:
                    zol::Document &document);
 
     // The document opened an image: its tiles are read now if they are the choice.
+    void retranslate();
     void imageOpened();
     // The image's tiles were drawn from its graphics: its items say whether they can be chosen.
     void imageTilesDrawn();
@@ -40,6 +41,7 @@ private:
     void ImageItemClick();
     void GirlItemClick(bool checked);
     void ShowChoice();
+    void ShowImageTip();
     // Has the document read the open image's graphics, once per image.
     void ReadImage();
 

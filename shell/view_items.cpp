@@ -12,9 +12,9 @@ namespace {
 const QString ZoomKey = QStringLiteral("view/zoom");
 const QString GridKey = QStringLiteral("view/grid");
 
-QAction *Item(QMenu *menu, const QString &name, const QString &caption, const QList<QKeySequence> &shortcuts)
+QAction *Item(QMenu *menu, const QString &name, const QList<QKeySequence> &shortcuts)
 {
-    QAction *action = menu->addAction(caption);
+    QAction *action = menu->addAction(QString());
     action->setObjectName(name);
     action->setShortcuts(shortcuts);
     return action;
@@ -25,26 +25,32 @@ ViewItems::ViewItems(MapCanvas *canvas) : QObject(canvas), canvas_(canvas) {}
 
 void ViewItems::addItems(QMenu *view)
 {
-    QMenu *zoom = view->addMenu(QStringLiteral("Zoo&m"));
+    QMenu *zoom = view->addMenu(QString());
+    texts_.add(zoom, "ViewItems", QT_TRANSLATE_NOOP("ViewItems", "Zoo&m"));
     zoom->setObjectName(QStringLiteral("Zoom1"));
     auto *group = new QActionGroup(zoom);
     for (int level = MinZoom; level <= MaxZoom; ++level) {
-        QAction *item = Item(zoom, QStringLiteral("ZoomX%1").arg(level), QStringLiteral("×&%1").arg(level), {});
+        QAction *item = Item(zoom, QStringLiteral("ZoomX%1").arg(level), {});
+        item->setText(QStringLiteral("×&%1").arg(level));
         item->setCheckable(true);
         group->addAction(item);
         zoomItems_.append(item);
         connect(item, &QAction::triggered, this, [this, level] { setZoom(level); });
     }
     zoom->addSeparator();
-    connect(Item(zoom, QStringLiteral("ZoomIn1"), QStringLiteral("Zoom &avant"),
-                 {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}),
-            &QAction::triggered, this, [this] { stepZoom(1); });
-    connect(Item(zoom, QStringLiteral("ZoomOut1"), QStringLiteral("Zoom a&rrière"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)}),
-            &QAction::triggered, this, [this] { stepZoom(-1); });
-    connect(Item(zoom, QStringLiteral("ZoomReset1"), QStringLiteral("&Taille normale"), {QKeySequence(Qt::CTRL | Qt::Key_0)}),
-            &QAction::triggered, this, [this] { setZoom(DefaultZoom); });
+    QAction *zoomIn = Item(zoom, QStringLiteral("ZoomIn1"),
+                           {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    texts_.add(zoomIn, "ViewItems", QT_TRANSLATE_NOOP("ViewItems", "Zoom &avant"));
+    connect(zoomIn, &QAction::triggered, this, [this] { stepZoom(1); });
+    QAction *zoomOut = Item(zoom, QStringLiteral("ZoomOut1"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+    texts_.add(zoomOut, "ViewItems", QT_TRANSLATE_NOOP("ViewItems", "Zoom a&rrière"));
+    connect(zoomOut, &QAction::triggered, this, [this] { stepZoom(-1); });
+    QAction *zoomReset = Item(zoom, QStringLiteral("ZoomReset1"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    texts_.add(zoomReset, "ViewItems", QT_TRANSLATE_NOOP("ViewItems", "&Taille normale"));
+    connect(zoomReset, &QAction::triggered, this, [this] { setZoom(DefaultZoom); });
 
-    QAction *grid = Item(view, QStringLiteral("Grid1"), QStringLiteral("&Grille"), {QKeySequence(Qt::CTRL | Qt::Key_G)});
+    QAction *grid = Item(view, QStringLiteral("Grid1"), {QKeySequence(Qt::CTRL | Qt::Key_G)});
+    texts_.add(grid, "ViewItems", QT_TRANSLATE_NOOP("ViewItems", "&Grille"));
     grid->setCheckable(true);
     grid->setChecked(QSettings().value(GridKey, false).toBool());
     canvas_->setGridShown(grid->isChecked());

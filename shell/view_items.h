@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/item_texts.h"
+
 #include <QObject>
 
 class MapCanvas;
@@ -20,6 +22,7 @@ public:
 
     // Appends the "Zoom" submenu and "Grille" to the menu.
     void addItems(QMenu *view);
+    void retranslate() { texts_.retranslate(); }
     int zoom() const { return zoom_; }
     void setZoom(int zoom);
     // One step in or out, stopping at the ends.
@@ -34,4 +37,5 @@ private:
     MapCanvas *canvas_;
     int zoom_ = DefaultZoom;
     QList<QAction *> zoomItems_;
+    ItemTexts texts_;
 };

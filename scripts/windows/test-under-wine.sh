@@ -35,8 +35,11 @@ label="zoltownmap-cli.exe --version"
 check grep -q "zoltownmap-cli" <(wine_cli --version)
 
 "$linux/ZOLDemoRom" "$work/démo.gbc" cristal > /dev/null
-label="info"
-check cmp -s <(linux_cli info démo.gbc) <(wine_cli info démo.gbc)
+# Each language named, so that the two desktops' own languages, which differ, do not matter.
+for language in fr en; do
+  label="info --lang $language"
+  check cmp -s <(linux_cli --lang $language info démo.gbc) <(wine_cli --lang $language info démo.gbc)
+done
 label="export-map"
 linux_cli export-map démo.gbc johto linux.map
 wine_cli export-map démo.gbc johto windows.map

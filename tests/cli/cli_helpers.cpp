@@ -11,9 +11,18 @@ QString CliPath()
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("zoltownmap-cli"));
 }
 
-CliRun RunCli(const QStringList &arguments, const QString &program)
+QProcessEnvironment EnvironmentIn(const QString &locale)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("LANG"), locale);
+    return environment;
+}
+
+CliRun RunCli(const QStringList &arguments, const QString &program, const QString &locale)
+{
+    QProcessEnvironment environment = EnvironmentIn(locale);
     for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         environment.remove(QLatin1String(name));
     QProcess process;

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -16,8 +17,12 @@ struct CliRun {
 
 // The companion built beside the tests.
 QString CliPath();
+// The locale the tests that read the programs' French run them under.
+inline const QString FrenchLocale = QStringLiteral("fr_FR.UTF-8");
+// This process's environment, with the programs' language chosen by LANG=locale alone.
+QProcessEnvironment EnvironmentIn(const QString &locale);
 // Runs the program with no display and no Qt platform chosen, as on a build server.
-CliRun RunCli(const QStringList &arguments, const QString &program = CliPath());
+CliRun RunCli(const QStringList &arguments, const QString &program = CliPath(), const QString &locale = FrenchLocale);
 
 // The offsets whose bytes differ, and the bytes one file has beyond the other's end.
 QList<qint64> ChangedOffsets(const QByteArray &before, const QByteArray &after);

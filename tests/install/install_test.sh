@@ -10,6 +10,10 @@ check=$1 prefix=$2
 fail() { echo "ÉCHEC : $*" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The checks read the programs' French: a French terminal, and settings of their own, where no
+# language was chosen.
+export LANG=fr_FR.UTF-8 XDG_CONFIG_HOME=$work/config
+unset LANGUAGE LC_ALL LC_MESSAGES
 
 # Each launcher name in bin/ is a relative symlink to a program beside "tileset.bmp".
 check_layout() {

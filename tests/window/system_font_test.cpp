@@ -90,51 +90,59 @@ private:
     QFont desktopFont_;
 };
 
+const zol::UiLanguage WindowLanguages[] = {zol::UiLanguage::French, zol::UiLanguage::English};
+
 // The game panel names every version in every language whole, read-only or not, at the usual
-// font and a large one.
+// font and a large one, whichever language the window speaks.
 TEST(SystemFont, EveryGameTextShowsWholeInItsPanel)
 {
     QTemporaryDir dir;
-    for (const bool large : {false, true}) {
-        std::optional<LargeDesktopFont> font;
-        if (large)
-            font.emplace();
-        for (const Version version : {Version::Or, Version::Argent, Version::Cristal})
-            for (const Language language : {Language::French, Language::English, Language::German, Language::Italian,
-                                            Language::Spanish, Language::Other})
-                for (const OpenMode mode : {OpenMode::Edit, OpenMode::ReadOnly}) {
-                    SCOPED_TRACE(testing::Message()
-                                 << int(version) << " " << int(language) << " " << large << " " << int(mode));
-                    const auto window = OpenedWindow(
-                        WriteFile(dir, QStringLiteral("rom.gbc"), MakeDemoRom({version, language})), mode);
-                    ASSERT_FALSE(window->panelText(1).isEmpty());
-                    ExpectCaptionsFit(*window);
-                }
-    }
+    for (const zol::UiLanguage windowLanguage : WindowLanguages)
+        for (const bool large : {false, true}) {
+            const InLanguage speaking(windowLanguage);
+            std::optional<LargeDesktopFont> font;
+            if (large)
+                font.emplace();
+            for (const Version version : {Version::Or, Version::Argent, Version::Cristal})
+                for (const Language language : {Language::French, Language::English, Language::German, Language::Italian,
+                                                Language::Spanish, Language::Other})
+                    for (const OpenMode mode : {OpenMode::Edit, OpenMode::ReadOnly}) {
+                        SCOPED_TRACE(testing::Message() << int(version) << " " << int(language) << " " << large << " "
+                                                        << int(mode) << " " << int(windowLanguage));
+                        const auto window = OpenedWindow(
+                            WriteFile(dir, QStringLiteral("rom.gbc"), MakeDemoRom({version, language})), mode);
+                        ASSERT_FALSE(window->panelText(1).isEmpty());
+                        ExpectCaptionsFit(*window);
+                    }
+        }
 }
 
 TEST(SystemFont, ALargeDesktopFontMovesNothingAndCutsNoCaption)
 {
-    QTemporaryDir dir;
-    const QString image = WriteFile(dir, QStringLiteral("rom.gbc"), MakeTestRom('G'));
-    const QFont desktopFont = QApplication::font();
-    const auto usual = OpenedWindow(image);
-    ExpectCaptionsFit(*usual);
+    for (const zol::UiLanguage windowLanguage : WindowLanguages) {
+        SCOPED_TRACE(int(windowLanguage));
+        const InLanguage speaking(windowLanguage);
+        QTemporaryDir dir;
+        const QString image = WriteFile(dir, QStringLiteral("rom.gbc"), MakeTestRom('G'));
+        const QFont desktopFont = QApplication::font();
+        const auto usual = OpenedWindow(image);
+        ExpectCaptionsFit(*usual);
 
-    // A desktop theme gives its font to the application and to some classes of control.
-    QFont large = desktopFont;
-    large.setPointSize(13);
-    QApplication::setFont(large);
-    for (const char *className : LargeFontClasses)
-        QApplication::setFont(large, className);
-    const auto withLargeFont = OpenedWindow(image);
-    for (const char *className : LargeFontClasses)
-        QApplication::setFont(desktopFont, className);
-    QApplication::setFont(desktopFont);
+        // A desktop theme gives its font to the application and to some classes of control.
+        QFont large = desktopFont;
+        large.setPointSize(13);
+        QApplication::setFont(large);
+        for (const char *className : LargeFontClasses)
+            QApplication::setFont(large, className);
+        const auto withLargeFont = OpenedWindow(image);
+        for (const char *className : LargeFontClasses)
+            QApplication::setFont(desktopFont, className);
+        QApplication::setFont(desktopFont);
 
-    EXPECT_EQ(Geometries(*withLargeFont), Geometries(*usual));
-    ExpectCaptionsFit(*withLargeFont);
-    EXPECT_EQ(withLargeFont->panelText(1), QStringLiteral("Version Or"));
+        EXPECT_EQ(Geometries(*withLargeFont), Geometries(*usual));
+        ExpectCaptionsFit(*withLargeFont);
+        EXPECT_EQ(withLargeFont->panelText(1), QStringLiteral("Version Or"));
+    }
 }
 
 }  // namespace

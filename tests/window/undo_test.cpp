@@ -82,26 +82,30 @@ TEST_F(UndoRedo, TheEditionAndAffichageMenusSitBetweenFichierAndAPropos)
     EXPECT_EQ(redoText(), "Rétablir");
 }
 
-// Alt and a letter must reach one item: no two items of a menu share their mnemonic.
+// Alt and a letter must reach one item: no two items of a menu share their mnemonic, in any
+// language.
 TEST_F(UndoRedo, NoTwoItemsOfAMenuShareTheirMnemonic)
 {
-    QList<QMenu *> menus;
-    for (QAction *item : window->menuBar()->actions())
-        if (item->menu())
-            menus.append(item->menu());
-    for (qsizetype at = 0; at < menus.size(); ++at) {
-        QMap<QChar, QString> taken;
-        for (QAction *item : menus[at]->actions()) {
+    for (const zol::UiLanguage language : {zol::UiLanguage::French, zol::UiLanguage::English}) {
+        const InLanguage speaking(language);
+        QList<QMenu *> menus;
+        for (QAction *item : window->menuBar()->actions())
             if (item->menu())
                 menus.append(item->menu());
-            const QString text = item->text();
-            const qsizetype mark = text.indexOf(QLatin1Char('&'));
-            if (mark < 0 || mark + 1 >= text.size())
-                continue;
-            const QChar letter = text[mark + 1].toLower();
-            EXPECT_FALSE(taken.contains(letter)) << menus[at]->title().toStdString() << ": " << text.toStdString()
-                                                 << " and " << taken.value(letter).toStdString();
-            taken.insert(letter, text);
+        for (qsizetype at = 0; at < menus.size(); ++at) {
+            QMap<QChar, QString> taken;
+            for (QAction *item : menus[at]->actions()) {
+                if (item->menu())
+                    menus.append(item->menu());
+                const QString text = item->text();
+                const qsizetype mark = text.indexOf(QLatin1Char('&'));
+                if (mark < 0 || mark + 1 >= text.size())
+                    continue;
+                const QChar letter = text[mark + 1].toLower();
+                EXPECT_FALSE(taken.contains(letter)) << menus[at]->title().toStdString() << ": " << text.toStdString()
+                                                     << " and " << taken.value(letter).toStdString();
+                taken.insert(letter, text);
+            }
         }
     }
 }

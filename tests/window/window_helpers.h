@@ -1,6 +1,7 @@
 #pragma once
 // A real main window driven headless, with its dialogs answered by the test.
 
+#include "editor/translations.h"
 #include "shell/dialogs.h"
 #include "shell/main_form.h"
 #include "shell/map_canvas.h"
@@ -8,6 +9,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QTemporaryDir>
 #include <deque>
@@ -15,6 +17,22 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
+
+// The program speaks this language for as long as it lives, and French again after, as every
+// other test expects.
+class InLanguage {
+public:
+    explicit InLanguage(zol::UiLanguage language) { Use(language); }
+    ~InLanguage() { Use(zol::UiLanguage::French); }
+    // The language, and the windows that exist told of it, as the event loop would tell them.
+    static void Use(zol::UiLanguage language)
+    {
+        zol::UseLanguage(language);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
+    InLanguage(const InLanguage &) = delete;
+    InLanguage &operator=(const InLanguage &) = delete;
+};
 
 // Answers the window's dialogs from queued replies and records what was shown.
 class FakeDialogs : public Dialogs {

@@ -1,0 +1,16 @@
+# cmake -DTS_FILE=file.ts -P check_complete.cmake: fails when the translation file leaves a
+# text without its translation, so that no text shows in French among translated ones.
+file(READ ${TS_FILE} ts)
+set(problems)
+string(REGEX MATCHALL "<source>[^<]*</source>[ \n]*<translation type=\"unfinished\"[^>]*>" unfinished "${ts}")
+string(REGEX MATCHALL "<source>[^<]*</source>[ \n]*<translation>[ \n]*</translation>" empty "${ts}")
+string(REGEX MATCHALL "<source>[^<]*</source>[ \n]*<translation/>" bare "${ts}")
+string(REGEX MATCHALL "<source>[^<]*</source>[^/]*<numerusform></numerusform>" emptyPlural "${ts}")
+foreach(match IN LISTS unfinished empty bare emptyPlural)
+  string(REGEX REPLACE "<source>([^<]*)</source>.*" "\\1" source "${match}")
+  list(APPEND problems "  ${source}")
+endforeach()
+if(problems)
+  list(JOIN problems "\n" text)
+  message(FATAL_ERROR "${TS_FILE} has texts without a translation:\n${text}")
+endif()
