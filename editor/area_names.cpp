@@ -66,7 +66,7 @@ std::span<const quint8> StoredBytes(const RomImage &rom, int item)
 
 QString StoredName(const RomImage &rom, int item)
 {
-    return DecodeAreaName(StoredBytes(rom, item), rom.language());
+    return DecodeAreaName(StoredBytes(rom, item), rom.nameText());
 }
 
 // Whether a stored name is a French game's: the program's name, perhaps cut to what the name
@@ -74,12 +74,12 @@ QString StoredName(const RomImage &rom, int item)
 bool IsFrenchGameName(const QString &stored, const QString &known, const RomImage &rom)
 {
     const QString cut = known.left(rom.tables().nameLength - 1);
-    const QByteArray held = EncodeAreaName(cut, rom.language());
+    const QByteArray held = EncodeAreaName(cut, rom.nameText());
     const QString folded = FoldedName(stored);
     return folded == FoldedName(known) || folded == FoldedName(cut) ||
            folded == FoldedName(DecodeAreaName(std::span(reinterpret_cast<const quint8 *>(held.constData()),
                                                          size_t(held.size())),
-                                               rom.language()));
+                                               rom.nameText()));
 }
 
 // Whether every name the image holds readably is still the French games' own.
@@ -88,7 +88,7 @@ bool HoldsFrenchGameNames(const RomImage &rom)
     const QStringList known = AreaNames(rom.version());
     for (int item = 0; item < AreaCount(rom); ++item) {
         const std::span<const quint8> bytes = StoredBytes(rom, item);
-        if (!bytes.empty() && !IsFrenchGameName(DecodeAreaName(bytes, rom.language()), known[item], rom))
+        if (!bytes.empty() && !IsFrenchGameName(DecodeAreaName(bytes, rom.nameText()), known[item], rom))
             return false;
     }
     return true;
@@ -115,7 +115,7 @@ QStringList AreaNames(const RomImage &rom)
 
 QString StoredNameText(const RomImage &rom, int item)
 {
-    return StoredNameText(StoredBytes(rom, item), rom.language());
+    return StoredNameText(StoredBytes(rom, item), rom.nameText());
 }
 
 QString FoldedName(const QString &name)

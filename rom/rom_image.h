@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rom/area_text.h"
 #include "rom/game_language.h"
 #include "rom/layout.h"
 #include "rom/name_pool.h"
@@ -30,6 +31,8 @@ public:
     Version version() const { return layout_.version; }
     Language language() const { return layout_.language; }
     const TownMapTables &tables() const { return layout_.tables; }
+    // The character table of the image's area names.
+    NameText nameText() const { return {layout_.language, layout_.tables.nameCharset}; }
     // Where the area names lie, as found when the image was read; nothing when they cannot
     // be read, and then no name can be written.
     const std::optional<ByteRange> &namePool() const { return namePool_; }
