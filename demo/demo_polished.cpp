@@ -16,6 +16,8 @@ namespace {
 constexpr int Orange = 2;
 constexpr quint8 FlipX = 0x40, FlipY = 0x80;
 constexpr quint8 TileBits = 0x3F;
+// The end bytes left after the first name, so that a longer name fits once the pool is repacked.
+constexpr int NameRoom = 32;
 
 qint64 MapOffset(int region)
 {
@@ -105,6 +107,10 @@ void PutLocations(QByteArray &rom)
         const QByteArray stored = EncodeAreaName(PolishedDemoAreaName(item), {Language::English, NameCharset::Polished});
         rom.replace(name, stored.size(), stored);
         name += stored.size();
+        if (item == 0) {
+            rom.replace(name, NameRoom, QByteArray(NameRoom, char(stored.back())));
+            name += NameRoom;
+        }
     }
 }
 
