@@ -95,6 +95,14 @@ QList<QPoint> PlaceAreas(int region, int areas)
     return placed;
 }
 
+// ld de, vTiles2; ld hl, the tiles; ld bc, bank and count; jp the hack's decompressor.
+void PutTileLoader(QByteArray &rom)
+{
+    const QByteArray code = Bytes({0x11, 0x00, 0x90, 0x21}) + Pointer(PolishedTiles) +
+                            Bytes({0x01, PolishedLoadedTiles, BankOf(PolishedTiles), 0xC3, 0x00, 0x40});
+    rom.replace(PolishedTileLoaderCode, code.size(), code);
+}
+
 void PutLocations(QByteArray &rom)
 {
     const QList<QPoint> cells = PolishedDemoCells();
@@ -167,6 +175,7 @@ void PutPolishedTownMap(QByteArray &rom)
     PutRegionChoiceCode(rom);
     PutLocationCode(rom);
     PutLocations(rom);
+    PutTileLoader(rom);
 }
 
 }  // namespace zol

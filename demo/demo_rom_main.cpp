@@ -36,8 +36,11 @@ std::optional<zol::DemoOptions> OptionsNamed(zol::Version version, const QString
             options.movedTables = true;
         else if (name == QLatin1String("128tiles"))
             options.hackTiles = true;
-        else if (name == QLatin1String("polished"))
+        else if (name == QLatin1String("polished")) {
+            // The hack is built on Cristal only.
             options.polished = true;
+            options.version = zol::Version::Cristal;
+        }
         else if (name.size() == 1 && name[0].isUpper())
             options.language = zol::LanguageFromByte(quint8(name[0].toLatin1()));
         else
@@ -115,6 +118,6 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << error->message() << '\n';
         return 1;
     }
-    out << QStringLiteral("Image de démonstration %1 écrite dans « %2 ».\n").arg(zol::GameText(*gameVersion), arguments[0]);
+    out << QStringLiteral("Image de démonstration %1 écrite dans « %2 ».\n").arg(zol::GameText(options->version), arguments[0]);
     return 0;
 }

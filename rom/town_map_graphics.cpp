@@ -31,17 +31,19 @@ Reading<Value> ReadAll(const std::vector<qint64> &matches, const QString &notOne
 
 // Where each piece of code matched, found in one pass over the image.
 struct CodeMatches {
-    std::vector<qint64> tileLoader, secondTileLoader, paletteMap, cristalColours, orArgentColours;
+    std::vector<qint64> tileLoader, secondTileLoader, paletteMap, cristalColours, orArgentColours, polishedTileLoader;
 };
 
 CodeMatches FindCode(std::span<const quint8> image)
 {
-    static const CodePattern patterns[] = {CodePattern(TileLoaderCode), CodePattern(SecondTileLoaderCode),
-                                           CodePattern(PaletteMapCode), CodePattern(CristalColoursCode),
-                                           CodePattern(OrArgentColoursCode)};
-    static const CodePattern *const all[] = {&patterns[0], &patterns[1], &patterns[2], &patterns[3], &patterns[4]};
+    static const CodePattern patterns[] = {CodePattern(TileLoaderCode),      CodePattern(SecondTileLoaderCode),
+                                           CodePattern(PaletteMapCode),      CodePattern(CristalColoursCode),
+                                           CodePattern(OrArgentColoursCode), CodePattern(PolishedTileLoaderCode)};
+    static const CodePattern *const all[] = {&patterns[0], &patterns[1], &patterns[2],
+                                             &patterns[3], &patterns[4], &patterns[5]};
     auto found = FindEach(all, image);
-    return {std::move(found[0]), std::move(found[1]), std::move(found[2]), std::move(found[3]), std::move(found[4])};
+    return {std::move(found[0]), std::move(found[1]), std::move(found[2]),
+            std::move(found[3]), std::move(found[4]), std::move(found[5])};
 }
 
 // The offset of the pointer at `at` into the bank given by the byte at `bankAt`.
@@ -74,6 +76,9 @@ std::variant<Tiles, QString> FindTiles(std::span<const quint8> image, const Code
     const auto second = ReadAll<qint64>(code.secondTileLoader, notOnePlace, [&](qint64 match) {
         return PointerInBank(image, match + SecondTileLoaderPointer, match + SecondTileLoaderBank);
     });
+    if (!first && !second && !code.polishedTileLoader.empty())
+        return QStringLiteral("les tiles de la carte sont celles du hack de Cristal à trois régions (64, dans sa propre "
+                              "compression), que l'éditeur ne lit pas encore");
     if (!first && !second)
         return QStringLiteral("le code qui charge les tiles de la carte est introuvable");
     for (const QString *reason : {first ? std::get_if<QString>(&*first) : nullptr,
