@@ -61,6 +61,14 @@ Bytes Concat(std::initializer_list<Bytes> parts)
     return all;
 }
 
+Bytes Alternating(int length, quint8 first, quint8 second)
+{
+    Bytes data;
+    for (int i = 0; i < length; ++i)
+        data.push_back(i % 2 ? second : first);
+    return data;
+}
+
 // Four long zero runs fill the output to its limit.
 const Bytes FullOutput = {0xEF, 0xFF, 0xEF, 0xFF, 0xEF, 0xFF, 0xEF, 0xFF};
 
@@ -105,6 +113,46 @@ INSTANTIATE_TEST_SUITE_P(
         LzCase{"ReversedNotWritten", {0xA0, 0x00, 0x00, 0xFF}, LzError::SourceNotWritten},
         LzCase{"OutputPastLimit", Concat({FullOutput, {0x60, 0xFF}}), LzError::OutputTooLong},
         LzCase{"OneLongCommandPastLimit", Concat({{0x00, 0x00}, FullOutput, {0xFF}}), LzError::OutputTooLong}),
+    [](const testing::TestParamInfo<LzCase> &info) { return std::string(info.param.name); });
+
+// The Crystal hack's variant: the longer runs, the 9-bit long form and the packed 4-bit values.
+class PolishedLzDecoding : public testing::TestWithParam<LzCase> {};
+
+TEST_P(PolishedLzDecoding, GivesTheBytesOrTheFault)
+{
+    EXPECT_EQ(DecompressLz(GetParam().stream, LzFlavour::Polished), Expected(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Streams, PolishedLzDecoding,
+    testing::Values(
+        LzCase{"Literal", {0x02, 'a', 'b', 'c', 0xFF}, Bytes{'a', 'b', 'c'}},
+        LzCase{"RepeatWritesTwoMore", {0x20, 0x7A, 0xFF}, Bytes{0x7A, 0x7A}},
+        LzCase{"AlternateWritesThreeMore", {0x41, 1, 2, 0xFF}, Bytes{1, 2, 1, 2}},
+        LzCase{"ShortRepeatAtItsLongest", {0x3F, 9, 0xFF}, Times(33, 9)},
+        LzCase{"Zeros", {0x61, 0xFF}, Bytes{0, 0}},
+        LzCase{"CopyRelative", {0x01, 1, 2, 0x82, 0x81, 0xFF}, Bytes{1, 2, 1, 2, 1}},
+        LzCase{"CopyBitsReversed", {0x01, 0x01, 0x70, 0xA1, 0x81, 0xFF}, Bytes{0x01, 0x70, 0x80, 0x0E}},
+        LzCase{"CopyBackwardsAbsolute", {0x02, 1, 2, 3, 0xC1, 0x00, 0x01, 0xFF}, Bytes{1, 2, 3, 2, 1}},
+        LzCase{"LongZerosNineBits", {0xED, 0x00, 0xFF}, Times(257, 0)},
+        LzCase{"LongIgnoresBitOneOfItsFirstByte", {0xEE, 0x27, 0xFF}, Times(40, 0)},
+        LzCase{"LongAtMost512", {0xEF, 0xFF, 0xFF}, Times(512, 0)},
+        LzCase{"LongRepeatWritesTwoMore", {0xE5, 0xFF, 0x55, 0xFF}, Times(513, 0x55)},
+        LzCase{"LongAlternateWritesThreeMore", {0xE8, 0x20, 1, 2, 0xFF}, Alternating(35, 1, 2)},
+        LzCase{"NibblesHigh", {0xFC, 0x02, 0x1F, 0xA0, 0xFF}, Bytes{0x10, 0xF0, 0xA0}},
+        LzCase{"NibblesLooked", {0xFD, 0x03, 0x01, 0x9F, 0xFF}, Bytes{0x00, 0xFF, 0x7F, 0xFC}},
+        LzCase{"NibblesLow", {0xFE, 0x00, 0xB7, 0xFF}, Bytes{0x0B}},
+        LzCase{"NibblesAtMost256", Concat({{0xFE, 0xFF}, Times(128, 0x12), {0xFF}}), Alternating(256, 1, 2)},
+        LzCase{"NibblesAfterOtherOutput", {0x00, 0x42, 0xFD, 0x01, 0xE2, 0xFF}, Bytes{0x42, 0x08, 0x01}},
+        LzCase{"OutputAtItsLimit", Concat({FullOutput, FullOutput, {0xFF}}), Times(LzMaxOutput, 0)},
+        LzCase{"NibblesWithoutCount", {0xFC}, LzError::InputEnded},
+        LzCase{"NibblesCut", {0xFE, 0x02, 0x12}, LzError::InputEnded},
+        LzCase{"RepeatWithoutItsByte", {0x20}, LzError::InputEnded},
+        LzCase{"LongWithoutItsLength", {0xED}, LzError::InputEnded},
+        LzCase{"NibblesPastLimit", Concat({FullOutput, FullOutput, {0xFE, 0x00, 0x10, 0xFF}}), LzError::OutputTooLong},
+        // 512 bytes short of the limit, 510 zeros, then a repeat of three bytes.
+        LzCase{"RepeatPastLimit", Concat({FullOutput, {0xEF, 0xFF, 0xEF, 0xFF, 0xEF, 0xFF, 0xEF, 0xFD, 0x21, 0x01, 0xFF}}),
+               LzError::OutputTooLong}),
     [](const testing::TestParamInfo<LzCase> &info) { return std::string(info.param.name); });
 
 // The commands a stream uses: its heads walked one by one.
@@ -159,14 +207,6 @@ Bytes Random(int size)
 Bytes Twice(const Bytes &block)
 {
     return Concat({block, block});
-}
-
-Bytes Alternating(int length, quint8 first, quint8 second)
-{
-    Bytes data;
-    for (int i = 0; i < length; ++i)
-        data.push_back(i % 2 ? second : first);
-    return data;
 }
 
 Bytes BitsReversed(Bytes block)
