@@ -81,11 +81,12 @@ public:
             row.assign(size_t(n_) + 1, 0);
     }
 
-    std::vector<quint8> run()
+    // The commands that write the data from `from` on, after the data before it.
+    std::vector<quint8> run(int from)
     {
         int zeros = 0, repeats = 0, alternating = 0;
         std::array<int, NibbleHeads.size()> nibbles{};
-        for (int at = n_ - 1; at >= 0; --at) {
+        for (int at = n_ - 1; at >= from; --at) {
             zeros = data_[at] == 0 ? zeros + 1 : 0;
             repeats = at + 1 < n_ && data_[at + 1] == data_[at] ? repeats + 1 : 1;
             alternating = at + 2 < n_ && data_[at + 2] == data_[at] ? alternating + 1 : 0;
@@ -97,7 +98,7 @@ public:
                 chooseNibbles(at, nibbles);
             cost_[size_t(at)] = best_;
         }
-        return written();
+        return written(from);
     }
 
 private:
@@ -177,11 +178,11 @@ private:
         }
     }
 
-    std::vector<quint8> written() const
+    std::vector<quint8> written(int from) const
     {
         std::vector<quint8> out;
-        out.reserve(size_t(cost_[0]) + 1);
-        for (int at = 0; at < n_;) {
+        out.reserve(size_t(cost_[size_t(from)]) + 1);
+        for (int at = from; at < n_;) {
             const Step &step = step_[size_t(at)];
             put(out, at, step);
             at += step.length;
@@ -254,7 +255,12 @@ private:
 
 std::vector<quint8> CompressLz(std::span<const quint8> data, LzFlavour flavour)
 {
-    return Parser(data, flavour).run();
+    return Parser(data, flavour).run(0);
+}
+
+std::vector<quint8> CompressLzFrom(std::span<const quint8> data, qsizetype from, LzFlavour flavour)
+{
+    return Parser(data, flavour).run(int(from));
 }
 
 }  // namespace zol

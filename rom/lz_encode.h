@@ -15,4 +15,8 @@ namespace zol {
 // form and with either kind of source, and the cheapest way to the end of the data is kept.
 std::vector<quint8> CompressLz(std::span<const quint8> data, LzFlavour flavour = LzFlavour::Vanilla);
 
+// The end of such a stream when other commands have already written data[0, from): the same
+// shortest parse of the rest, end byte included, its copies free to reach into what is written.
+std::vector<quint8> CompressLzFrom(std::span<const quint8> data, qsizetype from, LzFlavour flavour);
+
 }  // namespace zol
