@@ -48,6 +48,13 @@ public:
     // as the stream read there, the palette map, the colour sets): each may be written within.
     void allowGraphicsWrites(std::vector<ByteRange> places);
 
+    // Before a save: makes the global checksum the sum of the bytes as they are now, if it was
+    // right in the file as last read or saved. A checksum that was wrong there is kept, and one
+    // that was right changes only with the sum. No write() reaches these two bytes.
+    void keepGlobalChecksum();
+    // After a save: the file holds the bytes as they are now.
+    void noteSaved();
+
 private:
     bool isWritable(qint64 offset, qint64 size) const;
 
@@ -56,6 +63,8 @@ private:
     ImageLayout layout_;
     std::optional<ByteRange> namePool_;
     std::vector<ByteRange> graphicsPlaces_;
+    // Whether the file's global checksum matched its bytes when last read or saved.
+    bool checksumRightOnDisk_ = false;
 };
 
 // The image's own layout: every read and write of its tables goes through these.
