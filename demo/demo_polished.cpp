@@ -3,6 +3,7 @@
 #include "demo/code_bytes.h"
 #include "demo/demo_code.h"
 #include "demo/demo_maps.h"
+#include "demo/demo_polished_graphics.h"
 #include "editor/map_transform.h"
 #include "rom/area_text.h"
 #include "rom/layout.h"
@@ -95,14 +96,6 @@ QList<QPoint> PlaceAreas(int region, int areas)
     return placed;
 }
 
-// ld de, vTiles2; ld hl, the tiles; ld bc, bank and count; jp the hack's decompressor.
-void PutTileLoader(QByteArray &rom)
-{
-    const QByteArray code = Bytes({0x11, 0x00, 0x90, 0x21}) + Pointer(PolishedTiles) +
-                            Bytes({0x01, PolishedLoadedTiles, BankOf(PolishedTiles), 0xC3, 0x00, 0x40});
-    rom.replace(PolishedTileLoaderCode, code.size(), code);
-}
-
 void PutLocations(QByteArray &rom)
 {
     const QList<QPoint> cells = PolishedDemoCells();
@@ -175,7 +168,7 @@ void PutPolishedTownMap(QByteArray &rom)
     PutRegionChoiceCode(rom);
     PutLocationCode(rom);
     PutLocations(rom);
-    PutTileLoader(rom);
+    PutPolishedGraphics(rom);
 }
 
 }  // namespace zol

@@ -15,10 +15,7 @@ inline constexpr qint64 PolishedFillCode = 0x92000;
 inline constexpr qint64 PolishedFlipCode = 0x92080;
 inline constexpr qint64 PolishedRegionChoiceCode = 0x920C0;
 inline constexpr qint64 PolishedLocationTable = 0x1C8100;
-inline constexpr qint64 PolishedTileLoaderCode = 0x92100;
-inline constexpr qint64 PolishedTiles = 0xF8000;
-// The map's 64 tiles and the screen furniture after them.
-inline constexpr int PolishedLoadedTiles = 0x45;
+
 inline constexpr int PolishedFirstKantoArea = 0x44;
 inline constexpr int PolishedFirstOrangeArea = 0x82;
 
@@ -29,7 +26,7 @@ QList<QPoint> PolishedDemoCells();
 // The name the demo gives each area.
 QString PolishedDemoAreaName(int item);
 
-// Writes the town map's maps, locations, names and code, and the code that loads its tiles.
+// Writes the town map's maps, locations, names and code, and its graphics.
 void PutPolishedTownMap(QByteArray &rom);
 
 }  // namespace zol

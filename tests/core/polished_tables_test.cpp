@@ -1,9 +1,12 @@
 // Finding the town map of the Crystal hack with three regions through its own code, and
 // refusing any other rewrite of it.
 #include "demo/demo_polished.h"
+#include "demo/demo_polished_graphics.h"
 #include "demo/demo_rom.h"
 #include "editor/area_names.h"
 #include "editor/image_tiles.h"
+#include "rom/code_pattern.h"
+#include "rom/lz.h"
 #include "rom/rom_file.h"
 #include "rom/town_map_tables.h"
 #include "tests/fixtures.h"
@@ -72,6 +75,31 @@ TEST(PolishedTables, TheHacksTilesAreNotReadAsTheGamesOwn)
     ASSERT_TRUE(std::holds_alternative<QString>(graphics));
     EXPECT_TRUE(std::get<QString>(graphics).contains(QStringLiteral("hack de Cristal à trois régions")))
         << std::get<QString>(graphics).toStdString();
+}
+
+// The demo stores its tiles in the hack's LZ, which the games' own decoder reads as other bytes.
+TEST(PolishedDemo, ItsTilesDecodeOnlyThroughTheHacksVariant)
+{
+    const QByteArray image = PolishedImage();
+    const auto stream = Span(image).subspan(size_t(PolishedTiles));
+    const auto variant = DecompressLz(stream, LzFlavour::Polished);
+    ASSERT_TRUE(std::holds_alternative<LzDecoded>(variant));
+    EXPECT_EQ(std::get<LzDecoded>(variant).bytes, PolishedDemoTileBytes());
+    const auto vanilla = DecompressLz(stream);
+    EXPECT_TRUE(std::holds_alternative<LzError>(vanilla) || std::get<LzDecoded>(vanilla).bytes != PolishedDemoTileBytes());
+}
+
+// The palette routine calls the lookup, which names the 32 bytes of the 64 tiles' palettes.
+TEST(PolishedDemo, ThePaletteLookupNamesTheMapOf64Tiles)
+{
+    const QByteArray image = PolishedImage();
+    const auto lookup = PointerAt(Span(image), PolishedPaletteMapCode + 16);
+    ASSERT_EQ(lookup, PolishedPaletteLookup);
+    const auto map = PointerAt(Span(image), *lookup + 1);
+    ASSERT_EQ(map, PolishedPaletteMap);
+    const QByteArray bytes = image.mid(*map, 32);
+    EXPECT_EQ(bytes, PolishedDemoPaletteMap());
+    EXPECT_EQ(quint8(bytes[63 / 2]) >> 4, 7) << "tile $3F";
 }
 
 TEST(PolishedTables, RefusesTheHackWhenItsCodeDisagreesOrIsRewrittenOtherwise)
