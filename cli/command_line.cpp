@@ -1,5 +1,6 @@
 #include "cli/command_line.h"
 
+#include "editor/area_names.h"
 #include "rom/rom_file.h"
 
 #include <QCoreApplication>
@@ -109,9 +110,16 @@ int Refuse(const QString &message)
 
 std::optional<int> RegionNamed(const zol::RomImage &rom, const QString &name)
 {
-    for (int region = 0; region < zol::RegionCount(rom); ++region)
-        if (name.compare(zol::RegionOf(rom, region).name, Qt::CaseInsensitive) == 0)
+    bool isNumber = false;
+    const int number = name.toInt(&isNumber);
+    if (isNumber)
+        return number >= 1 && number <= zol::RegionCount(rom) ? std::optional<int>(number - 1) : std::nullopt;
+    const QString folded = zol::FoldedName(name).replace(QLatin1Char('-'), QLatin1Char(' '));
+    for (int region = 0; region < zol::RegionCount(rom); ++region) {
+        const QString regionName = zol::FoldedName(zol::RegionOf(rom, region).name);
+        if (folded == regionName || folded == regionName.section(QLatin1Char(' '), -1))
             return region;
+    }
     return std::nullopt;
 }
 

@@ -51,7 +51,8 @@ QTextStream &Err();
 // Reports why the command refused its input or could not write, on standard error.
 int Refuse(const QString &message);
 
-// The image's region of that name ("johto", "kanto"), in any case.
+// The image's region of that name, without regard to case or accents ("johto", "kanto",
+// "iles-orange", or the name's last word, "orange"), or of that number from 1.
 std::optional<int> RegionNamed(const zol::RomImage &rom, const QString &name);
 // The image at path, or nothing once the reason it cannot be opened has been reported.
 std::optional<zol::RomImage> OpenImage(const QString &path);

@@ -1,25 +1,10 @@
 #include "demo/demo_code.h"
 
-#include "rom/code_pattern.h"
+#include "demo/code_bytes.h"
 
 namespace zol {
 
 namespace {
-
-QByteArray Bytes(std::initializer_list<int> bytes)
-{
-    QByteArray out;
-    for (const int byte : bytes)
-        out += char(byte);
-    return out;
-}
-
-// The pointer by which code in the bank of `offset` reaches it.
-QByteArray Pointer(qint64 offset)
-{
-    const int pointer = int(offset % BankSize) + BankWindowStart;
-    return Bytes({pointer & 0xFF, pointer >> 8});
-}
 
 // ld de, Johto; jr +3; ld de, Kanto; ld hl, buffer; then copy bytes until $FF.
 QByteArray MapCopyCode(const DemoTableOffsets &tables)

@@ -47,24 +47,6 @@ constexpr ColourSet Dawn{{{Shell, Heather, Berry, Ink},
 // What the code bytes hold in place of the patterns' wildcards that the reader ignores.
 constexpr quint8 CodeFiller = 0x00;
 
-SourceTiles DemoSourceTiles()
-{
-    const auto read = ReadTilesetSource(QString::fromUtf8(TilesetSourceText));
-    if (const auto *error = std::get_if<TilesetSourceError>(&read))
-        throw std::logic_error(error->message.toStdString());  // the build already drew it
-    return std::get<SourceTiles>(read);
-}
-
-std::vector<quint8> TileBytesOf(const SourceTiles &tiles)
-{
-    std::vector<quint8> bytes;
-    for (const SourceTile &tile : tiles) {
-        const auto encoded = EncodeTile(tile.cells);
-        bytes.insert(bytes.end(), encoded.begin(), encoded.end());
-    }
-    return bytes;
-}
-
 // The graphics a hack keeps after the map's tiles: bytes of no use to the map, all distinct
 // from one tile to the next so that any one lost shows.
 std::vector<quint8> HackExtraTileBytes()
@@ -170,6 +152,24 @@ void PutColours(QByteArray &rom, Version version)
 }
 
 }  // namespace
+
+SourceTiles DemoSourceTiles()
+{
+    const auto read = ReadTilesetSource(QString::fromUtf8(TilesetSourceText));
+    if (const auto *error = std::get_if<TilesetSourceError>(&read))
+        throw std::logic_error(error->message.toStdString());  // the build already drew it
+    return std::get<SourceTiles>(read);
+}
+
+std::vector<quint8> TileBytesOf(const SourceTiles &tiles)
+{
+    std::vector<quint8> bytes;
+    for (const SourceTile &tile : tiles) {
+        const auto encoded = EncodeTile(tile.cells);
+        bytes.insert(bytes.end(), encoded.begin(), encoded.end());
+    }
+    return bytes;
+}
 
 void PutDemoGraphics(QByteArray &rom, Version version, bool hackShape)
 {

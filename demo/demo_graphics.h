@@ -3,10 +3,12 @@
 // store theirs (2 bits a pixel, LZ-compressed), a palette map, colours of the demo's own,
 // and the code that loads them, so the image's tiles can be read as from a game.
 
+#include "resources/tileset_source.h"
 #include "rom/layout.h"
 
 #include <QByteArray>
 #include <QtGlobal>
+#include <vector>
 
 namespace zol {
 
@@ -33,6 +35,11 @@ inline constexpr int DemoHackLoaderCounts[2] = {50, 96};
 inline constexpr quint8 DemoHackPaletteThreshold = 0x7F;
 // The palette the hack's map gives each tile past the map's 48.
 inline constexpr int DemoHackExtraPalette = 2;
+
+// The demo's 48 tiles as "tileset.bmp" draws them, each with its palette.
+SourceTiles DemoSourceTiles();
+// Tiles as the image stores them, 2 bits a pixel.
+std::vector<quint8> TileBytesOf(const SourceTiles &tiles);
 
 // Writes the graphics and their code; a Cristal image gets the second colour set too, and
 // `hackShape` stores them as such a hack does.

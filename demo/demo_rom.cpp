@@ -4,6 +4,7 @@
 #include "demo/demo_graphics.h"
 #include "demo/demo_locations.h"
 #include "demo/demo_maps.h"
+#include "demo/demo_polished.h"
 #include "editor/area_names.h"
 #include "editor/map_transform.h"
 #include "rom/area_text.h"
@@ -99,6 +100,11 @@ QByteArray MakeDemoRom(const DemoOptions &options)
     rom[VersionByteOffset] = VersionByte(options.version);
     rom.replace(GameCodeOffset, qsizetype(sizeof GameCode) - 1, GameCode);
     rom[LanguageByteOffset] = LanguageByte(options.language);
+    if (options.polished) {
+        PutPolishedTownMap(rom);
+        WriteGameBoyHeader(rom);
+        return rom;
+    }
     const DemoTableOffsets tables = TableOffsets(options);
     PutMap(rom, tables.johtoMap, Johto);
     PutMap(rom, tables.kantoMap, Kanto);

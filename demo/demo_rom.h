@@ -18,6 +18,8 @@ struct DemoOptions {
     bool movedTables = false;
     // The town map's tiles stored as a hack stores them: 128 in one stream, two loaders.
     bool hackTiles = false;
+    // The Crystal hack with three regions: its own town map code, flipped cells and names.
+    bool polished = false;
 };
 
 QByteArray MakeDemoRom(Version version);

@@ -31,7 +31,8 @@ std::optional<zol::Version> VersionNamed(const QString &name)
 }
 
 // The options after the version: a language's game-code letter (F, E, D, I, S) and
-// "deplacee" for tables moved within their banks, "128tiles" for a hack's tiles.
+// "deplacee" for tables moved within their banks, "128tiles" for a hack's tiles, "polished"
+// for the Crystal hack with three regions.
 std::optional<zol::DemoOptions> OptionsNamed(zol::Version version, const QStringList &names)
 {
     zol::DemoOptions options{version};
@@ -40,6 +41,11 @@ std::optional<zol::DemoOptions> OptionsNamed(zol::Version version, const QString
             options.movedTables = true;
         else if (name == QLatin1String("128tiles"))
             options.hackTiles = true;
+        else if (name == QLatin1String("polished")) {
+            // The hack is built on Cristal only.
+            options.polished = true;
+            options.version = zol::Version::Cristal;
+        }
         else if (name.size() == 1 && name[0].isUpper())
             options.language = zol::LanguageFromByte(quint8(name[0].toLatin1()));
         else
@@ -90,6 +96,10 @@ int main(int argc, char *argv[])
                                  DemoRom::tr("range les tiles de la carte comme un hack : 128 tiles en un flux, "
                                                 "lues par deux chargeurs"),
                                  QStringLiteral("[128tiles]"));
+    parser.addPositionalArgument(QStringLiteral("polished"),
+                                 DemoRom::tr("écrit l'image d'un hack de Cristal à trois régions (Johto, Kanto, "
+                                             "Îles Orange), aux cases retournées"),
+                                 QStringLiteral("[polished]"));
     if (!parser.parse(programArguments))
         return Refuse(parser.errorText());
     QTextStream out(stdout);
@@ -104,7 +114,7 @@ int main(int argc, char *argv[])
     const QStringList arguments = parser.positionalArguments();
     if (arguments.isEmpty())
         return Refuse(DemoRom::tr("il manque le fichier à écrire."));
-    if (arguments.size() > 5)
+    if (arguments.size() > 6)
         return Refuse(DemoRom::tr("trop d'arguments."));
     // Such a name is most likely an option mistyped; "./-nom" still writes it.
     if (arguments[0].startsWith(QLatin1Char('-')))
@@ -114,12 +124,12 @@ int main(int argc, char *argv[])
         return Refuse(DemoRom::tr("version inconnue « %1 » : or, argent ou cristal.").arg(arguments[1]));
     const auto options = OptionsNamed(*gameVersion, arguments.mid(2));
     if (!options)
-        return Refuse(DemoRom::tr("option inconnue parmi « %1 » : une lettre de langue, deplacee ou 128tiles.")
+        return Refuse(DemoRom::tr("option inconnue parmi « %1 » : une lettre de langue, deplacee, 128tiles ou polished.")
                           .arg(arguments.mid(2).join(QLatin1Char(' '))));
     if (const auto error = zol::WriteFileAtomically(arguments[0], zol::MakeDemoRom(*options))) {
         QTextStream(stderr) << error->message() << '\n';
         return 1;
     }
-    out << DemoRom::tr("Image de démonstration %1 écrite dans « %2 ».\n").arg(zol::GameText(*gameVersion), arguments[0]);
+    out << DemoRom::tr("Image de démonstration %1 écrite dans « %2 ».\n").arg(zol::GameText(options->version), arguments[0]);
     return 0;
 }

@@ -73,7 +73,7 @@ std::span<const quint8> StoredBytes(const RomImage &rom, int item)
 
 QString StoredName(const RomImage &rom, int item)
 {
-    return DecodeAreaName(StoredBytes(rom, item), rom.language());
+    return DecodeAreaName(StoredBytes(rom, item), rom.nameText());
 }
 
 // The French games' names folded, worked out once, since every open compares against them.
@@ -104,10 +104,10 @@ bool IsFrenchGameName(const QString &stored, int item, const RomImage &rom)
     const QString cut = known.left(rom.tables().nameLength - 1);
     if (folded == FoldedName(cut))
         return true;
-    const QByteArray held = EncodeAreaName(cut, rom.language());
+    const QByteArray held = EncodeAreaName(cut, rom.nameText());
     return folded == FoldedName(DecodeAreaName(
                          std::span(reinterpret_cast<const quint8 *>(held.constData()), size_t(held.size())),
-                         rom.language()));
+                         rom.nameText()));
 }
 
 // Whether every name the image holds readably is still the French games' own.
@@ -115,7 +115,7 @@ bool HoldsFrenchGameNames(const RomImage &rom)
 {
     for (int item = 0; item < AreaCount(rom); ++item) {
         const std::span<const quint8> bytes = StoredBytes(rom, item);
-        if (!bytes.empty() && !IsFrenchGameName(DecodeAreaName(bytes, rom.language()), item, rom))
+        if (!bytes.empty() && !IsFrenchGameName(DecodeAreaName(bytes, rom.nameText()), item, rom))
             return false;
     }
     return true;
@@ -142,7 +142,7 @@ QStringList AreaNames(const RomImage &rom)
 
 QString StoredNameText(const RomImage &rom, int item)
 {
-    return StoredNameText(StoredBytes(rom, item), rom.language());
+    return StoredNameText(StoredBytes(rom, item), rom.nameText());
 }
 
 QString FoldedName(const QString &name)

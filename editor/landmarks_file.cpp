@@ -340,7 +340,7 @@ std::variant<LandmarkNames, FileError> ReadLandmarkNames(const RomImage &rom, co
         if (!string)
             continue;
         const QString text = StringText(file, *string);
-        const auto encoded = EncodeStoredName(text, rom.language());
+        const auto encoded = EncodeStoredName(text, rom.nameText());
         if (const auto *bytes = std::get_if<QByteArray>(&encoded); bytes && *bytes == NameBytes(names.pool, entry))
             continue;
         NameCheck check = CheckAreaName(rom, names.pool, entry, text);

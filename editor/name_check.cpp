@@ -17,25 +17,25 @@ namespace {
 
 // The most tiles a line of the name takes on the town map: the breakable space starts a line
 // there, and the word break shows nothing.
-int LongestLine(const QByteArray &name)
+int LongestLine(const QByteArray &name, NameText table)
 {
     int longest = 0, line = 0;
     for (const char byte : name) {
-        if (quint8(byte) == NameEnd)
+        if (quint8(byte) == table.end())
             break;
-        if (quint8(byte) == BreakableSpace)
+        if (quint8(byte) == table.breakableSpace())
             line = 0;
-        else if (!IsNameBreak(quint8(byte)))
+        else if (!IsNameBreak(quint8(byte), table))
             longest = std::max(longest, ++line);
     }
     return longest;
 }
 
-int LongestLineOfAll(const NamePool &pool)
+int LongestLineOfAll(const NamePool &pool, NameText table)
 {
     int longest = 0;
     for (int item = 0; item < int(pool.names.size()); ++item)
-        longest = std::max(longest, LongestLine(NameBytes(pool, item)));
+        longest = std::max(longest, LongestLine(NameBytes(pool, item), table));
     return longest;
 }
 
@@ -62,7 +62,7 @@ std::variant<NamePool, QString> CurrentNamePool(const RomImage &rom)
 
 NameCheck CheckAreaName(const RomImage &rom, const NamePool &pool, int item, const QString &text)
 {
-    const auto encoded = EncodeStoredName(text, rom.language());
+    const auto encoded = EncodeStoredName(text, rom.nameText());
     if (const auto *missing = std::get_if<MissingCharacter>(&encoded))
         return {NameCheckText::tr("Le caractère « %1 » (position %2) n'existe pas dans la table de caractères de "
                                "l'image.")
@@ -84,7 +84,7 @@ NameCheck CheckAreaName(const RomImage &rom, const NamePool &pool, int item, con
                 {},
                 {}};
     NameCheck check{std::nullopt, {}, std::get<NamePool>(renamed)};
-    const int longest = LongestLineOfAll(pool), line = LongestLine(name);
+    const int longest = LongestLineOfAll(pool, rom.nameText()), line = LongestLine(name, rom.nameText());
     if (line > longest)
         check.warnings.append(NameCheckText::tr("Une ligne de %1 caractères dépasse la plus longue des noms actuels (%2) : "
                                              "la carte pourrait la couper.")

@@ -10,6 +10,7 @@
 #include "editor/cell_clipboard.h"
 #include "editor/town_map.h"
 #include "demo/demo_graphics.h"
+#include "demo/demo_polished_stream.h"
 #include "demo/demo_rom.h"
 #include "rom/code_pattern.h"
 #include "rom/lz.h"
@@ -221,6 +222,13 @@ void WriteLzRoundTripSeeds(const QDir &dir)
     Put(dir, QStringLiteral("runs.bin"), QByteArray(33, '\x55') + QByteArray(1025, '\0') + QByteArray("\x12\x34\x12\x34\x12"));
     Put(dir, QStringLiteral("noise-1025.bin"), Noise(1025));
     Put(dir, QStringLiteral("noise-4096.bin"), Noise(LzMaxOutput));
+    const std::vector<quint8> variant = PolishedGraphicsStream(tiles.bytes);
+    Put(dir, QStringLiteral("variant-stream.lz"),
+        QByteArray(reinterpret_cast<const char *>(variant.data()), qsizetype(variant.size())));
+    QByteArray nibbles = Noise(600);
+    for (char &byte : nibbles)
+        byte = char(byte & 0x0F);
+    Put(dir, QStringLiteral("nibbles.bin"), nibbles);
 }
 
 // A language's index in the name encoder's list, then the name in UTF-8.

@@ -9,6 +9,8 @@ namespace zol {
 namespace {
 
 constexpr quint8 HyphenationPoints[] = {0x1E, WordBreak};
+constexpr quint8 PolishedBreakableSpace = 0x5E;
+constexpr quint8 PolishedQuestionMark = 0x9E;
 
 using CharTable = std::array<QString, 256>;
 
@@ -71,7 +73,19 @@ CharTable SpanishItalianTable()
     return table;
 }
 
-const CharTable &TableOf(Language language)
+CharTable PolishedTable()
+{
+    CharTable table;
+    table[0x7F] = QStringLiteral(" ");
+    PutRun(table, 0x80, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    PutRun(table, 0x9A, "().,?!");
+    PutRun(table, 0xA0, "abcdefghijklmnopqrstuvwxyz");
+    PutEach(table, 0xC0, {"'", "'d", "'l", "'m", "'r", "'s", "'t", "'v", "é"});
+    PutRun(table, 0xE0, "0123456789");
+    return table;
+}
+
+const CharTable &LanguageTable(Language language)
 {
     static const CharTable english = EnglishTable();
     static const CharTable frenchGerman = FrenchGermanTable();
@@ -87,9 +101,22 @@ const CharTable &TableOf(Language language)
     return english;
 }
 
-bool IsHyphenationPoint(quint8 byte)
+const CharTable &TableOf(NameText text)
 {
-    return std::find(std::begin(HyphenationPoints), std::end(HyphenationPoints), byte) != std::end(HyphenationPoints);
+    static const CharTable polished = PolishedTable();
+    return text.charset == NameCharset::Polished ? polished : LanguageTable(text.language);
+}
+
+quint8 QuestionMarkOf(NameText text)
+{
+    return text.charset == NameCharset::Polished ? PolishedQuestionMark : QuestionMark;
+}
+
+// The hack's table has no hyphenation point.
+bool IsHyphenationPoint(quint8 byte, NameText text)
+{
+    return text.charset == NameCharset::Game &&
+           std::find(std::begin(HyphenationPoints), std::end(HyphenationPoints), byte) != std::end(HyphenationPoints);
 }
 
 // The byte whose text is the longest that starts the name at `at`, so "'s" is written as one
@@ -123,50 +150,55 @@ void AppendByteText(QString &name, const QString &text)
 
 }  // namespace
 
-QString DecodeAreaName(std::span<const quint8> bytes, Language language)
+quint8 NameText::breakableSpace() const
 {
-    const CharTable &table = TableOf(language);
+    return charset == NameCharset::Game ? BreakableSpace : PolishedBreakableSpace;
+}
+
+QString DecodeAreaName(std::span<const quint8> bytes, NameText text)
+{
+    const CharTable &table = TableOf(text);
     QString name;
     name.reserve(qsizetype(bytes.size()));
     for (const quint8 byte : bytes) {
-        if (byte == NameEnd)
+        if (byte == text.end())
             break;
-        if (byte == BreakableSpace)
+        if (byte == text.breakableSpace())
             name += QLatin1Char(' ');
-        else if (!IsHyphenationPoint(byte))
+        else if (!IsHyphenationPoint(byte, text))
             AppendByteText(name, table[byte]);
     }
     return name;
 }
 
-QByteArray EncodeAreaName(const QString &name, Language language)
+QByteArray EncodeAreaName(const QString &name, NameText text)
 {
-    const CharTable &table = TableOf(language);
+    const CharTable &table = TableOf(text);
     QByteArray bytes;
     for (int at = 0; at < name.size();) {
         const auto byte = LongestMatch(table, name, at);
-        bytes += char(byte.value_or(QuestionMark));
+        bytes += char(byte.value_or(QuestionMarkOf(text)));
         at += byte ? int(table[*byte].size()) : 1;
     }
-    bytes += char(NameEnd);
+    bytes += char(text.end());
     return bytes;
 }
 
-bool IsNameBreak(quint8 byte)
+bool IsNameBreak(quint8 byte, NameText table)
 {
-    return byte == BreakableSpace || IsHyphenationPoint(byte);
+    return byte == table.breakableSpace() || IsHyphenationPoint(byte, table);
 }
 
-QString StoredNameText(std::span<const quint8> bytes, Language language)
+QString StoredNameText(std::span<const quint8> bytes, NameText names)
 {
-    const CharTable &table = TableOf(language);
+    const CharTable &table = TableOf(names);
     QString text;
     for (const quint8 byte : bytes) {
-        if (byte == NameEnd)
+        if (byte == names.end())
             break;
-        if (byte == BreakableSpace)
+        if (byte == names.breakableSpace())
             text += BreakableSpaceMark;
-        else if (IsHyphenationPoint(byte))
+        else if (IsHyphenationPoint(byte, names))
             text += WordBreakMark;
         else
             text += table[byte].isEmpty() ? QStringLiteral("?") : table[byte];
@@ -174,13 +206,14 @@ QString StoredNameText(std::span<const quint8> bytes, Language language)
     return text;
 }
 
-std::variant<QByteArray, MissingCharacter> EncodeStoredName(const QString &text, Language language)
+std::variant<QByteArray, MissingCharacter> EncodeStoredName(const QString &text, NameText names)
 {
-    const CharTable &table = TableOf(language);
+    const CharTable &table = TableOf(names);
     QByteArray bytes;
     for (int at = 0; at < text.size();) {
-        if (text[at] == BreakableSpaceMark || text[at] == WordBreakMark) {
-            bytes += char(text[at] == BreakableSpaceMark ? BreakableSpace : WordBreak);
+        const bool wordBreak = text[at] == WordBreakMark && names.charset == NameCharset::Game;
+        if (text[at] == BreakableSpaceMark || wordBreak) {
+            bytes += char(wordBreak ? WordBreak : names.breakableSpace());
             ++at;
             continue;
         }
@@ -190,7 +223,7 @@ std::variant<QByteArray, MissingCharacter> EncodeStoredName(const QString &text,
         bytes += char(*byte);
         at += int(table[*byte].size());
     }
-    bytes += char(NameEnd);
+    bytes += char(names.end());
     return bytes;
 }
 

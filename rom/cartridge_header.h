@@ -1,6 +1,7 @@
 #pragma once
 // The Game Boy header every cartridge image starts with: the logo the console checks, the
-// size the cartridge declares and the checksum of the header's own bytes.
+// size the cartridge declares, the checksum of the header's own bytes and that of the whole
+// image.
 
 #include <QByteArray>
 #include <QString>
@@ -14,10 +15,18 @@ namespace zol {
 inline constexpr qint64 HeaderEnd = 0x150;
 inline constexpr qint64 RomSizeByteOffset = 0x148;
 inline constexpr qint64 HeaderChecksumOffset = 0x14D;
+// Two bytes, big-endian: the sum of every byte of the image but these two. The console does not
+// check it; emulators and patching tools warn when it is wrong.
+inline constexpr qint64 GlobalChecksumOffset = 0x14E;
 
 // Why the bytes are no Game Boy image, if they are none: shorter than the header, or than
 // the size the header declares, or without the logo and the checksum every cartridge has.
 std::optional<QString> GameBoyImageProblem(std::span<const quint8> image);
+
+// The global checksum the image's bytes add up to, and whether the one it holds is that sum;
+// false for an image shorter than the header.
+quint16 GlobalChecksumOf(std::span<const quint8> image);
+bool HoldsRightGlobalChecksum(std::span<const quint8> image);
 
 // Gives an image made by the program (the demo's, the tests') what GameBoyImageProblem looks
 // for: the logo, the size byte of the largest size the image holds, and the checksum. Written

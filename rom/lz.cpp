@@ -1,6 +1,12 @@
 #include "rom/lz.h"
 
+#include <QCoreApplication>
 #include <optional>
+
+// The context of the words telling why compressed data cannot be read.
+class LzText {
+    Q_DECLARE_TR_FUNCTIONS(LzText)
+};
 
 namespace zol {
 
@@ -8,7 +14,7 @@ namespace {
 
 class LzDecoder {
 public:
-    explicit LzDecoder(std::span<const quint8> input) : input_(input) {}
+    LzDecoder(std::span<const quint8> input, LzFlavour flavour) : input_(input), flavour_(flavour) {}
 
     std::variant<LzDecoded, LzError> run()
     {
@@ -18,24 +24,53 @@ public:
             const quint8 head = input_[at_++];
             if (head == LzEnd)
                 return LzDecoded{std::move(output_), qsizetype(at_)};
-            auto command = LzCommand(head >> 5);
-            int length = (head & 0x1F) + 1;
-            if (command == LzCommand::Long) {
-                command = LzCommand((head >> 2) & 7);
-                if (command == LzCommand::Long)
-                    return LzError::LongInLong;
-                if (at_ >= input_.size())
-                    return LzError::InputEnded;
-                length = ((head & 3) << 8 | input_[at_++]) + 1;
-            }
-            if (output_.size() + length > size_t(LzMaxOutput))
-                return LzError::OutputTooLong;
-            if (const auto error = perform(command, length))
+            const auto error = flavour_ == LzFlavour::Polished && head >= LzNibblesHigh ? nibbles(head) : command(head);
+            if (error)
                 return *error;
         }
     }
 
 private:
+    std::optional<LzError> command(quint8 head)
+    {
+        auto command = LzCommand(head >> 5);
+        int field = head & LzShortField;
+        if (command == LzCommand::Long) {
+            command = LzCommand((head >> 2) & 7);
+            if (command == LzCommand::Long)
+                return LzError::LongInLong;
+            if (at_ >= input_.size())
+                return LzError::InputEnded;
+            field = (head << 8 | input_[at_++]) & LzLongField(flavour_);
+        }
+        const int length = field + LzLeastLength(flavour_, command);
+        if (output_.size() + length > size_t(LzMaxOutput))
+            return LzError::OutputTooLong;
+        return perform(command, length);
+    }
+
+    // The variant's packed 4-bit values: a count byte, then two values a byte, high nibble first.
+    std::optional<LzError> nibbles(quint8 head)
+    {
+        if (at_ >= input_.size())
+            return LzError::InputEnded;
+        const int count = input_[at_++] + 1;
+        const size_t packed = size_t(count + 1) / 2;
+        if (input_.size() - at_ < packed)
+            return LzError::InputEnded;
+        if (output_.size() + count > size_t(LzMaxOutput))
+            return LzError::OutputTooLong;
+        for (int i = 0; i < count; ++i) {
+            const quint8 pair = input_[at_ + size_t(i / 2)];
+            const quint8 value = i % 2 ? pair & 0x0F : pair >> 4;
+            output_.push_back(head == LzNibblesHigh ? quint8(value << 4)
+                              : head == LzNibblesLooked ? LzNibbleTable[value]
+                                                        : value);
+        }
+        at_ += packed;
+        return std::nullopt;
+    }
+
     std::optional<LzError> perform(LzCommand command, int length)
     {
         switch (command) {
@@ -95,6 +130,7 @@ private:
     }
 
     std::span<const quint8> input_;
+    const LzFlavour flavour_;
     size_t at_ = 0;
     std::vector<quint8> output_;
 };
@@ -105,22 +141,22 @@ QString LzErrorText(LzError error)
 {
     switch (error) {
     case LzError::InputEnded:
-        return QStringLiteral("les données compressées s'arrêtent avant leur fin");
+        return LzText::tr("les données compressées s'arrêtent avant leur fin");
     case LzError::LongInLong:
-        return QStringLiteral("les données compressées contiennent une commande inconnue");
+        return LzText::tr("les données compressées contiennent une commande inconnue");
     case LzError::SourceBeforeStart:
-        return QStringLiteral("les données compressées copient d'avant leur début");
+        return LzText::tr("les données compressées copient d'avant leur début");
     case LzError::SourceNotWritten:
-        return QStringLiteral("les données compressées copient des octets pas encore écrits");
+        return LzText::tr("les données compressées copient des octets pas encore écrits");
     case LzError::OutputTooLong:
-        return QStringLiteral("les données décompressées dépassent %1 octets").arg(LzMaxOutput);
+        return LzText::tr("les données décompressées dépassent %1 octets").arg(LzMaxOutput);
     }
     return {};
 }
 
-std::variant<LzDecoded, LzError> DecompressLz(std::span<const quint8> input)
+std::variant<LzDecoded, LzError> DecompressLz(std::span<const quint8> input, LzFlavour flavour)
 {
-    return LzDecoder(input).run();
+    return LzDecoder(input, flavour).run();
 }
 
 quint8 ReversedBits(quint8 byte)

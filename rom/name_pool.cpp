@@ -11,11 +11,11 @@ namespace zol {
 
 namespace {
 
-// Where the name at offset ends, just after its $50, if the $50 lies in the name's bank.
-std::optional<qint64> NameEndAt(std::span<const quint8> image, qint64 offset)
+// Where the name at offset ends, just after its end byte, if that lies in the name's bank.
+std::optional<qint64> NameEndAt(std::span<const quint8> image, qint64 offset, quint8 endByte)
 {
     const qint64 bankEnd = std::min<qint64>((BankOf(offset) + 1) * BankSize, qint64(image.size()));
-    const auto end = std::find(image.begin() + offset, image.begin() + bankEnd, NameEnd);
+    const auto end = std::find(image.begin() + offset, image.begin() + bankEnd, endByte);
     if (end == image.begin() + bankEnd)
         return std::nullopt;
     return qint64(end - image.begin()) + 1;
@@ -26,10 +26,10 @@ qint64 EntryOffset(const TownMapTables &tables, int item)
     return tables.locationTable.offset + qint64(item) * LocationEntryBytes;
 }
 
-// Where the name at bytes[start] ends in the pool, just after its $50; nothing without one.
-std::optional<int> EndInPool(const QByteArray &bytes, int start)
+// Where the name at pool.bytes[start] ends, just after its end byte; nothing without one.
+std::optional<int> EndInPool(const NamePool &pool, int start)
 {
-    const qsizetype end = bytes.indexOf(char(NameEnd), start);
+    const qsizetype end = pool.bytes.indexOf(char(pool.end), start);
     return end < 0 ? std::nullopt : std::optional<int>(int(end) + 1);
 }
 
@@ -45,7 +45,7 @@ std::optional<ByteRange> FindNamePool(std::span<const quint8> image, const TownM
         const auto name = PointerAt(image, EntryOffset(tables, item) + NamePointerInEntry);
         if (!name || *name >= qint64(image.size()))
             return std::nullopt;
-        const auto nameEnd = NameEndAt(image, *name);
+        const auto nameEnd = NameEndAt(image, *name, NameEndOf(tables.nameCharset));
         if (!nameEnd)
             return std::nullopt;
         start = std::min(start, *name);
@@ -61,11 +61,12 @@ std::optional<NamePool> ReadNamePool(std::span<const quint8> image, const TownMa
 {
     if (range.start < 0 || range.size <= 0 || range.start + range.size > qint64(image.size()))
         return std::nullopt;
-    NamePool pool{range, QByteArray(reinterpret_cast<const char *>(image.data() + range.start), range.size), {}};
+    NamePool pool{range, QByteArray(reinterpret_cast<const char *>(image.data() + range.start), range.size), {},
+                  NameEndOf(tables.nameCharset)};
     for (int item = 0; item < tables.areaCount; ++item) {
         const auto name = PointerAt(image, EntryOffset(tables, item) + NamePointerInEntry);
         if (!name || *name < range.start || *name >= range.start + range.size ||
-            !EndInPool(pool.bytes, int(*name - range.start)))
+            !EndInPool(pool, int(*name - range.start)))
             return std::nullopt;
         pool.names.push_back(int(*name - range.start));
     }
@@ -75,7 +76,7 @@ std::optional<NamePool> ReadNamePool(std::span<const quint8> image, const TownMa
 QByteArray NameBytes(const NamePool &pool, int item)
 {
     const int start = pool.names[size_t(item)];
-    return pool.bytes.mid(start, *EndInPool(pool.bytes, start) - start);
+    return pool.bytes.mid(start, *EndInPool(pool, start) - start);
 }
 
 std::vector<int> SharingEntries(const NamePool &pool, int item)
@@ -101,7 +102,7 @@ std::variant<NamePool, PoolShortfall> RenameInPool(const NamePool &pool, int ite
                                         [&](int start) { return start > renamed && start < renamed + oldSize; });
     if (name.size() <= oldSize && !overlapped) {
         NamePool result = pool;
-        result.bytes.replace(renamed, oldSize, name + QByteArray(oldSize - name.size(), char(NameEnd)));
+        result.bytes.replace(renamed, oldSize, name + QByteArray(oldSize - name.size(), char(pool.end)));
         return result;
     }
     // Each string once, in pool order, so entries that shared one still do.
@@ -115,7 +116,7 @@ std::variant<NamePool, PoolShortfall> RenameInPool(const NamePool &pool, int ite
         total += bytes.size();
     if (total > pool.range.size)
         return PoolShortfall{int(total - pool.range.size)};
-    NamePool result{pool.range, QByteArray(pool.range.size, char(NameEnd)), {}};
+    NamePool result{pool.range, QByteArray(pool.range.size, char(pool.end)), {}, pool.end};
     std::map<int, int> moved;
     int at = 0;
     for (const auto &[start, bytes] : strings) {

@@ -56,9 +56,13 @@ std::variant<RomImage, InvalidRom, FileError> OpenRom(const QString &path)
     return RomImage(path, std::move(bytes), std::get<ImageLayout>(layout));
 }
 
-std::optional<FileError> SaveRom(const RomImage &rom)
+std::optional<FileError> SaveRom(RomImage &rom)
 {
-    return WriteFileAtomically(rom.path(), rom.bytes());
+    rom.keepGlobalChecksum();
+    if (auto error = WriteFileAtomically(rom.path(), rom.bytes()))
+        return error;
+    rom.noteSaved();
+    return std::nullopt;
 }
 
 std::optional<FileError> CheckSavableInPlace(const QString &path)

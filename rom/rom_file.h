@@ -23,7 +23,8 @@ struct InvalidRom {
 std::variant<ImageLayout, InvalidRom> LayoutOf(std::span<const quint8> image);
 
 std::variant<RomImage, InvalidRom, FileError> OpenRom(const QString &path);
-std::optional<FileError> SaveRom(const RomImage &rom);
+// Writes the image to its file, its global checksum kept right if it was right there.
+std::optional<FileError> SaveRom(RomImage &rom);
 // Saving replaces the file through a new file in the same folder, so both must be writable:
 // an image that could not be saved back where it lies is opened read-only, only to be viewed.
 std::optional<FileError> CheckSavableInPlace(const QString &path);

@@ -1,5 +1,7 @@
 #include "rom/rom_image.h"
 
+#include "rom/cartridge_header.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -7,7 +9,7 @@ namespace zol {
 
 RomImage::RomImage(QString path, QByteArray bytes, ImageLayout layout)
     : path_(std::move(path)), bytes_(std::move(bytes)), layout_(std::move(layout)),
-      namePool_(FindNamePool(data(), layout_.tables))
+      namePool_(FindNamePool(data(), layout_.tables)), checksumRightOnDisk_(HoldsRightGlobalChecksum(data()))
 {
 }
 
@@ -58,6 +60,22 @@ bool RomImage::write(qint64 offset, std::span<const quint8> data)
 void RomImage::allowGraphicsWrites(std::vector<ByteRange> places)
 {
     graphicsPlaces_ = std::move(places);
+}
+
+void RomImage::keepGlobalChecksum()
+{
+    if (!checksumRightOnDisk_)
+        return;
+    if (HoldsRightGlobalChecksum(data()))
+        return;
+    const quint16 sum = GlobalChecksumOf(data());
+    bytes_[GlobalChecksumOffset] = char(sum >> 8);
+    bytes_[GlobalChecksumOffset + 1] = char(sum & 0xFF);
+}
+
+void RomImage::noteSaved()
+{
+    checksumRightOnDisk_ = HoldsRightGlobalChecksum(data());
 }
 
 int RegionCount(const RomImage &rom)

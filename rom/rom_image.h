@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rom/area_text.h"
 #include "rom/game_language.h"
 #include "rom/layout.h"
 #include "rom/name_pool.h"
@@ -30,6 +31,8 @@ public:
     Version version() const { return layout_.version; }
     Language language() const { return layout_.language; }
     const TownMapTables &tables() const { return layout_.tables; }
+    // The character table of the image's area names.
+    NameText nameText() const { return {layout_.language, layout_.tables.nameCharset}; }
     // Where the area names lie, as found when the image was read; nothing when they cannot
     // be read, and then no name can be written.
     const std::optional<ByteRange> &namePool() const { return namePool_; }
@@ -45,6 +48,13 @@ public:
     // as the stream read there, the palette map, the colour sets): each may be written within.
     void allowGraphicsWrites(std::vector<ByteRange> places);
 
+    // Before a save: makes the global checksum the sum of the bytes as they are now, if it was
+    // right in the file as last read or saved. A checksum that was wrong there is kept, and one
+    // that was right changes only with the sum. No write() reaches these two bytes.
+    void keepGlobalChecksum();
+    // After a save: the file holds the bytes as they are now.
+    void noteSaved();
+
 private:
     bool isWritable(qint64 offset, qint64 size) const;
 
@@ -53,6 +63,8 @@ private:
     ImageLayout layout_;
     std::optional<ByteRange> namePool_;
     std::vector<ByteRange> graphicsPlaces_;
+    // Whether the file's global checksum matched its bytes when last read or saved.
+    bool checksumRightOnDisk_ = false;
 };
 
 // The image's own layout: every read and write of its tables goes through these.

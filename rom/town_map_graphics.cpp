@@ -2,9 +2,15 @@
 
 #include "rom/code_pattern.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <functional>
 #include <vector>
+
+// The context of the words telling why the town map's graphics were not found.
+class GraphicsText {
+    Q_DECLARE_TR_FUNCTIONS(GraphicsText)
+};
 
 namespace zol {
 
@@ -31,17 +37,19 @@ Reading<Value> ReadAll(const std::vector<qint64> &matches, const QString &notOne
 
 // Where each piece of code matched, found in one pass over the image.
 struct CodeMatches {
-    std::vector<qint64> tileLoader, secondTileLoader, paletteMap, cristalColours, orArgentColours;
+    std::vector<qint64> tileLoader, secondTileLoader, paletteMap, cristalColours, orArgentColours, polishedTileLoader;
 };
 
 CodeMatches FindCode(std::span<const quint8> image)
 {
-    static const CodePattern patterns[] = {CodePattern(TileLoaderCode), CodePattern(SecondTileLoaderCode),
-                                           CodePattern(PaletteMapCode), CodePattern(CristalColoursCode),
-                                           CodePattern(OrArgentColoursCode)};
-    static const CodePattern *const all[] = {&patterns[0], &patterns[1], &patterns[2], &patterns[3], &patterns[4]};
+    static const CodePattern patterns[] = {CodePattern(TileLoaderCode),      CodePattern(SecondTileLoaderCode),
+                                           CodePattern(PaletteMapCode),      CodePattern(CristalColoursCode),
+                                           CodePattern(OrArgentColoursCode), CodePattern(PolishedTileLoaderCode)};
+    static const CodePattern *const all[] = {&patterns[0], &patterns[1], &patterns[2],
+                                             &patterns[3], &patterns[4], &patterns[5]};
     auto found = FindEach(all, image);
-    return {std::move(found[0]), std::move(found[1]), std::move(found[2]), std::move(found[3]), std::move(found[4])};
+    return {std::move(found[0]), std::move(found[1]), std::move(found[2]),
+            std::move(found[3]), std::move(found[4]), std::move(found[5])};
 }
 
 // The offset of the pointer at `at` into the bank given by the byte at `bankAt`.
@@ -63,7 +71,7 @@ struct Tiles {
 // a hack may load the map's tiles with more graphics after them in one stream.
 std::variant<Tiles, QString> FindTiles(std::span<const quint8> image, const CodeMatches &code)
 {
-    const QString notOnePlace = QStringLiteral("le code qui charge les tiles de la carte ne désigne pas un seul endroit");
+    const QString notOnePlace = GraphicsText::tr("le code qui charge les tiles de la carte ne désigne pas un seul endroit");
     const std::vector<qint64> &loaders = code.tileLoader;
     const auto first = ReadAll<qint64>(loaders, notOnePlace, [&](qint64 match) {
         return PointerInBank(image, match + TileLoaderPointer, match + TileLoaderBank);
@@ -74,8 +82,11 @@ std::variant<Tiles, QString> FindTiles(std::span<const quint8> image, const Code
     const auto second = ReadAll<qint64>(code.secondTileLoader, notOnePlace, [&](qint64 match) {
         return PointerInBank(image, match + SecondTileLoaderPointer, match + SecondTileLoaderBank);
     });
+    if (!first && !second && !code.polishedTileLoader.empty())
+        return GraphicsText::tr("les tiles de la carte sont celles du hack de Cristal à trois régions (64, dans sa propre "
+                              "compression), que l'éditeur ne lit pas encore");
     if (!first && !second)
-        return QStringLiteral("le code qui charge les tiles de la carte est introuvable");
+        return GraphicsText::tr("le code qui charge les tiles de la carte est introuvable");
     for (const QString *reason : {first ? std::get_if<QString>(&*first) : nullptr,
                                   second ? std::get_if<QString>(&*second) : nullptr})
         if (reason)
@@ -84,9 +95,9 @@ std::variant<Tiles, QString> FindTiles(std::span<const quint8> image, const Code
         return Tiles{std::get<qint64>(*second), MinTileCount};
     const Tiles tiles{std::get<qint64>(*first), count};
     if (second && tiles.offset != std::get<qint64>(*second))
-        return QStringLiteral("les deux codes qui chargent les tiles de la carte ne désignent pas le même endroit");
+        return GraphicsText::tr("les deux codes qui chargent les tiles de la carte ne désignent pas le même endroit");
     if (tiles.count < MinTileCount)
-        return QStringLiteral("le code ne charge que %1 tiles de la carte sur %2").arg(tiles.count).arg(MinTileCount);
+        return GraphicsText::tr("le code ne charge que %1 tiles de la carte sur %2").arg(tiles.count).arg(MinTileCount);
     return tiles;
 }
 
@@ -99,7 +110,7 @@ struct PaletteMap {
 std::variant<PaletteMap, QString> FindPaletteMap(std::span<const quint8> image, const CodeMatches &code)
 {
     const auto found = ReadAll<PaletteMap>(
-        code.paletteMap, QStringLiteral("le code qui lit les palettes des tiles ne désigne pas un seul endroit"),
+        code.paletteMap, GraphicsText::tr("le code qui lit les palettes des tiles ne désigne pas un seul endroit"),
         [&](qint64 match) -> std::optional<PaletteMap> {
             const auto offset = PointerAt(image, match + PaletteMapPointer);
             if (!offset)
@@ -107,7 +118,7 @@ std::variant<PaletteMap, QString> FindPaletteMap(std::span<const quint8> image, 
             return PaletteMap{*offset, image[match + PaletteMapThreshold]};
         });
     if (!found)
-        return QStringLiteral("le code qui lit les palettes des tiles est introuvable");
+        return GraphicsText::tr("le code qui lit les palettes des tiles est introuvable");
     return *found;
 }
 
@@ -119,7 +130,7 @@ struct Colours {
 
 std::variant<Colours, QString> FindColours(std::span<const quint8> image, const CodeMatches &code)
 {
-    const QString notOnePlace = QStringLiteral("le code qui charge les couleurs de la carte ne désigne pas un seul endroit");
+    const QString notOnePlace = GraphicsText::tr("le code qui charge les couleurs de la carte ne désigne pas un seul endroit");
     const auto cristal = ReadAll<Colours>(code.cristalColours, notOnePlace, [&](qint64 match) -> std::optional<Colours> {
         const auto first = PointerAt(image, match + CristalColoursPointer);
         const auto girl = PointerAt(image, match + CristalGirlColoursPointer);
@@ -134,9 +145,9 @@ std::variant<Colours, QString> FindColours(std::span<const quint8> image, const 
         return Colours{*first, std::nullopt};
     });
     if (cristal && orArgent)
-        return QStringLiteral("le code qui charge les couleurs de la carte est celui de Cristal et celui d'Or et Argent");
+        return GraphicsText::tr("le code qui charge les couleurs de la carte est celui de Cristal et celui d'Or et Argent");
     if (!cristal && !orArgent)
-        return QStringLiteral("le code qui charge les couleurs de la carte est introuvable");
+        return GraphicsText::tr("le code qui charge les couleurs de la carte est introuvable");
     return cristal ? *cristal : *orArgent;
 }
 

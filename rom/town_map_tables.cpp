@@ -3,17 +3,14 @@
 #include "rom/area_text.h"
 #include "rom/code_pattern.h"
 #include "rom/layout.h"
+#include "rom/polished_maps.h"
+#include "rom/table_reading.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <array>
 #include <optional>
-
-// The context of the words telling why the town map's tables were not found.
-class TablesText {
-    Q_DECLARE_TR_FUNCTIONS(TablesText)
-};
 
 namespace zol {
 
@@ -56,58 +53,6 @@ const CodePattern &NameCode()
 constexpr int NamePointerAt = 9;
 constexpr int NameLengthAt = 19;
 
-QString MapsTable()
-{
-    return TablesText::tr("Worldmaps");
-}
-
-QString LocationsTable()
-{
-    return TablesText::tr("Table des positions");
-}
-
-QString NamesTable()
-{
-    return TablesText::tr("Noms des zones");
-}
-
-QString RegionsTable()
-{
-    return TablesText::tr("Régions");
-}
-
-TablesNotFound Missing(const QString &table)
-{
-    return {table, TablesText::tr("code du jeu introuvable"), true};
-}
-
-// What one match of a pattern gives: offsets read from it, or why not.
-template <typename Found>
-using Reading = std::variant<Found, TablesNotFound>;
-
-// Reads every match of a pattern; they must all give the same offsets.
-template <typename Found, typename Read>
-Reading<Found> ReadMatches(const std::vector<qint64> &matches, const QString &table, Read read)
-{
-    if (matches.empty())
-        return Missing(table);
-    return ReadAgreeing<Found, TablesNotFound>(
-        matches,
-        TablesNotFound{table, TablesText::tr("le code du jeu apparaît plusieurs fois, avec des offsets différents")},
-        read);
-}
-
-// An offset as the program shows it after "$": at least 5 upper-case digits.
-QString HexDigits(qint64 offset)
-{
-    return QStringLiteral("%1").arg(offset, 5, 16, QLatin1Char('0')).toUpper();
-}
-
-qint64 BankEnd(qint64 offset)
-{
-    return (BankOf(offset) + 1) * BankSize;
-}
-
 using MapOffsets = std::array<qint64, std::size(MapPointersAt)>;
 
 Reading<MapOffsets> ReadMaps(std::span<const quint8> image, qint64 match)
@@ -117,10 +62,8 @@ Reading<MapOffsets> ReadMaps(std::span<const quint8> image, qint64 match)
         const auto offset = PointerAt(image, match + MapPointersAt[region]);
         if (!offset)
             return TablesNotFound{MapsTable(), TablesText::tr("un pointeur du code sort de sa banque")};
-        if (*offset + MapBytes >= BankEnd(*offset) || !HoldsMapAt(image, *offset))
-            return TablesNotFound{MapsTable(), TablesText::tr("la Worldmap %1 ($%2) n'est pas faite de 360 octets suivis "
-                                                            "de l'octet $FF")
-                                                 .arg(QLatin1String(MapRegionNames[region]), HexDigits(*offset))};
+        if (auto failure = MapFailure(image, *offset, QLatin1String(MapRegionNames[region])))
+            return *failure;
         maps[region] = *offset;
     }
     return maps;
@@ -190,25 +133,25 @@ Reading<NamesCode> ReadNamesCode(std::span<const quint8> image, qint64 match)
     return NamesCode{*pointer, image[match + NameLengthAt]};
 }
 
-// Whether a $50 ends the name at offset within `length` bytes, all in the name's bank.
-bool NameEndsWithin(std::span<const quint8> image, qint64 offset, int length)
+// Whether an end byte ends the name at offset within `length` bytes, all in the name's bank.
+bool NameEndsWithin(std::span<const quint8> image, qint64 offset, int length, NameCharset charset)
 {
     if (offset >= qint64(image.size()))
         return false;
     const qint64 end = std::min({offset + length, BankEnd(offset), qint64(image.size())});
-    return std::find(image.begin() + offset, image.begin() + end, NameEnd) != image.begin() + end;
+    return std::find(image.begin() + offset, image.begin() + end, NameEndOf(charset)) != image.begin() + end;
 }
 
 // The names usually follow the table, so the entries run up to the lowest name pointer that
 // lies above the table's start, and stop at the first entry whose name cannot be read.
-Reading<int> CountEntries(std::span<const quint8> image, qint64 entry0, int nameLength)
+Reading<int> CountEntries(std::span<const quint8> image, qint64 entry0, int nameLength, NameCharset charset)
 {
     qint64 lowestName = BankEnd(entry0);
     int count = 0;
     for (qint64 entry = entry0; entry + LocationEntryBytes <= lowestName; entry += LocationEntryBytes, ++count) {
         const auto name = PointerAt(image, entry + NamePointerInEntry);
         const bool insideTable = name && *name >= entry0 && *name < entry + LocationEntryBytes;
-        if (!name || insideTable || !NameEndsWithin(image, *name, nameLength))
+        if (!name || insideTable || !NameEndsWithin(image, *name, nameLength, charset))
             break;
         if (*name > entry0)
             lowestName = std::min(lowestName, *name);
@@ -218,7 +161,67 @@ Reading<int> CountEntries(std::span<const quint8> image, qint64 entry0, int name
     return count;
 }
 
+struct Locations {
+    qint64 table;
+    int nameLength;
+    int areaCount;
+};
+
+// The location table and its names as the code that reads them gives them. The hack's names
+// are copied by its own routine, and its table has a known number of entries.
+Reading<Locations> ReadLocations(std::span<const quint8> image, const std::vector<qint64> &locationCode,
+                                 const std::vector<qint64> &nameCode, NameCharset charset)
+{
+    const Reading<qint64> entry0 =
+        ReadMatches<qint64>(locationCode, LocationsTable(), [&](qint64 match) { return ReadEntry0(image, match); });
+    if (const auto *failure = std::get_if<TablesNotFound>(&entry0))
+        return *failure;
+    const Reading<NamesCode> names =
+        ReadMatches<NamesCode>(nameCode, NamesTable(), [&](qint64 match) { return ReadNamesCode(image, match); });
+    if (const auto *failure = std::get_if<TablesNotFound>(&names))
+        return *failure;
+    const bool polished = charset == NameCharset::Polished;
+    if (polished && !std::all_of(nameCode.begin(), nameCode.end(),
+                                 [&](qint64 match) { return IsPolishedNameCode(image, match); }))
+        return TablesNotFound{NamesTable(), TablesText::tr("le code qui copie les noms est réécrit autrement")};
+    const qint64 table = std::get<qint64>(entry0);
+    const NamesCode &namesCode = std::get<NamesCode>(names);
+    if (namesCode.firstNamePointer != table + NamePointerInEntry)
+        return TablesNotFound{NamesTable(), TablesText::tr("son code ne désigne pas la table des positions")};
+    const Reading<int> count = CountEntries(image, table, namesCode.nameLength, charset);
+    if (const auto *failure = std::get_if<TablesNotFound>(&count))
+        return *failure;
+    if (!polished)
+        return Locations{table, namesCode.nameLength, std::get<int>(count)};
+    if (std::get<int>(count) < PolishedAreaCount)
+        return TablesNotFound{NamesTable(), TablesText::tr("seules %1 zones sur %2 ont un nom lisible")
+                                              .arg(std::get<int>(count))
+                                              .arg(PolishedAreaCount)};
+    return Locations{table, namesCode.nameLength, PolishedAreaCount};
+}
+
+std::variant<TownMapTables, TablesNotFound> PolishedTables(std::span<const quint8> image, const PolishedMaps &maps,
+                                                           const std::vector<std::vector<qint64>> &matches)
+{
+    const Reading<Locations> locations = ReadLocations(image, matches[1], matches[2], NameCharset::Polished);
+    if (const auto *failure = std::get_if<TablesNotFound>(&locations))
+        return *failure;
+    const Locations &found = std::get<Locations>(locations);
+    return TownMapTables{PolishedRegions(maps, found.areaCount), CellFormat::TileAndFlips,
+                         {found.table, FoundBy::GameCode},   found.areaCount,
+                         found.nameLength,                   NameCharset::Polished};
+}
+
 }  // namespace
+
+std::optional<TablesNotFound> MapFailure(std::span<const quint8> image, qint64 offset, const QString &region)
+{
+    if (offset + MapBytes >= BankEnd(offset) || !HoldsMapAt(image, offset))
+        return TablesNotFound{MapsTable(), TablesText::tr("la Worldmap %1 ($%2) n'est pas faite de 360 octets suivis "
+                                                        "de l'octet $FF")
+                                             .arg(region, HexDigits(offset))};
+    return std::nullopt;
+}
 
 QString TablesNotFound::message() const
 {
@@ -244,26 +247,21 @@ std::variant<TownMapTables, TablesNotFound> FindTownMapTables(std::span<const qu
 {
     const CodePattern *const patterns[] = {&MapCode(), &LocationCode(), &NameCode()};
     const std::vector<std::vector<qint64>> matches = FindEach(patterns, image);
+    if (matches[0].empty()) {
+        if (const auto polished = FindPolishedMaps(image)) {
+            if (const auto *failure = std::get_if<TablesNotFound>(&*polished))
+                return *failure;
+            return PolishedTables(image, std::get<PolishedMaps>(*polished), matches);
+        }
+    }
     const Reading<MapOffsets> maps =
         ReadMatches<MapOffsets>(matches[0], MapsTable(), [&](qint64 match) { return ReadMaps(image, match); });
     if (const auto *failure = std::get_if<TablesNotFound>(&maps))
         return *failure;
-    const Reading<qint64> entry0 =
-        ReadMatches<qint64>(matches[1], LocationsTable(), [&](qint64 match) { return ReadEntry0(image, match); });
-    if (const auto *failure = std::get_if<TablesNotFound>(&entry0))
+    const Reading<Locations> locations = ReadLocations(image, matches[1], matches[2], NameCharset::Game);
+    if (const auto *failure = std::get_if<TablesNotFound>(&locations))
         return *failure;
-    const Reading<NamesCode> names =
-        ReadMatches<NamesCode>(matches[2], NamesTable(), [&](qint64 match) { return ReadNamesCode(image, match); });
-    if (const auto *failure = std::get_if<TablesNotFound>(&names))
-        return *failure;
-    const qint64 table = std::get<qint64>(entry0);
-    const NamesCode &namesCode = std::get<NamesCode>(names);
-    if (namesCode.firstNamePointer != table + NamePointerInEntry)
-        return TablesNotFound{NamesTable(), TablesText::tr("son code ne désigne pas la table des positions")};
-    const Reading<int> count = CountEntries(image, table, namesCode.nameLength);
-    if (const auto *failure = std::get_if<TablesNotFound>(&count))
-        return *failure;
-    const int areaCount = std::get<int>(count);
+    const auto &[table, nameLength, areaCount] = std::get<Locations>(locations);
     const Reading<int> firstKanto = FirstKantoArea(image, FindKantoLimits(image, matches[0].front()), areaCount);
     if (const auto *failure = std::get_if<TablesNotFound>(&firstKanto))
         return *failure;
@@ -272,7 +270,7 @@ std::variant<TownMapTables, TablesNotFound> FindTownMapTables(std::span<const qu
                          CellFormat::Tile,
                          {table, FoundBy::GameCode},
                          areaCount,
-                         namesCode.nameLength};
+                         nameLength};
 }
 
 }  // namespace zol

@@ -5,6 +5,7 @@
 
 #include "rom/found_offset.h"
 #include "rom/map_cell.h"
+#include "rom/name_charset.h"
 
 #include <QString>
 #include <span>
@@ -30,8 +31,9 @@ struct TownMapTables {
     // Entry 0 of the location table; entry k lies 4 × k bytes after it.
     FoundOffset locationTable;
     int areaCount = 0;
-    // The longest area name the game copies, its $50 included.
+    // The longest area name the game copies, its end byte included.
     int nameLength = 0;
+    NameCharset nameCharset = NameCharset::Game;
 };
 
 struct TablesNotFound {

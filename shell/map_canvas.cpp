@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <algorithm>
 #include <utility>
 
 using namespace zol;
@@ -259,13 +260,22 @@ bool MapCanvas::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void MapCanvas::setCellsToolTip(const std::vector<int> &cells, const QString &text)
+{
+    tipCells_ = cells;
+    cellTip_ = text;
+}
+
 bool MapCanvas::event(QEvent *event)
 {
-    if (event->type() != QEvent::ToolTip || areas_.isEmpty())
+    if (event->type() != QEvent::ToolTip || (areas_.isEmpty() && tipCells_.empty()))
         return QWidget::event(event);
     const auto *help = static_cast<QHelpEvent *>(event);
+    const auto cell = transform_.cellAt(help->pos());
     if (const auto area = MarkerNear(areas_, transform_, help->pos()))
         QToolTip::showText(help->globalPos(), MarkerToolTip(*area), this);
+    else if (cell && std::find(tipCells_.begin(), tipCells_.end(), *cell) != tipCells_.end())
+        QToolTip::showText(help->globalPos(), cellTip_, this);
     else
         QToolTip::hideText();
     return true;

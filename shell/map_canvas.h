@@ -7,6 +7,7 @@
 #include <QList>
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 // The town map on screen: the map's picture, the pointer highlight, the chosen area's marker
 // and every area's small marker, each placed, drawn and hit-tested through one transform.
@@ -53,6 +54,8 @@ public:
     // The areas whose small markers show, none when empty. While some show, the pointer over
     // one shows its tooltip and a Ctrl+press on one chooses its area.
     void showAreaMarkers(const QList<zol::AreaLocation> &areas);
+    // The cells whose tooltip, away from every small marker, is `text`.
+    void setCellsToolTip(const std::vector<int> &cells, const QString &text);
 
     // What the canvas shows, in its parent's pixels.
     bool highlightShown() const { return highlightShown_; }
@@ -101,6 +104,8 @@ private:
     bool highlightShown_ = false;
     std::optional<zol::TMapLoc> marker_;
     QList<zol::AreaLocation> areas_;
+    std::vector<int> tipCells_;
+    QString cellTip_;
     QImage markerPicture_;
     bool gridShown_ = false;
     std::optional<ToolOverlay> toolOverlay_;

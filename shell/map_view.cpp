@@ -1,6 +1,7 @@
 #include "shell/map_view.h"
 
 #include "editor/area_markers.h"
+#include "editor/covered_cells.h"
 #include "shell/map_canvas.h"
 
 #include <QAction>
@@ -20,6 +21,7 @@ MapView::MapView(const Document &document, const TileSet &tiles, MapCanvas *canv
     connect(&document, &Document::cellsChanged, this, &MapView::drawCells);
     connect(&document, &Document::areaChanged, this, &MapView::refreshAreaMarkers);
     connect(&document, &Document::regionLoaded, this, &MapView::refreshAreaMarkers);
+    connect(&document, &Document::regionLoaded, this, &MapView::refreshCoveredCells);
     // The small markers' tooltips name their areas.
     connect(&document, &Document::namesChanged, this, &MapView::refreshAreaMarkers);
 }
@@ -74,4 +76,11 @@ void MapView::refreshAreaMarkers()
     const bool shown = allAreasWanted_ && areaMode_ && document_.hasImage() && document_.region();
     canvas_->showAreaMarkers(shown ? RegionMarkers(document_.rom(), *document_.region(), document_.area())
                                    : QList<AreaLocation>());
+}
+
+void MapView::refreshCoveredCells()
+{
+    const bool loaded = document_.hasImage() && document_.region();
+    canvas_->setCellsToolTip(loaded ? CellsTheGameCovers(document_.rom(), *document_.region()) : std::vector<int>(),
+                             CoveredCellText());
 }

@@ -31,6 +31,8 @@ private:
     void drawCells(const std::vector<int> &cells);
     void setAllAreasWanted(bool wanted);
     void refreshAreaMarkers();
+    // The cells the game draws over, which tell so in their tooltip.
+    void refreshCoveredCells();
 
     const zol::Document &document_;
     const zol::TileSet *tiles_;

@@ -39,6 +39,28 @@ QByteArray MakeTestRom(char versionByte, qint64 size)
     return rom;
 }
 
+quint16 HeldGlobalChecksum(const QByteArray &image)
+{
+    return quint16(quint8(image.at(0x14E)) << 8 | quint8(image.at(0x14F)));
+}
+
+quint16 SummedGlobalChecksum(const QByteArray &image)
+{
+    quint16 sum = 0;
+    for (qsizetype at = 0; at < image.size(); ++at)
+        if (at != 0x14E && at != 0x14F)
+            sum = quint16(sum + quint8(image[at]));
+    return sum;
+}
+
+QByteArray WithGlobalChecksum(QByteArray image, bool right)
+{
+    const quint16 checksum = quint16(SummedGlobalChecksum(image) + (right ? 0 : 1));
+    image[0x14E] = char(checksum >> 8);
+    image[0x14F] = char(checksum & 0xFF);
+    return image;
+}
+
 quint8 TestMapByte(int region, int cell)
 {
     return quint8((cell + (region == zol::Kanto ? 7 : 0)) % 48);

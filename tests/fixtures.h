@@ -18,6 +18,12 @@ inline constexpr qint64 TestRomSize = 2 * 1024 * 1024;
 // in the first two bytes).
 QByteArray MakeTestRom(char versionByte, qint64 size = TestRomSize);
 
+// The global checksum an image holds at $14E-$14F (big-endian), the sum of its other bytes it
+// should be, and the image with it made right or, on purpose, wrong (one more than right).
+quint16 HeldGlobalChecksum(const QByteArray &image);
+quint16 SummedGlobalChecksum(const QByteArray &image);
+QByteArray WithGlobalChecksum(QByteArray image, bool right);
+
 // "Johto" or "Kanto", as the games' region list names them.
 QString TestRegionName(int region);
 

@@ -554,6 +554,13 @@ Try &quot;%1 --help&quot;.
     </message>
 </context>
 <context>
+    <name>CoveredCellsText</name>
+    <message>
+        <source>Le jeu couvre cette case par la tile $0A tant que Faraway Island n&apos;a pas été visitée.</source>
+        <translation>The game covers this cell with tile $0A until Faraway Island has been visited.</translation>
+    </message>
+</context>
+<context>
     <name>DemoRom</name>
     <message>
         <source>%1 : %2
@@ -632,14 +639,18 @@ Try &quot;%1 --help&quot;.
         <translation>unknown version &quot;%1&quot;: or, argent or cristal.</translation>
     </message>
     <message>
-        <source>option inconnue parmi « %1 » : une lettre de langue, deplacee ou 128tiles.</source>
-        <translation>unknown option among &quot;%1&quot;: a language letter, deplacee or 128tiles.</translation>
-    </message>
-    <message>
         <source>Image de démonstration %1 écrite dans « %2 ».
 </source>
         <translation>Demo image %1 written to &quot;%2&quot;.
 </translation>
+    </message>
+    <message>
+        <source>écrit l&apos;image d&apos;un hack de Cristal à trois régions (Johto, Kanto, Îles Orange), aux cases retournées</source>
+        <translation>writes the image of a three-region Cristal hack (Johto, Kanto, Îles Orange), with flipped cells</translation>
+    </message>
+    <message>
+        <source>option inconnue parmi « %1 » : une lettre de langue, deplacee, 128tiles ou polished.</source>
+        <translation>unknown option among &quot;%1&quot;: a language letter, deplacee, 128tiles or polished.</translation>
     </message>
 </context>
 <context>
@@ -849,6 +860,49 @@ Try &quot;%1 --help&quot;.
     </message>
 </context>
 <context>
+    <name>GraphicsText</name>
+    <message>
+        <source>le code qui charge les tiles de la carte ne désigne pas un seul endroit</source>
+        <translation>the code that loads the map&apos;s tiles does not point at one single place</translation>
+    </message>
+    <message>
+        <source>les tiles de la carte sont celles du hack de Cristal à trois régions (64, dans sa propre compression), que l&apos;éditeur ne lit pas encore</source>
+        <translation>the map&apos;s tiles are those of the three-region Cristal hack (64, in its own compression), which the editor does not read yet</translation>
+    </message>
+    <message>
+        <source>le code qui charge les tiles de la carte est introuvable</source>
+        <translation>the code that loads the map&apos;s tiles was not found</translation>
+    </message>
+    <message>
+        <source>les deux codes qui chargent les tiles de la carte ne désignent pas le même endroit</source>
+        <translation>the two pieces of code that load the map&apos;s tiles do not point at the same place</translation>
+    </message>
+    <message>
+        <source>le code ne charge que %1 tiles de la carte sur %2</source>
+        <translation>the code loads only %1 of the map&apos;s %2 tiles</translation>
+    </message>
+    <message>
+        <source>le code qui lit les palettes des tiles ne désigne pas un seul endroit</source>
+        <translation>the code that reads the tiles&apos; palettes does not point at one single place</translation>
+    </message>
+    <message>
+        <source>le code qui lit les palettes des tiles est introuvable</source>
+        <translation>the code that reads the tiles&apos; palettes was not found</translation>
+    </message>
+    <message>
+        <source>le code qui charge les couleurs de la carte ne désigne pas un seul endroit</source>
+        <translation>the code that loads the map&apos;s colours does not point at one single place</translation>
+    </message>
+    <message>
+        <source>le code qui charge les couleurs de la carte est celui de Cristal et celui d&apos;Or et Argent</source>
+        <translation>the code that loads the map&apos;s colours is both Cristal&apos;s and Or and Argent&apos;s</translation>
+    </message>
+    <message>
+        <source>le code qui charge les couleurs de la carte est introuvable</source>
+        <translation>the code that loads the map&apos;s colours was not found</translation>
+    </message>
+</context>
+<context>
     <name>HeaderText</name>
     <message>
         <source>Fichier trop court pour une image Game Boy : %1 octets, quand son en-tête seul en occupe %2.</source>
@@ -926,6 +980,29 @@ Try &quot;%1 --help&quot;.
     <message>
         <source>&amp;Langue</source>
         <translation>&amp;Language</translation>
+    </message>
+</context>
+<context>
+    <name>LzText</name>
+    <message>
+        <source>les données compressées s&apos;arrêtent avant leur fin</source>
+        <translation>the compressed data stops before its end</translation>
+    </message>
+    <message>
+        <source>les données compressées contiennent une commande inconnue</source>
+        <translation>the compressed data holds an unknown command</translation>
+    </message>
+    <message>
+        <source>les données compressées copient d&apos;avant leur début</source>
+        <translation>the compressed data copies from before its start</translation>
+    </message>
+    <message>
+        <source>les données compressées copient des octets pas encore écrits</source>
+        <translation>the compressed data copies bytes not yet written</translation>
+    </message>
+    <message>
+        <source>les données décompressées dépassent %1 octets</source>
+        <translation>the decompressed data exceeds %1 bytes</translation>
     </message>
 </context>
 <context>
@@ -1472,6 +1549,42 @@ Try &quot;%1 --help&quot;.
     <message>
         <source>son code ne désigne pas la table des positions</source>
         <translation>its code does not point at the location table</translation>
+    </message>
+    <message>
+        <source>la routine qui remplit l&apos;écran de la Worldmap Îles Orange est introuvable</source>
+        <translation>the routine that fills the screen with the Îles Orange Worldmap was not found</translation>
+    </message>
+    <message>
+        <source>la routine qui remplit l&apos;écran de la Worldmap Johto est introuvable</source>
+        <translation>the routine that fills the screen with the Johto Worldmap was not found</translation>
+    </message>
+    <message>
+        <source>le code qui choisit la région d&apos;une zone est introuvable</source>
+        <translation>the code that chooses an area&apos;s region was not found</translation>
+    </message>
+    <message>
+        <source>les zones de Kanto ($%1) et des Îles Orange ($%2) ne se suivent pas dans la table des %3 zones</source>
+        <translation>the areas of Kanto ($%1) and of the Îles Orange ($%2) do not follow each other in the table of %3 areas</translation>
+    </message>
+    <message>
+        <source>le code qui remplit l&apos;écran d&apos;une Worldmap est réécrit autrement</source>
+        <translation>the code that fills the screen with a Worldmap is rewritten in another way</translation>
+    </message>
+    <message>
+        <source>le code qui copie les retournements des cases est réécrit autrement</source>
+        <translation>the code that copies the cells&apos; flips is rewritten in another way</translation>
+    </message>
+    <message>
+        <source>le code qui remplit l&apos;écran et celui qui copie les retournements ne désignent pas les mêmes Worldmaps</source>
+        <translation>the code that fills the screen and the code that copies the flips do not point at the same Worldmaps</translation>
+    </message>
+    <message>
+        <source>le code qui copie les noms est réécrit autrement</source>
+        <translation>the code that copies the names is rewritten in another way</translation>
+    </message>
+    <message>
+        <source>seules %1 zones sur %2 ont un nom lisible</source>
+        <translation>only %1 areas of %2 have a readable name</translation>
     </message>
 </context>
 <context>

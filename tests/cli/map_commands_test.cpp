@@ -2,6 +2,8 @@
 #include "tests/cli/cli_helpers.h"
 #include "tests/fixtures.h"
 
+#include "demo/demo_polished.h"
+#include "demo/demo_rom.h"
 #include "rom/layout.h"
 
 #include <QDir>
@@ -53,6 +55,33 @@ TEST_F(CliMaps, ExportWritesTheRegionsBytesReplacingAnyFile)
             EXPECT_EQ(ReadFile(map), TestMap(region));
             EXPECT_EQ(ReadFile(image), MakeTestRom(versionByte));
         }
+}
+
+// A region is named without regard to case or accents, or numbered from 1.
+TEST_F(CliMaps, RegionsAreTakenByNameOrNumber)
+{
+    DemoOptions options{Version::Cristal, Language::English};
+    options.polished = true;
+    const QString image = WriteFile(dir, QStringLiteral("polished.gbc"), MakeDemoRom(options));
+    const QString map = dir.filePath(QStringLiteral("region.map"));
+    const struct {
+        const char *argument;
+        int region;  // -1: refused
+    } cases[] = {{"johto", 0}, {"KANTO", 1}, {"2", 1},           {"orange", 2},  {"iles-orange", 2},
+                 {"Îles Orange", 2}, {"3", 2}, {"0", -1}, {"4", -1}, {"iles", -1}, {"sevii", -1}};
+    for (const auto &c : cases) {
+        const CliRun run = RunCli({QStringLiteral("export-map"), image, QString::fromUtf8(c.argument), map});
+        if (c.region < 0) {
+            EXPECT_EQ(run.status, 2) << c.argument;
+            EXPECT_TRUE(run.err.contains(QStringLiteral("région inconnue"))) << c.argument << ": " << run.err;
+            continue;
+        }
+        EXPECT_EQ(run.status, 0) << c.argument << ": " << run.err;
+        EXPECT_EQ(ReadFile(map), PolishedDemoMap(c.region)) << c.argument;
+    }
+    const CliRun imported = RunCli({QStringLiteral("import-map"), image, QStringLiteral("orange"), map});
+    EXPECT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(ReadFile(image), MakeDemoRom(options)) << "the Orange map written back as it was";
 }
 
 // --bin writes a disassembly's tilemap, which import-map reads back as the same map.

@@ -21,7 +21,7 @@ const struct {
     const char *usage;
 } Programs[] = {
     {"ZOLTownMap", "zoltownmap", "[options] [IMAGE]\n"},
-    {"ZOLDemoRom", "zoltownmap-demo", "[options] IMAGE [or|argent|cristal] [F|E|D|I|S] [deplacee] [128tiles]\n"},
+    {"ZOLDemoRom", "zoltownmap-demo", "[options] IMAGE [or|argent|cristal] [F|E|D|I|S] [deplacee] [128tiles] [polished]\n"},
     {"zoltownmap-cli", "zoltownmap-cli", "[options] COMMANDE [arguments]\n"},
 };
 

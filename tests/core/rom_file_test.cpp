@@ -180,11 +180,52 @@ TEST(OpenRom, ALargestCartridgeIsAccepted)
 TEST(SaveRom, AnUnchangedImageIsWrittenBackByteForByte)
 {
     QTemporaryDir dir;
-    const QByteArray original = MakeTestRom('A');
-    const QString path = WriteFile(dir, QStringLiteral("rom.gbc"), original);
-    const auto opened = OpenRom(path);
-    ASSERT_FALSE(SaveRom(std::get<RomImage>(opened)));
-    EXPECT_EQ(ReadFile(path), original);
+    for (const bool rightChecksum : {false, true}) {
+        SCOPED_TRACE(rightChecksum ? "right checksum" : "wrong checksum");
+        const QByteArray original = WithGlobalChecksum(MakeTestRom('A'), rightChecksum);
+        const QString path = WriteFile(dir, QStringLiteral("rom.gbc"), original);
+        auto opened = OpenRom(path);
+        ASSERT_FALSE(SaveRom(std::get<RomImage>(opened)));
+        EXPECT_EQ(ReadFile(path), original);
+    }
+}
+
+// The global checksum: one right in the file is right after each save, and its two bytes change
+// only when the sum does; one wrong in the file keeps its two bytes.
+TEST(SaveRom, KeepsARightGlobalChecksumRightAndAWrongOneAsItWas)
+{
+    using Cells = std::vector<quint8>;
+    const struct {
+        const char *what;
+        bool right;
+        std::vector<Cells> edits;  // each written at the start of the Johto map, then saved
+        bool checksumBytesKept;
+    } cases[] = {
+        {"right, two edits and saves", true, {{0x30, 0x00, 0x2F}, {0x31}}, false},
+        {"right, two cells swapped: the same sum", true, {{TestMapByte(Johto, 1), TestMapByte(Johto, 0)}}, true},
+        {"wrong, two edits and saves", false, {{0x30, 0x00, 0x2F}, {0x31}}, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QByteArray original = WithGlobalChecksum(MakeTestRom('G'), c.right);
+        const QString path = WriteFile(dir, QStringLiteral("rom.gbc"), original);
+        RomImage rom = std::get<RomImage>(OpenRom(path));
+        QByteArray expected = original;
+        for (const Cells &cells : c.edits) {
+            ASSERT_TRUE(rom.write(OrJohtoMap, cells));
+            ASSERT_FALSE(SaveRom(rom));
+            expected.replace(OrJohtoMap, qsizetype(cells.size()), reinterpret_cast<const char *>(cells.data()),
+                             qsizetype(cells.size()));
+            const QByteArray saved = ReadFile(path);
+            EXPECT_EQ(saved, rom.bytes());
+            EXPECT_EQ(saved.left(0x14E) + saved.mid(0x150), expected.left(0x14E) + expected.mid(0x150));
+            if (c.right)
+                EXPECT_EQ(HeldGlobalChecksum(saved), SummedGlobalChecksum(saved));
+            if (c.checksumBytesKept)
+                EXPECT_EQ(HeldGlobalChecksum(saved), HeldGlobalChecksum(original));
+        }
+    }
 }
 
 TEST(SaveRom, KeepsTheFilesPermissions)
@@ -193,7 +234,8 @@ TEST(SaveRom, KeepsTheFilesPermissions)
     const QString path = WriteFile(dir, QStringLiteral("rom.gbc"), MakeTestRom('G'));
     const auto permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
     ASSERT_TRUE(QFile::setPermissions(path, permissions));
-    ASSERT_FALSE(SaveRom(std::get<RomImage>(OpenRom(path))));
+    RomImage rom = std::get<RomImage>(OpenRom(path));
+    ASSERT_FALSE(SaveRom(rom));
     const auto ownerGroupOther = QFile::permissions(path) & ~QFileDevice::Permissions(0x0F00);  // not the "user" alias bits
     EXPECT_EQ(ownerGroupOther, permissions);
 }
@@ -245,7 +287,7 @@ TEST(RomImage, WritesOnlyIntoTheMapsAndTheEntries)
         {OrLocationTable + 3, 2, false},  // across two entries
         {lastEntry + LocationEntryBytes, 2, false},  // past the table: the names
         {OrLocationTable - 2, 2, false},     {TestRomSize - 1, 2, false},
-        {-1, 2, false},
+        {-1, 2, false},                      {GlobalChecksumOffset, 2, false},  // kept by the save alone
     };
     for (const auto &c : cases) {
         const std::vector<quint8> bytes(size_t(c.size), 0x11);

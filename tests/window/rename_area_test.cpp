@@ -93,6 +93,25 @@ TEST_F(RenameArea, TheDialogChecksAsTheUserTypes)
     EXPECT_EQ(areaList()->itemText(3), QStringLiteral("ABCDEFGH KLM"));
 }
 
+// The Crystal hack's names: its own characters, ended by $53, and 23 bytes at most.
+TEST_F(RenameArea, TheThreeRegionHackTakesNamesOf23BytesInItsOwnCharacters)
+{
+    DemoOptions options{Version::Cristal, Language::English};
+    options.polished = true;
+    openInMode2(options, 0);
+    Seen seen = renameWithF2(QStringLiteral("Twenty three characters"));
+    EXPECT_EQ(seen.name, QString::fromUtf8("Johto Café 0"));
+    EXPECT_FALSE(seen.okEnabled);
+    EXPECT_EQ(seen.check, QStringLiteral("Nom trop long : 24 octets avec sa fin, le jeu n'en copie que 23."));
+
+    seen = renameWithF2(QString::fromUtf8("Route 2's Café¯(Johto)"));
+    EXPECT_TRUE(seen.okEnabled) << seen.check.toStdString();
+    EXPECT_EQ(areaList()->itemText(0), QString::fromUtf8("Route 2's Café (Johto)"));
+    const qint64 name = document().rom().namePool()->start;
+    EXPECT_EQ(document().rom().bytes().mid(name, 22),
+              QByteArray("\x91\xAE\xB4\xB3\xA4\x7F\xE2\xC5\x7F\x82\xA0\xA5\xC8\x5E\x9A\x89\xAE\xA7\xB3\xAE\x9B\x53", 22));
+}
+
 TEST_F(RenameArea, OnlyTheAreaModeWithAChosenAreaOffersIt)
 {
     dialogs->romToOpen = WriteFile(dir, QStringLiteral("rom.gbc"), MakeDemoRom({Version::Or, Language::English}));

@@ -1,0 +1,44 @@
+#include "editor/covered_cells.h"
+
+#include "rom/layout.h"
+
+#include <QCoreApplication>
+// The context of the words about the cells the game covers.
+class CoveredCellsText {
+    Q_DECLARE_TR_FUNCTIONS(CoveredCellsText)
+};
+
+namespace zol {
+
+namespace {
+
+constexpr int OrangeIslands = 2;
+
+struct CoveredRun {
+    int row;
+    std::initializer_list<int> columns;
+};
+
+const CoveredRun CoveredOrangeCells[] = {
+    {12, {1, 2, 3, 4, 5}}, {13, {5}}, {14, {2, 3, 5}}, {15, {2, 3, 5}}, {16, {5}},
+};
+
+}  // namespace
+
+std::vector<int> CellsTheGameCovers(const RomImage &rom, int region)
+{
+    if (rom.tables().nameCharset != NameCharset::Polished || region != OrangeIslands)
+        return {};
+    std::vector<int> cells;
+    for (const CoveredRun &run : CoveredOrangeCells)
+        for (const int column : run.columns)
+            cells.push_back(run.row * MapColumns + column);
+    return cells;
+}
+
+QString CoveredCellText()
+{
+    return CoveredCellsText::tr("Le jeu couvre cette case par la tile $0A tant que Faraway Island n'a pas été visitée.");
+}
+
+}  // namespace zol
