@@ -6,7 +6,6 @@
 #include "rom/lz_encode.h"
 
 #include <QCoreApplication>
-#include <QTimer>
 #include <QUndoCommand>
 #include <array>
 
@@ -22,16 +21,21 @@ namespace zol {
 class HistoryStep : public QUndoCommand {
 public:
     HistoryStep(Document &document, const QString &text) : QUndoCommand(text), document_(document) {}
-    // A step the image refuses is no step: it leaves the history at once.
+    // A step the image refuses is no step: it leaves the history at once. The file's bytes as
+    // recorded are digested before the image first changes, so it need not copy them.
     void undo() final
     {
-        if (!document_.rebuildingHistory_)
-            setObsolete(!put(false));
+        if (document_.rebuildingHistory_)
+            return;
+        document_.disk_.settle();
+        setObsolete(!put(false));
     }
     void redo() final
     {
-        if (!document_.rebuildingHistory_)
-            setObsolete(!put(true));
+        if (document_.rebuildingHistory_)
+            return;
+        document_.disk_.settle();
+        setObsolete(!put(true));
     }
     // Nothing for a step that goes with the region it was taken in.
     virtual HistoryStep *keptCopy() const { return nullptr; }
@@ -165,9 +169,6 @@ private:
 
 namespace {
 
-// Long enough after an open or a save for the window to have shown the image.
-constexpr int DiskCopySettleMs = 500;
-
 // Why an image opened only to be viewed is not written, whatever its file allows.
 FileError OpenedReadOnlyError(const QString &path)
 {
@@ -211,8 +212,6 @@ std::variant<Version, InvalidRom, FileError> Document::open(const QString &path,
 void Document::recordDiskCopy()
 {
     disk_ = DiskCopy(rom_->path(), rom_->bytes());
-    // Once the window has shown the image, so digesting it never delays that.
-    QTimer::singleShot(DiskCopySettleMs, this, [this] { disk_.settle(); });
 }
 
 bool Document::changedOnDisk() const
@@ -274,6 +273,7 @@ bool Document::loadRegion(int region)
 {
     if (!rom_ || region < 0 || region >= RegionCount(*rom_))
         return false;
+    disk_.settle();
     if (region_ && !WriteMap(*rom_, *region_, savedMap_))
         return false;
     // The map's tables were checked at the open, so the image holds every region's map.

@@ -21,14 +21,14 @@ public:
     // had been written within a tick of the file system's clock before it was recorded;
     // otherwise the contents decide, so a rewrite with the same bytes is no change.
     bool changedOn(const QString &path, qint64 maxSize) const;
-    // Digests the bytes now, rather than at the first comparison, and lets them go.
+    // Digests the bytes now, rather than at the first comparison, and lets them go: called
+    // before the image that shares them is first changed, so it need not copy them.
     void settle() const;
 
 private:
     std::optional<FileIdentity> identity_;
     // The bytes recorded, shared with the image until they are digested: digesting a large
-    // image at once would hold up the first showing of its map. Once it is edited, the image
-    // has a copy of its own and these stay as recorded.
+    // image at once would hold up the first showing of its map.
     mutable std::optional<QByteArray> held_;
     mutable size_t digest_ = 0;
     // Whether an unchanged identity and time are enough to tell the file was not written.
