@@ -161,8 +161,9 @@ TEST_F(GraphicsEditor, APaletteChoiceRedrawsTheTileAndIsSaved)
     for (int y = 0; y < TileSize; ++y)
         for (int x = 0; x < TileSize; ++x)
             for (int shade = 0; shade < 4; ++shade) {
-                if (drawn.pixel(x, y) == colour(0, before, shade))
+                if (drawn.pixel(x, y) == colour(0, before, shade)) {
                     EXPECT_EQ(now.pixel(x, y), colour(0, chosen, shade)) << x << "," << y;
+                }
             }
     EXPECT_EQ(mapCellOf(Label), now);
     const QByteArray image = saved();

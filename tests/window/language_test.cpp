@@ -103,8 +103,9 @@ TEST_F(LanguageMenu, SwitchesEveryTextAtOnceAndIsRemembered)
     action("English1")->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     for (const auto &[control, text] : EnglishTexts) {
-        if (QLatin1String(control) != QLatin1String("Panel1"))
+        if (QLatin1String(control) != QLatin1String("Panel1")) {
             EXPECT_EQ(TextOf(*window, control), QString::fromUtf8(text)) << control;
+        }
     }
     EXPECT_EQ(window->panelText(ActionPanel), QStringLiteral("Worldmap loaded for Johto"));
     EXPECT_TRUE(action("English1")->isChecked());
