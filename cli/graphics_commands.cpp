@@ -49,6 +49,13 @@ QString ColourSetName(int set)
     return set == 0 ? Cli::tr("joueur") : Cli::tr("joueuse");
 }
 
+QString UnknownPaletteText(const QString &palette, int paletteCount)
+{
+    if (paletteCount == zol::PaletteCount)
+        return Cli::tr("palette « %1 » inconnue : de 0 à 5.").arg(palette);
+    return Cli::tr("palette « %1 » inconnue : de 0 à %2.").arg(palette).arg(paletteCount - 1);
+}
+
 int SavedOrRefused(zol::Document &document, const QString &done)
 {
     if (const auto error = document.save().error)
@@ -88,13 +95,15 @@ int ImportTiles(const QStringList &arguments)
     const auto tiles = zol::ReadTileSheet(picture, *graphics);
     if (const auto *reason = std::get_if<QString>(&tiles))
         return Refuse(Cli::tr("Les tiles de « %1 » ne peuvent pas être importés : %2.").arg(path, *reason));
+    if (const auto &refusal = document.tileEditRefusal())
+        return Refuse(Cli::tr("Les tiles de « %1 » ne peuvent pas être importés : %2.").arg(path, *refusal));
     int changed = 0;
-    for (int tile = 0; tile < zol::TileCount; ++tile)
+    for (int tile = 0; tile < graphics->tileCount; ++tile)
         changed += zol::TileShadesOf(*graphics, tile) != std::get<std::vector<zol::TileShades>>(tiles)[size_t(tile)];
     document.importTiles(std::get<std::vector<zol::TileShades>>(tiles));
     return SavedOrRefused(document, Cli::tr("%1 tiles changés sur %2, correctement sauvés dans « %3 ».\n")
                                         .arg(changed)
-                                        .arg(zol::TileCount)
+                                        .arg(graphics->tileCount)
                                         .arg(document.rom().path()));
 }
 
@@ -115,7 +124,15 @@ int Colours(const QStringList &arguments)
         return Refuse(NotReadText(rom->path(), *reason));
     const zol::MapGraphics *graphics = &std::get<zol::MapGraphics>(read);
     for (int set = 0; set < int(graphics->colourSets.size()); ++set)
-        for (int palette = 0; palette < zol::PaletteCount; ++palette) {
+        for (int palette = 0; palette < graphics->paletteCount(); ++palette) {
+            if (!graphics->coloursRead(palette)) {
+                Out() << Cli::tr("jeu %1 (%2), palette %3 : non lue, %4\n")
+                             .arg(set)
+                             .arg(ColourSetName(set))
+                             .arg(palette)
+                             .arg(zol::UnreadPaletteText());
+                continue;
+            }
             QStringList colours;
             for (const quint16 word : graphics->colourSets[size_t(set)][size_t(palette)])
                 colours.append(QStringLiteral("%1 (%2)").arg(zol::ColourText(word), zol::HexText(word, 4)));
@@ -141,9 +158,6 @@ int SetColour(const QStringList &arguments)
     line.addArgument(QStringLiteral("#RRVVBB"), Cli::tr("la nouvelle couleur"));
     if (const auto end = line.parse(arguments))
         return *end;
-    const auto palette = NumberUpTo(line.argument(2), zol::PaletteCount - 1);
-    if (!palette)
-        return line.usageError(Cli::tr("palette « %1 » inconnue : de 0 à 5.").arg(line.argument(2)));
     const auto index = NumberUpTo(line.argument(3), zol::ColoursPerPalette - 1);
     if (!index)
         return line.usageError(Cli::tr("index « %1 » inconnu : de 0 à 3.").arg(line.argument(3)));
@@ -156,6 +170,11 @@ int SetColour(const QStringList &arguments)
     const zol::MapGraphics *graphics = ReadGraphics(document);
     if (!graphics)
         return Refused;
+    const auto palette = NumberUpTo(line.argument(2), graphics->paletteCount() - 1);
+    if (!palette)
+        return line.usageError(UnknownPaletteText(line.argument(2), graphics->paletteCount()));
+    if (!graphics->coloursRead(*palette))
+        return Refuse(Cli::tr("La palette %1 ne peut pas être changée : %2.").arg(*palette).arg(zol::UnreadPaletteText()));
     const int sets = int(graphics->colourSets.size());
     const auto set = NumberUpTo(line.argument(1), sets - 1);
     if (!set)

@@ -194,6 +194,7 @@ std::variant<Version, InvalidRom, FileError> Document::open(const QString &path,
     writeRefusal_.reset();
     region_.reset();
     graphics_.reset();
+    tileEditRefusal_.reset();
     tileStrokeStart_.reset();
     area_ = -1;
     locPos_ = 0;
@@ -229,6 +230,7 @@ std::variant<Version, InvalidRom, FileError> Document::reload()
     rom_ = std::get<RomImage>(std::move(opened));
     recordDiskCopy();
     graphics_.reset();
+    tileEditRefusal_.reset();
     tileStrokeStart_.reset();
     painting_ = false;
     strokeCell_.reset();
@@ -565,6 +567,7 @@ const std::variant<MapGraphics, QString> *Document::graphics()
             readTileData_ = streamTileData_ = read->tileData;
             const auto stream = rom_->data().subspan(size_t(read->tileStream), size_t(read->tileStreamBytes));
             readStream_.assign(stream.begin(), stream.end());
+            tileEditRefusal_ = TileEditRefusal(*read);
         }
         emit graphicsChanged();
     }
@@ -601,7 +604,8 @@ void Document::putGraphicsContent(const MapGraphics &content)
 
 bool Document::startTileStroke(int tile, int pixel, int shade)
 {
-    if (!graphicsToEdit() || tile < 0 || tile >= TileCount || shade < 0 || shade >= ColoursPerPalette)
+    if (!graphicsToEdit() || tileEditRefusal_ || tile < 0 || tile >= graphicsToEdit()->tileCount || shade < 0 ||
+        shade >= ColoursPerPalette)
         return false;
     if (pixel < 0 || pixel >= TilePixelsAcross * TilePixelsAcross)
         return false;
@@ -640,7 +644,7 @@ void Document::endTileStroke()
 bool Document::setTilePalette(int tile, int palette)
 {
     MapGraphics *graphics = graphicsToEdit();
-    if (!graphics || !HasOwnPalette(*graphics, tile) || palette < 0 || palette >= PaletteCount)
+    if (!graphics || !HasOwnPalette(*graphics, tile) || palette < 0 || palette >= graphics->paletteCount())
         return false;
     if (TilePalette(graphics->paletteMap, tile, graphics->paletteThreshold) == palette)
         return true;
@@ -653,7 +657,7 @@ bool Document::setTilePalette(int tile, int palette)
 bool Document::setColour(int set, int palette, int index, quint16 word)
 {
     MapGraphics *graphics = graphicsToEdit();
-    if (!graphics || set < 0 || set >= int(graphics->colourSets.size()) || palette < 0 || palette >= PaletteCount ||
+    if (!graphics || set < 0 || set >= int(graphics->colourSets.size()) || !graphics->coloursRead(palette) ||
         index < 0 || index >= ColoursPerPalette)
         return false;
     quint16 &colour = graphics->colourSets[size_t(set)][size_t(palette)][size_t(index)];
@@ -668,10 +672,10 @@ bool Document::setColour(int set, int palette, int index, quint16 word)
 bool Document::importTiles(const std::vector<TileShades> &tiles)
 {
     MapGraphics *graphics = graphicsToEdit();
-    if (!graphics || tiles.size() != size_t(TileCount))
+    if (!graphics || tileEditRefusal_ || tiles.size() != size_t(graphics->tileCount))
         return false;
     const MapGraphics before = *graphics;
-    for (int tile = 0; tile < TileCount; ++tile)
+    for (int tile = 0; tile < graphics->tileCount; ++tile)
         PutTileShades(*graphics, tile, tiles[size_t(tile)]);
     if (graphics->tileData != before.tileData)
         pushGraphicsEdit(before, DocumentText::tr("Importer les tiles"));
@@ -685,14 +689,14 @@ std::optional<FileError> Document::putGraphics()
         return std::nullopt;
     std::optional<std::vector<quint8>> stream;
     if (graphics->tileData != streamTileData_) {
-        stream = graphics->tileData == readTileData_ ? readStream_ : CompressLz(graphics->tileData);
+        stream = graphics->tileData == readTileData_ ? readStream_ : CompressLz(graphics->tileData, graphics->tileFlavour);
         const qsizetype over = qsizetype(stream->size()) - graphics->tileStreamBytes;
         if (over > 0)
             return FileError{FileError::Action::Write, rom_->path(), TilesTooLongText(over, graphics->tileStreamBytes)};
     }
     bool put = rom_->write(graphics->paletteMapOffset, graphics->paletteMap);
     for (size_t set = 0; set < graphics->colourSets.size(); ++set)
-        put = rom_->write(graphics->colourOffsets[set], EncodeColourSet(graphics->colourSets[set])) && put;
+        put = rom_->write(graphics->colourOffsets[set], EncodeColourSet(graphics->colourSets[set], graphics->firstColourPalette)) && put;
     if (stream) {
         put = rom_->write(graphics->tileStream, *stream) && put;
         streamTileData_ = graphics->tileData;

@@ -115,6 +115,8 @@ public:
     // The graphics as edited, once read, while they can be edited: nothing for a read-only
     // image. Their edits are held here, each one step, and written into the image on save.
     const MapGraphics *editableGraphics() const;
+    // Why the tiles of the graphics read cannot be edited, when their palettes and colours can.
+    const std::optional<QString> &tileEditRefusal() const { return tileEditRefusal_; }
     // A stroke of the tile editor puts one shade on every pixel of one map tile it passes over;
     // the whole stroke is one step. False, starting nothing, when the graphics cannot be
     // edited or for a tile, pixel or shade out of range.
@@ -125,7 +127,7 @@ public:
     bool setTilePalette(int tile, int palette);
     // Changes one colour of a colour set, as the game stores it, as one step.
     bool setColour(int set, int palette, int index, quint16 word);
-    // Puts the shades of the 48 map tiles at once, as one step; tiles that do not change
+    // Puts the shades of all the map's tiles at once, as one step; tiles that do not change
     // keep their bytes.
     bool importTiles(const std::vector<TileShades> &tiles);
 
@@ -199,6 +201,7 @@ private:
     std::vector<quint8> readTileData_;
     std::vector<quint8> readStream_;
     std::vector<quint8> streamTileData_;
+    std::optional<QString> tileEditRefusal_;
     // The graphics as they were when the tile stroke in progress began.
     std::optional<MapGraphics> tileStrokeStart_;
     int strokeTile_ = 0;

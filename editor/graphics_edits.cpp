@@ -1,6 +1,8 @@
 #include "editor/graphics_edits.h"
 
 #include <QCoreApplication>
+#include "rom/lz_encode.h"
+
 #include <QRegularExpression>
 
 // The context of the palettes' and colour sets' names.
@@ -83,8 +85,9 @@ std::vector<ByteRange> GraphicsPlaces(const MapGraphics &graphics)
 {
     std::vector<ByteRange> places{{graphics.tileStream, graphics.tileStreamBytes},
                                   {graphics.paletteMapOffset, qint64(graphics.paletteMap.size())}};
+    const qint64 colourBytes = (graphics.paletteCount() - graphics.firstColourPalette) * PaletteBytes;
     for (const qint64 offset : graphics.colourOffsets)
-        places.push_back({offset, ColourSetBytes});
+        places.push_back({offset, colourBytes});
     return places;
 }
 
@@ -101,7 +104,29 @@ QString PaletteName(int palette)
     const QStringList names = {GraphicsEditsText::tr("Bordure"), GraphicsEditsText::tr("Terre"),
                                GraphicsEditsText::tr("Montagne"), GraphicsEditsText::tr("Ville"),
                                GraphicsEditsText::tr("Lieu"),     GraphicsEditsText::tr("Lieu en montagne")};
+    if (palette >= names.size())
+        return QString::number(palette);
     return GraphicsEditsText::tr("%1 : %2").arg(palette).arg(names.value(palette));
+}
+
+QString UnreadPaletteText()
+{
+    return GraphicsEditsText::tr("les couleurs de la palette 0 sont celles de l'interface du joueur, qu'aucun code "
+                                 "de la carte ne désigne : l'éditeur ne les lit pas (elle est dessinée en gris) et "
+                                 "ne les écrit jamais");
+}
+
+std::optional<QString> TileEditRefusal(const MapGraphics &graphics)
+{
+    if (graphics.tileFlavour == LzFlavour::Vanilla)
+        return std::nullopt;
+    const qsizetype over = qsizetype(CompressLz(graphics.tileData, graphics.tileFlavour).size()) - graphics.tileStreamBytes;
+    if (over <= 0)
+        return std::nullopt;
+    return GraphicsEditsText::tr("même sans modification, les tiles compressées dépasseraient de %1 octets les %2 que "
+                                 "leurs données occupent dans l'image, qui n'a pas de place en plus")
+        .arg(over)
+        .arg(graphics.tileStreamBytes);
 }
 
 QString ColourSetTitle(int set)
@@ -109,11 +134,11 @@ QString ColourSetTitle(int set)
     return set == 0 ? GraphicsEditsText::tr("Couleurs du joueur") : GraphicsEditsText::tr("Couleurs de la joueuse");
 }
 
-std::vector<quint8> EncodeColourSet(const ColourSet &set)
+std::vector<quint8> EncodeColourSet(const ColourSet &set, int firstPalette)
 {
     std::vector<quint8> bytes;
-    for (const auto &palette : set)
-        for (const quint16 word : palette) {
+    for (size_t palette = size_t(firstPalette); palette < set.size(); ++palette)
+        for (const quint16 word : set[palette]) {
             bytes.push_back(quint8(word & 0xFF));
             bytes.push_back(quint8(word >> 8));
         }

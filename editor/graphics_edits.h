@@ -39,12 +39,18 @@ std::vector<ByteRange> GraphicsPlaces(const MapGraphics &graphics);
 // their stream had.
 QString TilesTooLongText(qsizetype over, qsizetype room);
 
-// What the games use a palette for, to name it: "Terre" for palette 1.
+// What the games use a palette for, to name it: "Terre" for palette 1; the number alone for
+// palettes past the games' six.
 QString PaletteName(int palette);
+// Why palettes before the graphics' first colour palette cannot be changed.
+QString UnreadPaletteText();
+// Why the tiles cannot be edited at all, if they cannot: in the hack's own compression, whose
+// banks are full, even the tiles as read must fit the bytes their stream takes.
+std::optional<QString> TileEditRefusal(const MapGraphics &graphics);
 // "Couleurs du joueur" for set 0, "Couleurs de la joueuse" for Cristal's second.
 QString ColourSetTitle(int set);
 
-// The bytes a colour set takes in the image, in the game's order.
-std::vector<quint8> EncodeColourSet(const ColourSet &set);
+// The bytes a colour set takes in the image, in the game's order, from its first palette read.
+std::vector<quint8> EncodeColourSet(const ColourSet &set, int firstPalette);
 
 }  // namespace zol

@@ -24,15 +24,18 @@ QString NotDecodedText(const QString &reason)
     return ImageTilesText::tr("les tiles de la carte ne sont pas décodées : %1").arg(reason);
 }
 
-// The colour words of the six palettes at offset.
-std::optional<ColourSet> ReadColours(std::span<const quint8> image, qint64 offset)
+// What a palette the image does not hold is drawn with: the greys of "tileset.bmp"'s frame.
+constexpr std::array<quint16, ColoursPerPalette> UnreadPalette{28 | 31 << 5 | 20 << 10, 21 * 0x421, 13 * 0x421, 0};
+
+// The colour words of `count` palettes, those from `first` on read at offset.
+std::optional<ColourSet> ReadColours(std::span<const quint8> image, qint64 offset, int first, int count)
 {
-    if (offset < 0 || offset + ColourSetBytes > qint64(image.size()))
+    if (offset < 0 || offset + (count - first) * PaletteBytes > qint64(image.size()))
         return std::nullopt;
-    ColourSet set{};
-    for (int palette = 0; palette < PaletteCount; ++palette)
+    ColourSet set(size_t(count), UnreadPalette);
+    for (int palette = first; palette < count; ++palette)
         for (int colour = 0; colour < ColoursPerPalette; ++colour) {
-            const qint64 at = offset + palette * PaletteBytes + 2 * colour;
+            const qint64 at = offset + (palette - first) * PaletteBytes + 2 * colour;
             set[palette][colour] = quint16(image[at] | image[at + 1] << 8);
         }
     return set;
@@ -95,14 +98,15 @@ std::variant<MapGraphics, QString> ReadMapGraphics(std::span<const quint8> image
 
     if (places.tiles >= qint64(image.size()))
         return ImageTilesText::tr("les tiles de la carte sont annoncées après la fin de l'image");
-    auto decoded = DecompressLz(image.subspan(places.tiles));
+    auto decoded = DecompressLz(image.subspan(places.tiles), places.tileFlavour);
     if (const auto *error = std::get_if<LzError>(&decoded))
         return NotDecodedText(LzErrorText(*error));
     MapGraphics graphics;
     graphics.tileStream = places.tiles;
     graphics.tileStreamBytes = std::get<LzDecoded>(decoded).consumed;
     graphics.tileData = std::get<LzDecoded>(std::move(decoded)).bytes;
-    graphics.tileCount = TileCount;
+    graphics.tileFlavour = places.tileFlavour;
+    graphics.tileCount = places.mapTileCount;
     if (qint64(graphics.tileData.size()) < qint64(places.tileCount) * TileBytes)
         return NotDecodedText(ImageTilesText::tr("les données n'en donnent que %1 sur %2")
                                   .arg(graphics.tileData.size() / TileBytes)
@@ -119,12 +123,13 @@ std::variant<MapGraphics, QString> ReadMapGraphics(std::span<const quint8> image
     for (const std::optional<qint64> offset : {std::optional(places.colours), places.girlColours}) {
         if (!offset)
             continue;
-        const auto set = ReadColours(image, *offset);
+        const auto set = ReadColours(image, *offset, places.firstColourPalette, places.paletteCount);
         if (!set)
             return ImageTilesText::tr("les couleurs de la carte sont annoncées après la fin de l'image");
         graphics.colourSets.push_back(*set);
         graphics.colourOffsets.push_back(*offset);
     }
+    graphics.firstColourPalette = places.firstColourPalette;
     return graphics;
 }
 
@@ -133,9 +138,10 @@ std::variant<ImageTiles, QString> DrawImageTiles(const MapGraphics &graphics, in
     ImageTiles result;
     result.hasGirlColours = graphics.colourSets.size() > 1;
     const ColourSet &set = graphics.colourSets.at(size_t(colourSet));
-    for (int tile = 0; tile < TileCount; ++tile) {
+    result.tiles.resize(size_t(graphics.tileCount));
+    for (int tile = 0; tile < graphics.tileCount; ++tile) {
         const int palette = TilePalette(graphics.paletteMap, tile, graphics.paletteThreshold);
-        if (palette >= PaletteCount)
+        if (palette >= graphics.paletteCount())
             return ImageTilesText::tr("les palettes des tiles donnent au tile %1 la palette %2, qui n'existe pas")
                 .arg(tile)
                 .arg(palette);

@@ -3,6 +3,7 @@
 // each game pixel a 2 x 2 square as in "tileset.bmp".
 
 #include "editor/tileset.h"
+#include "rom/lz.h"
 #include "rom/tile_2bpp.h"
 
 #include <QByteArray>
@@ -15,6 +16,7 @@
 
 namespace zol {
 
+// The games' palettes; an image's graphics say how many theirs have.
 inline constexpr int PaletteCount = 6;
 inline constexpr int ColoursPerPalette = 4;
 inline constexpr int PaletteBytes = 2 * ColoursPerPalette;
@@ -32,8 +34,8 @@ QRgb DecodeColour(quint16 word);
 // A tile as a 16 x 16 RGB32 picture, from its shades and its palette's four colours.
 QImage DrawTile(const TileShades &shades, const std::array<QRgb, ColoursPerPalette> &palette);
 
-// A colour set: the 15-bit colour words of its six palettes, four each.
-using ColourSet = std::array<std::array<quint16, ColoursPerPalette>, PaletteCount>;
+// A colour set: the 15-bit colour words of its palettes, four each.
+using ColourSet = std::vector<std::array<quint16, ColoursPerPalette>>;
 
 // The town map's graphics as the image holds them, decoded from their bytes.
 struct MapGraphics {
@@ -43,22 +45,31 @@ struct MapGraphics {
     // Where the compressed stream lies and how many bytes it takes there.
     qint64 tileStream = 0;
     qsizetype tileStreamBytes = 0;
+    LzFlavour tileFlavour = LzFlavour::Vanilla;
+    // The map's own tiles, at the start of the data: 48 in the games.
     int tileCount = 0;
     // The palette number of each tile, two tiles a byte, up to the threshold, and where it lies.
     std::vector<quint8> paletteMap;
     qint64 paletteMapOffset = 0;
     int paletteThreshold = 0;
-    // The player's colours, and for Cristal the girl's, and where each set lies.
+    // The player's colours, and for Cristal the girl's, and where each set lies. Each set has
+    // every palette the map may name; the image holds those from `firstColourPalette` on, and
+    // the ones before are the program's greys, never written.
     std::vector<ColourSet> colourSets;
     std::vector<qint64> colourOffsets;
+    int firstColourPalette = 0;
+
+    int paletteCount() const { return colourSets.empty() ? 0 : int(colourSets.front().size()); }
+    // Whether the image holds the palette's colours.
+    bool coloursRead(int palette) const { return palette >= firstColourPalette && palette < paletteCount(); }
 };
 
 // The image's graphics, or why they cannot be read, in French.
 std::variant<MapGraphics, QString> ReadMapGraphics(std::span<const quint8> image);
 
-// The 48 tiles the image draws its town map with.
+// The tiles the image draws its town map with.
 struct ImageTiles {
-    std::array<QImage, TileCount> tiles;
+    std::vector<QImage> tiles;
     bool hasGirlColours = false;  // a Cristal image, with a second colour set for the girl
 };
 

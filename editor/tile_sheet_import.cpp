@@ -35,18 +35,19 @@ QString RgbText(QRgb colour)
 
 std::variant<std::vector<TileShades>, QString> ReadTileSheet(const QImage &picture, const MapGraphics &graphics)
 {
-    if (picture.width() < TilesetWidth || picture.height() < TilesetHeight)
+    const int height = (graphics.tileCount + TilesetColumns - 1) / TilesetColumns * TileSize;
+    if (picture.width() < TilesetWidth || picture.height() < height)
         return TileSheetText::tr("l'image fait %1 × %2 pixels ; il en faut %3 × %4, 16 tiles par ligne")
             .arg(picture.width())
             .arg(picture.height())
             .arg(TilesetWidth)
-            .arg(TilesetHeight);
+            .arg(height);
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
     const ColourSet &set = graphics.colourSets.at(0);
-    std::vector<TileShades> tiles(TileCount);
-    for (int tile = 0; tile < TileCount; ++tile) {
+    std::vector<TileShades> tiles(size_t(graphics.tileCount));
+    for (int tile = 0; tile < graphics.tileCount; ++tile) {
         const int palette = TilePalette(graphics.paletteMap, tile, graphics.paletteThreshold);
-        if (palette >= PaletteCount)
+        if (palette >= graphics.paletteCount())
             return TileSheetText::tr("le tile %1 a la palette %2, qui n'existe pas").arg(HexText(tile, 2)).arg(palette);
         const QPoint origin((tile % TilesetColumns) * TileSize, (tile / TilesetColumns) * TileSize);
         for (int y = 0; y < TileSize; ++y)

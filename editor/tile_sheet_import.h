@@ -11,7 +11,7 @@
 
 namespace zol {
 
-// The shades of the 48 tiles, or why the picture cannot give them, in French: the first pixel
+// The shades of the map's tiles, or why the picture cannot give them, in French: the first pixel
 // that is none of its tile's four colours is named, with its tile and its colour. A pixel
 // counts as one of them when the game would store it as that colour. A game pixel takes the
 // shade of its square's top-left pixel.

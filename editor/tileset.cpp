@@ -54,7 +54,7 @@ QImage MakeUnknownTile()
 
 }  // namespace
 
-TileSet::TileSet(const std::array<QImage, TileCount> &tiles) : tiles_(tiles), loaded_(true) {}
+TileSet::TileSet(std::vector<QImage> tiles) : tiles_(std::move(tiles)), loaded_(true) {}
 
 std::optional<FileError> TileSet::load(const QString &path)
 {
@@ -68,6 +68,7 @@ std::optional<FileError> TileSet::load(const QString &path)
     if (!HoldsAllPixels(bytes) || !picture.loadFromData(bytes, "BMP"))
         return FileError{FileError::Action::Read, path, TilesetText::tr("ce n'est pas une image BMP lisible")};
     const QImage sheet = TileSheet(picture);
+    tiles_.resize(TileCount);
     for (int index = 0; index < TileCount; ++index) {
         const QPoint origin = SheetOrigin(index);
         tiles_[index] = sheet.copy(origin.x(), origin.y(), TileSize, TileSize);
@@ -79,15 +80,16 @@ std::optional<FileError> TileSet::load(const QString &path)
 
 const QImage &TileSet::tile(quint8 index) const
 {
-    if (index >= TileCount || !loaded_)
+    if (index >= count() || !loaded_)
         return UnknownTile();
     return tiles_[index];
 }
 
 QImage TileSheetOf(const TileSet &tiles)
 {
-    QImage sheet(TilesetWidth, TilesetHeight, QImage::Format_RGB32);
-    for (int index = 0; index < TileCount; ++index)
+    const int rows = (tiles.count() + TilesetColumns - 1) / TilesetColumns;
+    QImage sheet(TilesetWidth, rows * TileSize, QImage::Format_RGB32);
+    for (int index = 0; index < tiles.count(); ++index)
         CopyTile(tiles.tile(quint8(index)), sheet, SheetOrigin(index));
     return sheet;
 }

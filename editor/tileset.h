@@ -4,8 +4,8 @@
 
 #include <QImage>
 #include <QPoint>
-#include <array>
 #include <optional>
+#include <vector>
 
 namespace zol {
 
@@ -15,28 +15,29 @@ inline constexpr int TilesetColumns = 16;
 inline constexpr int TilesetWidth = TileSize * TilesetColumns;
 inline constexpr int TilesetHeight = TileSize * TileCount / TilesetColumns;
 
-// The 48 town map tile pictures, cut from "tileset.bmp" or drawn from the image's own.
+// The town map tile pictures: the 48 cut from "tileset.bmp", or the image's own, drawn.
 class TileSet {
 public:
     TileSet() = default;
     // Tiles drawn elsewhere, 16 x 16 RGB32 pictures: loaded from the start.
-    explicit TileSet(const std::array<QImage, TileCount> &tiles);
+    explicit TileSet(std::vector<QImage> tiles);
 
     // Reads the picture and cuts the tiles. Once cut they stay for the whole run: a later
     // load of the same path reads nothing, one of another path puts its tiles in their place.
     // A failed load leaves the tiles as they were.
     std::optional<FileError> load(const QString &path);
     bool isLoaded() const { return loaded_; }
+    int count() const { return int(tiles_.size()); }
     // Bytes with no tile of their own are shown as UnknownTile().
     const QImage &tile(quint8 index) const;
 
 private:
-    std::array<QImage, TileCount> tiles_;
+    std::vector<QImage> tiles_ = std::vector<QImage>(TileCount);
     QString path_;
     bool loaded_ = false;
 };
 
-// The 256 x 48 sheet of the tiles, laid out as "tileset.bmp" is: 16 a row.
+// The sheet of the tiles, laid out as "tileset.bmp" is: 16 a row, 256 x 48 for 48 tiles.
 QImage TileSheetOf(const TileSet &tiles);
 
 // "tileset.bmp" in the directory of the running program.

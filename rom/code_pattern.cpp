@@ -157,4 +157,13 @@ std::optional<qint64> PointerAt(std::span<const quint8> image, qint64 at)
     return BankedOffset(*pointer, BankOf(at));
 }
 
+std::optional<qint64> PointerInBank(std::span<const quint8> image, qint64 at, qint64 bankAt)
+{
+    const auto pointer = WordAt(image, at);
+    const auto bank = ByteAt(image, bankAt);
+    if (!pointer || !bank)
+        return std::nullopt;
+    return BankedOffset(*pointer, *bank);
+}
+
 }  // namespace zol

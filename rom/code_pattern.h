@@ -73,5 +73,7 @@ std::optional<quint16> WordAt(std::span<const quint8> image, qint64 offset);
 std::optional<qint64> BankedOffset(quint16 pointer, int bank);
 // The file offset the pointer stored at `at` refers to, for code in the bank of `at`.
 std::optional<qint64> PointerAt(std::span<const quint8> image, qint64 at);
+// The file offset of the pointer stored at `at` into the bank named by the byte at `bankAt`.
+std::optional<qint64> PointerInBank(std::span<const quint8> image, qint64 at, qint64 bankAt);
 
 }  // namespace zol

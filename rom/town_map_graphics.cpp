@@ -1,6 +1,7 @@
 #include "rom/town_map_graphics.h"
 
 #include "rom/code_pattern.h"
+#include "rom/polished_graphics.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -52,16 +53,6 @@ CodeMatches FindCode(std::span<const quint8> image)
             std::move(found[3]), std::move(found[4]), std::move(found[5])};
 }
 
-// The offset of the pointer at `at` into the bank given by the byte at `bankAt`.
-std::optional<qint64> PointerInBank(std::span<const quint8> image, qint64 at, qint64 bankAt)
-{
-    const auto pointer = WordAt(image, at);
-    const auto bank = ByteAt(image, bankAt);
-    if (!pointer || !bank)
-        return std::nullopt;
-    return BankedOffset(*pointer, *bank);
-}
-
 struct Tiles {
     qint64 offset = 0;
     int count = 0;
@@ -82,9 +73,6 @@ std::variant<Tiles, QString> FindTiles(std::span<const quint8> image, const Code
     const auto second = ReadAll<qint64>(code.secondTileLoader, notOnePlace, [&](qint64 match) {
         return PointerInBank(image, match + SecondTileLoaderPointer, match + SecondTileLoaderBank);
     });
-    if (!first && !second && !code.polishedTileLoader.empty())
-        return GraphicsText::tr("les tiles de la carte sont celles du hack de Cristal à trois régions (64, dans sa propre "
-                              "compression), que l'éditeur ne lit pas encore");
     if (!first && !second)
         return GraphicsText::tr("le code qui charge les tiles de la carte est introuvable");
     for (const QString *reason : {first ? std::get_if<QString>(&*first) : nullptr,
@@ -156,6 +144,8 @@ std::variant<Colours, QString> FindColours(std::span<const quint8> image, const 
 std::variant<TownMapGraphicsPlaces, QString> FindTownMapGraphics(std::span<const quint8> image)
 {
     const CodeMatches code = FindCode(image);
+    if (code.tileLoader.empty() && code.secondTileLoader.empty() && !code.polishedTileLoader.empty())
+        return FindPolishedGraphics(image, code.polishedTileLoader);
     const auto tiles = FindTiles(image, code);
     if (const auto *reason = std::get_if<QString>(&tiles))
         return *reason;

@@ -2,6 +2,8 @@
 // Where an image keeps the town map's graphics: its compressed tiles, the palette each tile
 // takes and the palettes' colours, found through the code that loads them.
 
+#include "rom/lz.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <optional>
@@ -21,6 +23,9 @@ inline constexpr char OrArgentColoursCode[] = "21 ?? ?? 11 ?? ?? 01 30 00 CD ?? 
 
 // Where each piece lies in the code: the pointer's, the bank's and the count's bytes.
 inline constexpr int TileLoaderPointer = 1;
+inline constexpr int PolishedTileLoaderPointer = 4;
+inline constexpr int PolishedTileLoaderCount = 7;
+inline constexpr int PolishedTileLoaderBank = 8;
 inline constexpr int TileLoaderCount = 7;
 inline constexpr int TileLoaderBank = 8;
 inline constexpr int SecondTileLoaderPointer = 1;
@@ -39,6 +44,10 @@ struct TownMapGraphicsPlaces {
     int paletteThreshold = 0;  // tiles from this number on take palette 0
     qint64 colours = 0;      // six palettes of four colours
     std::optional<qint64> girlColours;  // Cristal's second set, for the girl
+    LzFlavour tileFlavour = LzFlavour::Vanilla;  // the compression the loader's code reads
+    int mapTileCount = 48;   // the map's own tiles, at the start of the stream
+    int paletteCount = 6;    // the palettes the palette map may name
+    int firstColourPalette = 0;  // `colours` holds the palettes from this one on
 };
 
 // The places, or why they are not all found, in French. Code found several times counts

@@ -172,6 +172,7 @@ void TMainForm::ConnectHandlers()
         },
         Qt::QueuedConnection);
     connect(tileSource_, &TileSourceMenu::changed, this, &TMainForm::TilesChosen);
+    connect(tiles_, &TilePanel::resized, this, [this] { MapZoomed(viewItems_->zoom()); });
     connect(&document_, &Document::graphicsChanged, this, &TMainForm::GraphicsRead);
     connect(graphicsItems_.editTile, &QAction::triggered, this, &TMainForm::EditTile1Click);
     connect(graphicsItems_.colours, &QAction::triggered, this, &TMainForm::Colours1Click);
@@ -438,7 +439,7 @@ void TMainForm::EditTile1Click()
 
 void TMainForm::EditTile(int tile)
 {
-    if (!graphicsItems_.editTile->isEnabled() || tile >= TileCount)
+    if (!graphicsItems_.editTile->isEnabled() || tile >= document_.editableGraphics()->tileCount)
         return;
     TileEditorDialog editor(document_, tile, tileSource_->colourSet(), this);
     dialogs_->runModal(editor);

@@ -161,8 +161,9 @@ void PlaceForMapScale(MainFormControls &c, int scale)
 {
     const QSize map = zol::MapTransform(QPoint(), scale).mapRect().size();
     const QPoint palette(MapOrigin.x() + map.width() + MapToPalette, MapOrigin.y());
-    const int belowMap = MapOrigin.y() + std::max(map.height(), zol::PaletteSize.height()) + MapToStatusBar;
-    const QSize client(std::max(ClientSize.width(), palette.x() + zol::PaletteSize.width() + PaletteToEdge),
+    const QSize paletteSize = c.TileBox1->size();
+    const int belowMap = MapOrigin.y() + std::max(map.height(), paletteSize.height()) + MapToStatusBar;
+    const QSize client(std::max(ClientSize.width(), palette.x() + paletteSize.width() + PaletteToEdge),
                        std::max(ClientSize.height(), belowMap + StatusBarHeight));
     c.TileBox1->move(palette);
     c.StatusBar1->setGeometry(0, client.height() - StatusBarHeight, client.width(), StatusBarHeight);

@@ -53,8 +53,8 @@ struct MainFormControls {
 
 // Creates every control in its place and initial state, in drawing order.
 MainFormControls CreateControls(QMainWindow &window);
-// Places the palette and the status bar around the map drawn at this scale, and sizes the client
-// area to hold them; at scale 2 everything lies where it always did.
+// Places the palette, at the size its tiles give it, and the status bar around the map drawn at
+// this scale, and sizes the client area to hold them; at scale 2 everything lies where it always did.
 void PlaceForMapScale(MainFormControls &c, int scale);
 // Fills the "Edition" menu with the history's undo and redo items.
 void CreateEditItems(MainFormControls &c, QUndoStack &history);

@@ -14,9 +14,11 @@ TileBox::TileBox(QWidget *parent) : QWidget(parent)
     setMouseTracking(true);
 }
 
-void TileBox::setPicture(const QImage &picture)
+void TileBox::setPicture(const QImage &picture, int tileCount)
 {
     picture_ = picture;
+    tileCount_ = tileCount;
+    resize(picture.size());
     update();
 }
 
@@ -32,11 +34,11 @@ void TileBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.drawImage(0, 0, picture_);
-    if (framed_ < 0 || framed_ >= zol::TileCount)
+    if (framed_ < 0 || framed_ >= tileCount_)
         return;
     // Corner marks only, in the gaps, so the rest of each gap still shows the window.
     constexpr int Mark = 4;
-    const QRect frame(zol::PaletteTileOrigin(framed_) - QPoint(1, 1), QSize(zol::TileSize + 2, zol::TileSize + 2));
+    const QRect frame(zol::PaletteTileOrigin(framed_, tileCount_) - QPoint(1, 1), QSize(zol::TileSize + 2, zol::TileSize + 2));
     painter.setPen(QPen(FrameColour, 1));
     for (const QPoint corner : {frame.topLeft(), frame.topRight(), frame.bottomLeft(), frame.bottomRight()}) {
         const int dx = corner.x() == frame.left() ? Mark - 1 : 1 - Mark;

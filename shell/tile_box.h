@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/tileset.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -10,7 +12,8 @@ class TileBox : public QWidget {
 public:
     explicit TileBox(QWidget *parent);
 
-    void setPicture(const QImage &picture);
+    // The palette of `tileCount` tiles; the box takes the picture's size.
+    void setPicture(const QImage &picture, int tileCount);
     // Marks the tile's corners in the gaps around it; a tile past the palette gets no mark.
     void frameTile(int tile);
 
@@ -27,5 +30,6 @@ protected:
 
 private:
     QImage picture_;
+    int tileCount_ = zol::TileCount;
     int framed_ = -1;
 };

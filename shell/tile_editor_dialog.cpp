@@ -26,8 +26,9 @@ std::array<QRgb, ColoursPerPalette> PaletteColours(const MapGraphics &graphics, 
     const int palette = TilePalette(graphics.paletteMap, tile, graphics.paletteThreshold);
     std::array<QRgb, ColoursPerPalette> colours{};
     for (int shade = 0; shade < ColoursPerPalette; ++shade)
-        colours[size_t(shade)] = palette < PaletteCount ? DecodeColour(graphics.colourSets[size_t(set)][size_t(palette)][size_t(shade)])
-                                                        : qRgb(0, 0, 0);
+        colours[size_t(shade)] = palette < graphics.paletteCount()
+                                     ? DecodeColour(graphics.colourSets[size_t(set)][size_t(palette)][size_t(shade)])
+                                     : qRgb(0, 0, 0);
     return colours;
 }
 
@@ -113,8 +114,15 @@ TileEditorDialog::TileEditorDialog(Document &document, int tile, int colourSet, 
     swatches_->button(ColoursPerPalette - 1)->setChecked(true);
 
     palette_->setObjectName(QStringLiteral("TilePalette1"));
-    for (int palette = 0; palette < PaletteCount; ++palette)
+    const MapGraphics *graphics = document_.editableGraphics();
+    for (int palette = 0; graphics && palette < graphics->paletteCount(); ++palette)
         palette_->addItem(PaletteName(palette));
+    if (const auto &refusal = document_.tileEditRefusal()) {
+        canvas_->setEnabled(false);
+        canvas_->setToolTip(tr("Les pixels de ce tile ne peuvent pas être modifiés : %1.").arg(*refusal));
+        for (QAbstractButton *swatch : swatches_->buttons())
+            swatch->setEnabled(false);
+    }
     auto *paletteRow = new QHBoxLayout;
     auto *paletteLabel = new QLabel(tr("&Palette :"), this);
     paletteLabel->setBuddy(palette_);

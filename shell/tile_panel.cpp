@@ -14,7 +14,7 @@ TilePanel::TilePanel(const TileSet &tiles, TileBox *palette, QGroupBox *group, P
     connect(palette_, &TileBox::pressed, this, &TilePanel::TileBox1MouseDown);
     connect(palette_, &TileBox::moved, this, &TilePanel::TileBox1MouseMove);
     connect(palette_, &TileBox::doubleClicked, this, [this](QPoint pixel) {
-        if (const auto tile = PaletteTileAt(pixel))
+        if (const auto tile = PaletteTileAt(pixel, tiles_->count()))
             emit tileDoubleClicked(*tile);
     });
 }
@@ -45,7 +45,7 @@ void TilePanel::flipY()
 
 void TilePanel::stepTile(bool down)
 {
-    setCurrentTile(down ? PreviousTile(current_.tile) : NextTile(current_.tile));
+    setCurrentTile(down ? PreviousTile(current_.tile, tiles_->count()) : NextTile(current_.tile, tiles_->count()));
 }
 
 void TilePanel::drawTiles()
@@ -58,7 +58,10 @@ void TilePanel::drawTiles()
 
 void TilePanel::redraw()
 {
-    palette_->setPicture(RenderPalette(*tiles_));
+    const QSize size = palette_->size();
+    palette_->setPicture(RenderPalette(*tiles_), tiles_->count());
+    if (palette_->size() != size)
+        emit resized();
     UpdateCurrentTile();
 }
 
@@ -79,12 +82,12 @@ void TilePanel::UpdateCurrentTile()
 // While a button is held the palette also receives positions outside itself; they choose nothing.
 void TilePanel::TileBox1MouseDown(QPoint pixel)
 {
-    if (const auto tile = PaletteTileAt(pixel))
+    if (const auto tile = PaletteTileAt(pixel, tiles_->count()))
         setCurrentTile(quint8(*tile));
 }
 
 void TilePanel::TileBox1MouseMove(QPoint pixel)
 {
-    if (const auto tile = PaletteTileAt(pixel))
+    if (const auto tile = PaletteTileAt(pixel, tiles_->count()))
         emit tileHovered(*tile);
 }

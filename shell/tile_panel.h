@@ -36,6 +36,8 @@ public:
 signals:
     // The pointer is over this palette tile.
     void tileHovered(int tile);
+    // The palette took another size: the tiles drawn have another count.
+    void resized();
     // A palette tile was double-clicked, to be edited.
     void tileDoubleClicked(int tile);
 

@@ -4,7 +4,6 @@
 #include "demo/demo_polished_graphics.h"
 #include "demo/demo_rom.h"
 #include "editor/area_names.h"
-#include "editor/image_tiles.h"
 #include "rom/code_pattern.h"
 #include "rom/lz.h"
 #include "rom/rom_file.h"
@@ -65,16 +64,6 @@ TEST(PolishedTables, TheImageOpensWithItsNamesReadThroughTheHacksTable)
     ASSERT_EQ(names.size(), 145);
     for (const int item : {0, 0x44, 0x82, 144})
         EXPECT_EQ(names[item], PolishedDemoAreaName(item));
-}
-
-// The hack's tiles are in its own LZ: they are not read as the games' stream, which would give
-// wrong bytes without failing, and the editor says why.
-TEST(PolishedTables, TheHacksTilesAreNotReadAsTheGamesOwn)
-{
-    const auto graphics = ReadMapGraphics(Span(PolishedImage()));
-    ASSERT_TRUE(std::holds_alternative<QString>(graphics));
-    EXPECT_TRUE(std::get<QString>(graphics).contains(QStringLiteral("hack de Cristal à trois régions")))
-        << std::get<QString>(graphics).toStdString();
 }
 
 // The demo stores its tiles in the hack's LZ, which the games' own decoder reads as other bytes.

@@ -1,0 +1,23 @@
+#pragma once
+// Where the Crystal hack with three regions keeps its town map's graphics: 64 map tiles and
+// screen furniture in its own LZ, a palette map of the 64 behind a lookup routine, and
+// palettes 1-7 loaded by the Pokégear. Palette 0 comes from the player's interface palettes,
+// which no code pattern leads to: it is not read.
+
+#include "rom/town_map_graphics.h"
+
+#include <vector>
+
+namespace zol {
+
+// The code that reads each of them, written as it is matched ("??" for any byte).
+inline constexpr char PolishedPaletteMapCode[] =
+    "21 ?? ?? 11 ?? ?? 01 68 01 2A E5 FE 40 30 05 CD ?? ?? 18 01 AF E1 12 13 0B 78 B1 20 EC C9";
+inline constexpr char PolishedPaletteLookupCode[] = "21 ?? ?? CB 3F 38 09";
+inline constexpr char PolishedColoursCode[] = "21 ?? ?? 11 ?? ?? 0E 38";
+
+// The places, from the matches of PolishedTileLoaderCode, or why they are not all found, in French.
+std::variant<TownMapGraphicsPlaces, QString> FindPolishedGraphics(std::span<const quint8> image,
+                                                                  const std::vector<qint64> &tileLoaders);
+
+}  // namespace zol
