@@ -4,6 +4,7 @@
 #include "tests/fixtures.h"
 
 #include "demo/demo_graphics.h"
+#include "demo/demo_polished_graphics.h"
 #include "demo/demo_rom.h"
 #include "editor/image_tiles.h"
 
@@ -148,6 +149,55 @@ TEST_F(CliGraphics, ListsAndSetsColours)
         EXPECT_EQ(refused.status, 2) << bad.join(' ');
     }
     EXPECT_EQ(ReadFile(image), before);
+}
+
+// The three-region hack: palette 0 listed as not read and never set, palettes 1-7 set as any
+// other; its 64 tiles written and read back by "tiles" and "import-tiles".
+TEST_F(CliGraphics, TheHacksColoursAndTiles)
+{
+    DemoOptions options{Version::Cristal, Language::English};
+    options.polished = true;
+    bytes = MakeDemoRom(options);
+    const QString image = WriteFile(dir, QStringLiteral("polished.gbc"), bytes);
+    const CliRun listed = RunCli({QStringLiteral("colours"), image});
+    ASSERT_EQ(listed.status, 0) << listed.err;
+    const QStringList lines = listed.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 8);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("jeu 0 (joueur), palette 0 : non lue, "))) << lines[0];
+    EXPECT_TRUE(lines[7].startsWith(QStringLiteral("jeu 0 (joueur), palette 7 : #"))) << lines[7];
+
+    const CliRun unread = RunCli({QStringLiteral("set-colour"), image, QStringLiteral("0"), QStringLiteral("0"),
+                                  QStringLiteral("1"), QStringLiteral("#FF8000")});
+    EXPECT_EQ(unread.status, 1);
+    EXPECT_TRUE(unread.err.contains(QStringLiteral("La palette 0 ne peut pas être changée : "))) << unread.err;
+    const CliRun past = RunCli({QStringLiteral("set-colour"), image, QStringLiteral("0"), QStringLiteral("8"),
+                                QStringLiteral("1"), QStringLiteral("#FF8000")});
+    EXPECT_EQ(past.status, 2);
+    EXPECT_TRUE(past.err.contains(QStringLiteral("palette « 8 » inconnue : de 0 à 7."))) << past.err;
+    EXPECT_EQ(ReadFile(image), bytes);
+
+    const CliRun set = RunCli({QStringLiteral("set-colour"), image, QStringLiteral("0"), QStringLiteral("7"),
+                               QStringLiteral("3"), QStringLiteral("#FF8000")});
+    ASSERT_EQ(set.status, 0) << set.err;
+    const qint64 at = PolishedColours + 6 * PaletteBytes + 3 * 2;
+    EXPECT_EQ(ChangedOffsets(bytes, ReadFile(image)), (QList<qint64>{at, at + 1}));
+
+    QImage picture = sheet(image);
+    ASSERT_EQ(picture.size(), QSize(256, 64)) << "four rows of 16 tiles";
+    const QByteArray before = ReadFile(image);
+    // Tile $3F's top-left game pixel in another of the tile's own colours.
+    const QRect last(0x0F * TileSize, 3 * TileSize, TileSize, TileSize);
+    QRgb other = picture.pixel(last.topLeft());
+    for (int y = last.top(); y <= last.bottom() && other == picture.pixel(last.topLeft()); ++y)
+        for (int x = last.left(); x <= last.right() && other == picture.pixel(last.topLeft()); ++x)
+            other = picture.pixel(x, y);
+    ASSERT_NE(other, picture.pixel(last.topLeft()));
+    PaintGamePixel(picture, 0x3F, 0, 0, other);
+    const CliRun imported = RunCli({QStringLiteral("import-tiles"), image, writeSheet(picture)});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_TRUE(imported.out.startsWith(QStringLiteral("1 tiles changés sur 64, "))) << imported.out;
+    EXPECT_EQ(sheet(image), picture);
+    EXPECT_NE(ReadFile(image), before);
 }
 
 }  // namespace
