@@ -2,6 +2,7 @@
 
 #include "editor/status_text.h"
 #include "editor/tileset.h"
+#include "rom/polished_maps.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -31,6 +32,12 @@ std::optional<FileError> ExportMap(const QString &path, const MapBlock &block, c
 
 namespace {
 
+// The tiles a cell may show: the games' 48, or every tile the six bits of a cell with flips hold.
+int MapTileCount(CellFormat format)
+{
+    return format == CellFormat::TileAndFlips ? PolishedTileCount : TileCount;
+}
+
 // Why the bytes are no map of an image storing cells in this format, if they are none.
 std::optional<QString> MapBytesProblem(const QByteArray &bytes, CellFormat format)
 {
@@ -42,11 +49,11 @@ std::optional<QString> MapBytesProblem(const QByteArray &bytes, CellFormat forma
             .arg(end);
     for (qsizetype at = 0; at < bytes.size(); ++at) {
         const quint8 byte = quint8(bytes[at]);
-        if (const quint8 tile = DecodeCell(byte, format).tile; tile >= TileCount)
+        if (const quint8 tile = DecodeCell(byte, format).tile; tile >= MapTileCount(format))
             return MapFileText::tr("l'octet %1 vaut %2 : l'image n'a pas de tile %3 (elle en a %4)")
                 .arg(at)
                 .arg(HexText(byte, 2), HexText(tile, 2))
-                .arg(TileCount);
+                .arg(MapTileCount(format));
     }
     return std::nullopt;
 }

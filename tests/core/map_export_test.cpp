@@ -152,8 +152,9 @@ TEST(ImportMap, RefusesAFileHoldingTheMapEndByteAndNamesItsFirstOne)
     EXPECT_EQ(cells, TestCells());
 }
 
-// A file is a map of the image only if each of its bytes shows one of the image's 48 tiles,
-// in the image's cell format: any other file is refused whole, naming its first such byte.
+// A file is a map of the image only if each of its bytes shows one of the image's tiles (48, or
+// the hack's 64), in the image's cell format: any other file is refused whole, naming its first
+// such byte.
 TEST(ImportMap, RefusesAByteNamingATileTheImageDoesNotHave)
 {
     QTemporaryDir dir;
@@ -172,9 +173,7 @@ TEST(ImportMap, RefusesAByteNamingATileTheImageDoesNotHave)
          QStringLiteral("l'octet 3 vaut $30 : l'image n'a pas de tile $30 (elle en a 48)")},
         {"flips in an image without them", withFlips, CellFormat::Tile,
          QStringLiteral("l'octet 7 vaut $EF : l'image n'a pas de tile $EF (elle en a 48)")},
-        {"a flipped tile past the last", withFlips, CellFormat::TileAndFlips,
-         QStringLiteral("l'octet 9 vaut $70 : l'image n'a pas de tile $30 (elle en a 48)")},
-        {"every tile, flipped or not", withFlips.left(8), CellFormat::TileAndFlips, {}},
+        {"every tile of the hack's 64, flipped or not", withFlips, CellFormat::TileAndFlips, {}},
     };
     for (const auto &c : cases) {
         const QString path = WriteFile(dir, QStringLiteral("notes.map"), c.bytes);
