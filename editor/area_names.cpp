@@ -76,18 +76,47 @@ QString StoredName(const RomImage &rom, int item)
     return DecodeAreaName(StoredBytes(rom, item), rom.nameText());
 }
 
-// The French games' names folded, worked out once, since every open compares against them.
-const QStringList &FoldedFrenchNames(Version version)
+// A character without its accents and case, as FoldedName folds a whole name.
+char16_t FoldedChar(QChar c)
 {
-    const auto folded = [](const QStringList &names) {
-        QStringList result;
-        for (const QString &name : names)
-            result.append(FoldedName(name));
-        return result;
-    };
-    static const QStringList orArgent = folded(AreaNames(Version::Or));
-    static const QStringList cristal = folded(AreaNames(Version::Cristal));
-    return version == Version::Cristal ? cristal : orArgent;
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return u >= 'A' && u <= 'Z' ? char16_t(u + ('a' - 'A')) : u;
+    const QString decomposed = c.decomposition();
+    return (decomposed.isEmpty() ? c : decomposed.front()).toCaseFolded().unicode();
+}
+
+bool IsMark(QChar c)
+{
+    return c.unicode() >= 0x300 && c.category() == QChar::Mark_NonSpacing;
+}
+
+// Whether the image's table has no byte for the character, so that it is stored as "?".
+bool TableLacks(QChar c, NameText text)
+{
+    if (c == QLatin1Char('?'))
+        return false;
+    const QByteArray held = EncodeAreaName(QString(c), text);
+    return DecodeAreaName(std::span(reinterpret_cast<const quint8 *>(held.constData()), size_t(held.size())), text) ==
+           QLatin1String("?");
+}
+
+// Whether a stored name is the known one once both are folded, a "?" standing for a character
+// the table lacks. No folded copy is built: opening an image compares every name it holds.
+bool SameFolded(QStringView stored, QStringView known, NameText text)
+{
+    qsizetype atStored = 0, atKnown = 0;
+    for (;;) {
+        while (atStored < stored.size() && IsMark(stored[atStored]))
+            ++atStored;
+        while (atKnown < known.size() && IsMark(known[atKnown]))
+            ++atKnown;
+        if (atStored == stored.size() || atKnown == known.size())
+            return atStored == stored.size() && atKnown == known.size();
+        const QChar s = stored[atStored++], k = known[atKnown++];
+        if (FoldedChar(s) != FoldedChar(k) && !(s == QLatin1Char('?') && TableLacks(k, text)))
+            return false;
+    }
 }
 
 // Whether a stored name is a French game's: the program's name, perhaps cut to what the name
@@ -95,19 +124,8 @@ const QStringList &FoldedFrenchNames(Version version)
 bool IsFrenchGameName(const QString &stored, int item, const RomImage &rom)
 {
     const QString known = AreaNames(rom.version()).at(item);
-    // Most images hold the names whole, often in capitals: the quick test first.
-    if (stored.compare(known, Qt::CaseInsensitive) == 0)
-        return true;
-    const QString folded = FoldedName(stored);
-    if (folded == FoldedFrenchNames(rom.version())[item])
-        return true;
-    const QString cut = known.left(rom.tables().nameLength - 1);
-    if (folded == FoldedName(cut))
-        return true;
-    const QByteArray held = EncodeAreaName(cut, rom.nameText());
-    return folded == FoldedName(DecodeAreaName(
-                         std::span(reinterpret_cast<const quint8 *>(held.constData()), size_t(held.size())),
-                         rom.nameText()));
+    return SameFolded(stored, known, rom.nameText()) ||
+           SameFolded(stored, QStringView(known).left(rom.tables().nameLength - 1), rom.nameText());
 }
 
 // Whether every name the image holds readably is still the French games' own.

@@ -275,9 +275,11 @@ bool Document::loadRegion(int region)
 {
     if (!rom_ || region < 0 || region >= RegionCount(*rom_))
         return false;
-    disk_.settle();
-    if (region_ && !WriteMap(*rom_, *region_, savedMap_))
-        return false;
+    if (region_ && ReadMap(*rom_, *region_) != savedMap_) {
+        disk_.settle();
+        if (!WriteMap(*rom_, *region_, savedMap_))
+            return false;
+    }
     // The map's tables were checked at the open, so the image holds every region's map.
     const auto cells = ReadMap(*rom_, region);
     if (!cells)
@@ -561,7 +563,7 @@ const std::variant<MapGraphics, QString> *Document::graphics()
     if (!rom_)
         return nullptr;
     if (!graphics_) {
-        graphics_ = ReadMapGraphics(rom_->data());
+        graphics_ = ReadMapGraphics(rom_->data(), rom_->code());
         if (const auto *read = std::get_if<MapGraphics>(&*graphics_)) {
             rom_->allowGraphicsWrites(GraphicsPlaces(*read));
             readTileData_ = streamTileData_ = read->tileData;

@@ -91,7 +91,12 @@ QImage DrawTile(const TileShades &shades, const std::array<QRgb, ColoursPerPalet
 
 std::variant<MapGraphics, QString> ReadMapGraphics(std::span<const quint8> image)
 {
-    const auto found = FindTownMapGraphics(image);
+    return ReadMapGraphics(image, CodeMatches(GraphicsCode(), image));
+}
+
+std::variant<MapGraphics, QString> ReadMapGraphics(std::span<const quint8> image, const CodeMatches &code)
+{
+    const auto found = FindTownMapGraphics(image, code);
     if (const auto *reason = std::get_if<QString>(&found))
         return *reason;
     const auto &places = std::get<TownMapGraphicsPlaces>(found);
@@ -159,22 +164,33 @@ void ImageTilePictures::draw(const std::variant<MapGraphics, QString> &graphics)
         return;
     }
     const MapGraphics &read = std::get<MapGraphics>(graphics);
-    for (int colourSet = 0; colourSet < int(std::min(read.colourSets.size(), sets_.size())); ++colourSet) {
-        const auto drawn = DrawImageTiles(read, colourSet);
-        if (const auto *reason = std::get_if<QString>(&drawn)) {
-            if (colourSet == 0)
-                reason_ = *reason;
-            return;
-        }
-        sets_[colourSet] = TileSet(std::get<ImageTiles>(drawn).tiles);
-        count_ = colourSet + 1;
+    const auto drawn = DrawImageTiles(read, 0);
+    if (const auto *reason = std::get_if<QString>(&drawn)) {
+        reason_ = *reason;
+        return;
     }
+    sets_[0] = TileSet(std::get<ImageTiles>(drawn).tiles);
+    // A set draws as the first did, its colours aside: the others wait until they are shown.
+    count_ = int(std::min(read.colourSets.size(), sets_.size()));
+    read_ = read;
+}
+
+const TileSet &ImageTilePictures::set(int colourSet) const
+{
+    TileSet &tiles = sets_.at(size_t(colourSet));
+    if (colourSet > 0 && read_) {
+        tiles = TileSet(std::get<ImageTiles>(DrawImageTiles(*read_, colourSet)).tiles);
+        if (colourSet == count_ - 1)
+            read_.reset();
+    }
+    return tiles;
 }
 
 void ImageTilePictures::clear()
 {
     count_ = 0;
     reason_.clear();
+    read_.reset();
 }
 
 std::variant<ImageTiles, QString> ReadImageTiles(std::span<const quint8> image, bool girlColours)

@@ -3,6 +3,7 @@
 // each game pixel a 2 x 2 square as in "tileset.bmp".
 
 #include "editor/tileset.h"
+#include "rom/code_pattern.h"
 #include "rom/lz.h"
 #include "rom/tile_2bpp.h"
 
@@ -10,6 +11,7 @@
 #include <QImage>
 #include <QString>
 #include <array>
+#include <optional>
 #include <span>
 #include <variant>
 #include <vector>
@@ -66,6 +68,8 @@ struct MapGraphics {
 
 // The image's graphics, or why they cannot be read, in French.
 std::variant<MapGraphics, QString> ReadMapGraphics(std::span<const quint8> image);
+// The same, with the image's code already found.
+std::variant<MapGraphics, QString> ReadMapGraphics(std::span<const quint8> image, const CodeMatches &code);
 
 // The tiles the image draws its town map with.
 struct ImageTiles {
@@ -79,17 +83,20 @@ std::variant<ImageTiles, QString> DrawImageTiles(const MapGraphics &graphics, in
 // They live as long as their owner, so a view may keep drawing with them.
 class ImageTilePictures {
 public:
-    // Draws them again from the graphics read; none, with the reason, when they cannot be drawn.
+    // Draws the first set again from the graphics read; none, with the reason, when they
+    // cannot be drawn. The girl's set is drawn when first asked for.
     void draw(const std::variant<MapGraphics, QString> &graphics);
     void clear();
-    // How many colour sets are drawn: 0, 1, or 2 for Cristal's player and girl.
+    // How many colour sets there are: 0, 1, or 2 for Cristal's player and girl.
     int count() const { return count_; }
-    const TileSet &set(int colourSet) const { return sets_.at(size_t(colourSet)); }
+    const TileSet &set(int colourSet) const;
     // Why none are drawn, once the graphics were read.
     const QString &reason() const { return reason_; }
 
 private:
-    std::array<TileSet, 2> sets_;
+    mutable std::array<TileSet, 2> sets_;
+    // The graphics the sets not drawn yet are drawn from.
+    mutable std::optional<MapGraphics> read_;
     int count_ = 0;
     QString reason_;
 };

@@ -105,9 +105,10 @@ void CopyTile(const QImage &tile, QImage &picture, QPoint origin)
     Q_ASSERT(picture.depth() == 32 && QRect(QPoint(), picture.size()).contains(QRect(origin, tile.size())));
     // The rows are reached from the start of each picture: a scanLine() call a row checks
     // whether the picture is shared every time, which costs more than the copy.
-    uchar *to = picture.bits() + origin.y() * picture.bytesPerLine() + origin.x() * sizeof(QRgb);
+    const qsizetype toStride = picture.bytesPerLine(), fromStride = tile.bytesPerLine();
+    uchar *to = picture.bits() + origin.y() * toStride + origin.x() * sizeof(QRgb);
     const uchar *from = tile.constBits();
-    for (int row = 0; row < TileSize; ++row, to += picture.bytesPerLine(), from += tile.bytesPerLine())
+    for (int row = 0; row < TileSize; ++row, to += toStride, from += fromStride)
         std::memcpy(to, from, TileSize * sizeof(QRgb));
 }
 

@@ -61,21 +61,20 @@ std::optional<QString> GameBoyImageProblem(std::span<const quint8> image)
     return std::nullopt;
 }
 
-quint16 GlobalChecksumOf(std::span<const quint8> image)
+quint16 GlobalChecksumOf(std::span<const quint8> image, qint64 start)
 {
     quint32 sum = 0;
     for (size_t at = 0; at < image.size(); ++at)
-        if (qint64(at) != GlobalChecksumOffset && qint64(at) != GlobalChecksumOffset + 1)
+        if (const qint64 offset = start + qint64(at); offset != GlobalChecksumOffset && offset != GlobalChecksumOffset + 1)
             sum += image[at];
     return quint16(sum);
 }
 
-bool HoldsRightGlobalChecksum(std::span<const quint8> image)
+std::optional<quint16> HeldGlobalChecksum(std::span<const quint8> image)
 {
     if (qint64(image.size()) < HeaderEnd)
-        return false;
-    const quint16 held = quint16(image[GlobalChecksumOffset] << 8 | image[GlobalChecksumOffset + 1]);
-    return held == GlobalChecksumOf(image);
+        return std::nullopt;
+    return quint16(image[GlobalChecksumOffset] << 8 | image[GlobalChecksumOffset + 1]);
 }
 
 void WriteGameBoyHeader(QByteArray &image)

@@ -23,10 +23,11 @@ inline constexpr qint64 GlobalChecksumOffset = 0x14E;
 // the size the header declares, or without the logo and the checksum every cartridge has.
 std::optional<QString> GameBoyImageProblem(std::span<const quint8> image);
 
-// The global checksum the image's bytes add up to, and whether the one it holds is that sum;
-// false for an image shorter than the header.
-quint16 GlobalChecksumOf(std::span<const quint8> image);
-bool HoldsRightGlobalChecksum(std::span<const quint8> image);
+// The global checksum the image's bytes add up to; of bytes lying at `start` in an image,
+// what they add to its sum.
+quint16 GlobalChecksumOf(std::span<const quint8> image, qint64 start = 0);
+// The global checksum the image holds; none in an image shorter than the header.
+std::optional<quint16> HeldGlobalChecksum(std::span<const quint8> image);
 
 // Gives an image made by the program (the demo's, the tests') what GameBoyImageProblem looks
 // for: the logo, the size byte of the largest size the image holds, and the checksum. Written

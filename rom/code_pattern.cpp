@@ -110,9 +110,25 @@ std::vector<std::vector<qint64>> FindEach(std::span<const CodePattern *const> pa
             matches[i] = patterns[i]->findIn(image);
         return matches;
     }
-    std::vector<int> anchors;
-    for (const CodePattern *pattern : patterns)
-        anchors.push_back(*pattern->indexOf(*common));
+    // Each pattern's place of the common byte, and a second fixed byte beside it, compared
+    // before the whole pattern: most places that hold the common byte are no code of ours.
+    struct Anchor {
+        int at = 0;
+        int second = 0;
+        quint8 secondByte = 0;
+    };
+    std::vector<Anchor> anchors;
+    for (const CodePattern *pattern : patterns) {
+        Anchor anchor{*pattern->indexOf(*common), 0, *common};
+        for (int i = 0; i < pattern->size(); ++i)
+            if (const auto fixed = pattern->byteAt(i); fixed && i != anchor.at) {
+                anchor.second = i - anchor.at;
+                anchor.secondByte = *fixed;
+                if (i > anchor.at)
+                    break;
+            }
+        anchors.push_back(anchor);
+    }
     const quint8 *const begin = image.data();
     const quint8 *const end = begin + image.size();
     for (const quint8 *at = begin; at < end; ++at) {
@@ -120,12 +136,28 @@ std::vector<std::vector<qint64>> FindEach(std::span<const CodePattern *const> pa
         if (!at)
             break;
         for (size_t i = 0; i < patterns.size(); ++i) {
-            const qint64 start = (at - begin) - anchors[i];
+            const Anchor &anchor = anchors[i];
+            const qint64 second = (at - begin) + anchor.second;
+            if (second < 0 || second >= qint64(image.size()) || begin[second] != anchor.secondByte)
+                continue;
+            const qint64 start = (at - begin) - anchor.at;
             if (patterns[i]->matchesAt(image, start))
                 matches[i].push_back(start);
         }
     }
     return matches;
+}
+
+CodeMatches::CodeMatches(std::span<const CodePattern *const> patterns, std::span<const quint8> image)
+    : patterns_(patterns.begin(), patterns.end()), matches_(FindEach(patterns, image))
+{
+}
+
+const std::vector<qint64> &CodeMatches::of(const CodePattern &pattern) const
+{
+    static const std::vector<qint64> nowhere;
+    const auto found = std::find(patterns_.begin(), patterns_.end(), &pattern);
+    return found == patterns_.end() ? nowhere : matches_[size_t(found - patterns_.begin())];
 }
 
 std::optional<quint8> ByteAt(std::span<const quint8> image, qint64 offset)

@@ -34,6 +34,8 @@ public:
     bool matchesAt(std::span<const quint8> image, qint64 start) const;
     // Where the fixed byte first stands in the pattern, if it does.
     std::optional<int> indexOf(quint8 byte) const;
+    // The pattern's byte at index, or none where any byte will do.
+    std::optional<quint8> byteAt(int index) const { return bytes_[index]; }
 
 private:
     std::vector<std::optional<quint8>> bytes_;
@@ -45,6 +47,19 @@ private:
 // every pattern has are found with memchr, and each pattern is compared around them. Patterns
 // without a byte in common are searched one by one.
 std::vector<std::vector<qint64>> FindEach(std::span<const CodePattern *const> patterns, std::span<const quint8> image);
+
+// Where each of a set of patterns matched in an image, found in one pass.
+class CodeMatches {
+public:
+    CodeMatches() = default;
+    CodeMatches(std::span<const CodePattern *const> patterns, std::span<const quint8> image);
+    // Where the pattern matched, in increasing order; nowhere for a pattern not searched for.
+    const std::vector<qint64> &of(const CodePattern &pattern) const;
+
+private:
+    std::vector<const CodePattern *> patterns_;
+    std::vector<std::vector<qint64>> matches_;
+};
 
 // Reads every match of a pattern, each on its own; they must all give the same value. The
 // result is the first failure a match gives, or `disagreement` when two matches differ.

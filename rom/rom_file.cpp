@@ -3,6 +3,7 @@
 #include "rom/cartridge_header.h"
 #include "rom/code_pattern.h"
 #include "rom/file_reasons.h"
+#include "rom/town_map_graphics.h"
 
 #include <QFileInfo>
 
@@ -24,6 +25,17 @@ std::optional<TownMapTables> KnownTables(std::span<const quint8> image, Version 
                          GameNameLength};
 }
 
+// Every piece of code an open looks for.
+std::span<const CodePattern *const> ProgramCode()
+{
+    static const std::vector<const CodePattern *> patterns = [] {
+        std::vector<const CodePattern *> all(TablesCode().begin(), TablesCode().end());
+        all.insert(all.end(), GraphicsCode().begin(), GraphicsCode().end());
+        return all;
+    }();
+    return patterns;
+}
+
 }  // namespace
 
 std::variant<ImageLayout, InvalidRom> LayoutOf(std::span<const quint8> image)
@@ -34,13 +46,16 @@ std::variant<ImageLayout, InvalidRom> LayoutOf(std::span<const quint8> image)
     if (!version)
         return InvalidRom{};
     const Language language = LanguageFromByte(ByteAt(image, LanguageByteOffset).value_or(0));
-    auto found = FindTownMapTables(image);
+    // The graphics are read only once asked for, but one pass over the image finds their code
+    // with the tables'.
+    CodeMatches code(ProgramCode(), image);
+    auto found = FindTownMapTables(image, code);
     if (auto *tables = std::get_if<TownMapTables>(&found))
-        return ImageLayout{*version, language, *tables};
+        return ImageLayout{*version, language, *tables, std::move(code)};
     const TablesNotFound &failure = std::get<TablesNotFound>(found);
     if (language == Language::French && failure.codeMissing)
         if (const auto known = KnownTables(image, *version))
-            return ImageLayout{*version, language, *known};
+            return ImageLayout{*version, language, *known, std::move(code)};
     return InvalidRom{failure.message()};
 }
 

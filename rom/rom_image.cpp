@@ -9,7 +9,7 @@ namespace zol {
 
 RomImage::RomImage(QString path, QByteArray bytes, ImageLayout layout)
     : path_(std::move(path)), bytes_(std::move(bytes)), layout_(std::move(layout)),
-      namePool_(FindNamePool(data(), layout_.tables)), checksumRightOnDisk_(HoldsRightGlobalChecksum(data()))
+      namePool_(FindNamePool(data(), layout_.tables)), checksumOnDisk_(HeldGlobalChecksum(data()))
 {
 }
 
@@ -53,6 +53,8 @@ bool RomImage::write(qint64 offset, std::span<const quint8> data)
 {
     if (!isWritable(offset, qint64(data.size())))
         return false;
+    const std::span<const quint8> before = this->data().subspan(size_t(offset), data.size());
+    sumChange_ += quint16(GlobalChecksumOf(data, offset) - GlobalChecksumOf(before, offset));
     std::memcpy(bytes_.data() + offset, data.data(), data.size());
     return true;
 }
@@ -64,18 +66,18 @@ void RomImage::allowGraphicsWrites(std::vector<ByteRange> places)
 
 void RomImage::keepGlobalChecksum()
 {
-    if (!checksumRightOnDisk_)
-        return;
-    if (HoldsRightGlobalChecksum(data()))
-        return;
     const quint16 sum = GlobalChecksumOf(data());
+    const auto held = HeldGlobalChecksum(data());
+    if (!checksumOnDisk_ || *checksumOnDisk_ != quint16(sum - sumChange_) || held == sum)
+        return;
     bytes_[GlobalChecksumOffset] = char(sum >> 8);
     bytes_[GlobalChecksumOffset + 1] = char(sum & 0xFF);
 }
 
 void RomImage::noteSaved()
 {
-    checksumRightOnDisk_ = HoldsRightGlobalChecksum(data());
+    checksumOnDisk_ = HeldGlobalChecksum(data());
+    sumChange_ = 0;
 }
 
 int RegionCount(const RomImage &rom)

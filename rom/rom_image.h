@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct ImageLayout {
     Version version = Version::Or;
     Language language = Language::French;
     TownMapTables tables;
+    // Where the code that the tables and the town map's graphics are read through stands.
+    CodeMatches code;
 };
 
 // A cartridge image held in memory, read and written at absolute byte offsets.
@@ -31,6 +34,7 @@ public:
     Version version() const { return layout_.version; }
     Language language() const { return layout_.language; }
     const TownMapTables &tables() const { return layout_.tables; }
+    const CodeMatches &code() const { return layout_.code; }
     // The character table of the image's area names.
     NameText nameText() const { return {layout_.language, layout_.tables.nameCharset}; }
     // Where the area names lie, as found when the image was read; nothing when they cannot
@@ -63,8 +67,11 @@ private:
     ImageLayout layout_;
     std::optional<ByteRange> namePool_;
     std::vector<ByteRange> graphicsPlaces_;
-    // Whether the file's global checksum matched its bytes when last read or saved.
-    bool checksumRightOnDisk_ = false;
+    // The global checksum the file held when last read or saved, and how much the sum of the
+    // bytes changed since: a save tells whether it was right there without the open summing
+    // the whole image.
+    std::optional<quint16> checksumOnDisk_;
+    quint16 sumChange_ = 0;
 };
 
 // The image's own layout: every read and write of its tables goes through these.

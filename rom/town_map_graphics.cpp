@@ -36,21 +36,15 @@ Reading<Value> ReadAll(const std::vector<qint64> &matches, const QString &notOne
     });
 }
 
-// Where each piece of code matched, found in one pass over the image.
-struct CodeMatches {
+// Where each piece of code matched.
+struct GraphicsMatches {
     std::vector<qint64> tileLoader, secondTileLoader, paletteMap, cristalColours, orArgentColours, polishedTileLoader;
 };
 
-CodeMatches FindCode(std::span<const quint8> image)
+GraphicsMatches MatchesIn(const CodeMatches &code)
 {
-    static const CodePattern patterns[] = {CodePattern(TileLoaderCode),      CodePattern(SecondTileLoaderCode),
-                                           CodePattern(PaletteMapCode),      CodePattern(CristalColoursCode),
-                                           CodePattern(OrArgentColoursCode), CodePattern(PolishedTileLoaderCode)};
-    static const CodePattern *const all[] = {&patterns[0], &patterns[1], &patterns[2],
-                                             &patterns[3], &patterns[4], &patterns[5]};
-    auto found = FindEach(all, image);
-    return {std::move(found[0]), std::move(found[1]), std::move(found[2]),
-            std::move(found[3]), std::move(found[4]), std::move(found[5])};
+    const auto all = GraphicsCode();
+    return {code.of(*all[0]), code.of(*all[1]), code.of(*all[2]), code.of(*all[3]), code.of(*all[4]), code.of(*all[5])};
 }
 
 struct Tiles {
@@ -60,7 +54,7 @@ struct Tiles {
 
 // Loaders that point to the same stream agree, whatever number of its tiles each asks for:
 // a hack may load the map's tiles with more graphics after them in one stream.
-std::variant<Tiles, QString> FindTiles(std::span<const quint8> image, const CodeMatches &code)
+std::variant<Tiles, QString> FindTiles(std::span<const quint8> image, const GraphicsMatches &code)
 {
     const QString notOnePlace = GraphicsText::tr("le code qui charge les tiles de la carte ne désigne pas un seul endroit");
     const std::vector<qint64> &loaders = code.tileLoader;
@@ -95,7 +89,7 @@ struct PaletteMap {
     bool operator==(const PaletteMap &) const = default;
 };
 
-std::variant<PaletteMap, QString> FindPaletteMap(std::span<const quint8> image, const CodeMatches &code)
+std::variant<PaletteMap, QString> FindPaletteMap(std::span<const quint8> image, const GraphicsMatches &code)
 {
     const auto found = ReadAll<PaletteMap>(
         code.paletteMap, GraphicsText::tr("le code qui lit les palettes des tiles ne désigne pas un seul endroit"),
@@ -116,7 +110,7 @@ struct Colours {
     bool operator==(const Colours &) const = default;
 };
 
-std::variant<Colours, QString> FindColours(std::span<const quint8> image, const CodeMatches &code)
+std::variant<Colours, QString> FindColours(std::span<const quint8> image, const GraphicsMatches &code)
 {
     const QString notOnePlace = GraphicsText::tr("le code qui charge les couleurs de la carte ne désigne pas un seul endroit");
     const auto cristal = ReadAll<Colours>(code.cristalColours, notOnePlace, [&](qint64 match) -> std::optional<Colours> {
@@ -141,9 +135,25 @@ std::variant<Colours, QString> FindColours(std::span<const quint8> image, const 
 
 }  // namespace
 
+std::span<const CodePattern *const> GraphicsCode()
+{
+    static const CodePattern patterns[] = {CodePattern(TileLoaderCode),      CodePattern(SecondTileLoaderCode),
+                                           CodePattern(PaletteMapCode),      CodePattern(CristalColoursCode),
+                                           CodePattern(OrArgentColoursCode), CodePattern(PolishedTileLoaderCode)};
+    static const CodePattern *const all[] = {&patterns[0], &patterns[1], &patterns[2],
+                                             &patterns[3], &patterns[4], &patterns[5]};
+    return all;
+}
+
 std::variant<TownMapGraphicsPlaces, QString> FindTownMapGraphics(std::span<const quint8> image)
 {
-    const CodeMatches code = FindCode(image);
+    return FindTownMapGraphics(image, CodeMatches(GraphicsCode(), image));
+}
+
+std::variant<TownMapGraphicsPlaces, QString> FindTownMapGraphics(std::span<const quint8> image,
+                                                                 const CodeMatches &matches)
+{
+    const GraphicsMatches code = MatchesIn(matches);
     if (code.tileLoader.empty() && code.secondTileLoader.empty() && !code.polishedTileLoader.empty())
         return FindPolishedGraphics(image, code.polishedTileLoader);
     const auto tiles = FindTiles(image, code);

@@ -2,6 +2,7 @@
 // Where an image keeps the town map's graphics: its compressed tiles, the palette each tile
 // takes and the palettes' colours, found through the code that loads them.
 
+#include "rom/code_pattern.h"
 #include "rom/lz.h"
 
 #include <QString>
@@ -53,5 +54,8 @@ struct TownMapGraphicsPlaces {
 // The places, or why they are not all found, in French. Code found several times counts
 // only when every match says the same.
 std::variant<TownMapGraphicsPlaces, QString> FindTownMapGraphics(std::span<const quint8> image);
+// The code the graphics are found through, and the places, where `code` holds its matches.
+std::span<const CodePattern *const> GraphicsCode();
+std::variant<TownMapGraphicsPlaces, QString> FindTownMapGraphics(std::span<const quint8> image, const CodeMatches &code);
 
 }  // namespace zol

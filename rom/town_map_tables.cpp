@@ -243,10 +243,20 @@ std::vector<RegionTable> TwoRegions(qint64 johtoMap, qint64 kantoMap, FoundBy ho
             {QLatin1String(MapRegionNames[Kanto]), {kantoMap, how}, firstKantoArea, areaCount - 1}};
 }
 
+std::span<const CodePattern *const> TablesCode()
+{
+    static const CodePattern *const patterns[] = {&MapCode(), &LocationCode(), &NameCode()};
+    return patterns;
+}
+
 std::variant<TownMapTables, TablesNotFound> FindTownMapTables(std::span<const quint8> image)
 {
-    const CodePattern *const patterns[] = {&MapCode(), &LocationCode(), &NameCode()};
-    const std::vector<std::vector<qint64>> matches = FindEach(patterns, image);
+    return FindTownMapTables(image, CodeMatches(TablesCode(), image));
+}
+
+std::variant<TownMapTables, TablesNotFound> FindTownMapTables(std::span<const quint8> image, const CodeMatches &code)
+{
+    const std::vector<std::vector<qint64>> matches = {code.of(MapCode()), code.of(LocationCode()), code.of(NameCode())};
     if (matches[0].empty()) {
         if (const auto polished = FindPolishedMaps(image)) {
             if (const auto *failure = std::get_if<TablesNotFound>(&*polished))

@@ -3,6 +3,7 @@
 // reads them. Every pointer found is checked before it is trusted; an image whose tables
 // cannot be found is refused rather than written at a guess.
 
+#include "rom/code_pattern.h"
 #include "rom/found_offset.h"
 #include "rom/map_cell.h"
 #include "rom/name_charset.h"
@@ -47,6 +48,9 @@ struct TablesNotFound {
     QString message() const;
 };
 
+// The code the tables are read through, and the tables it reads, where `code` holds its matches.
+std::span<const CodePattern *const> TablesCode();
+std::variant<TownMapTables, TablesNotFound> FindTownMapTables(std::span<const quint8> image, const CodeMatches &code);
 std::variant<TownMapTables, TablesNotFound> FindTownMapTables(std::span<const quint8> image);
 
 // A region map at offset as the game copies it: 360 bytes, none of them $FF, then $FF.

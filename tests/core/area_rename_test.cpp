@@ -164,4 +164,21 @@ TEST_F(AreaRename, TheListTurnsToTheImagesNamesOnceOneDiffers)
     EXPECT_EQ(AreaNames(document.rom()).value(1), QStringLiteral("Bourg Geon"));
 }
 
+// A name still reads as the French games' whatever its case and accents; any other letter
+// makes it the image's own.
+TEST_F(AreaRename, TheFrenchNamesAreKnownWhateverTheirCaseAndAccents)
+{
+    const struct {
+        const char *name;
+        bool ownName;
+    } cases[] = {
+        {"BOURG GEON", false}, {"bourg géon", false}, {"Bourg Geo?", true}, {"Bourg Gexn", true}, {"Bourg Geo", true},
+    };
+    for (const auto &c : cases) {
+        open({Version::Cristal});
+        ASSERT_EQ(document.renameArea(1, QString::fromUtf8(c.name)), std::nullopt) << c.name;
+        EXPECT_EQ(ShowsStoredNames(document.rom()), c.ownName) << c.name;
+    }
+}
+
 }  // namespace
