@@ -65,7 +65,10 @@ namespace {
 void DrawCell(MapCell shown, const TileSet &tiles, QImage &picture, QPoint origin)
 {
     const QImage &tile = tiles.tile(shown.tile);
-    CopyTile(shown.flipX || shown.flipY ? tile.mirrored(shown.flipX, shown.flipY) : tile, picture, origin);
+    if (shown.flipX || shown.flipY)
+        CopyTile(tile.mirrored(shown.flipX, shown.flipY), picture, origin);
+    else
+        CopyTile(tile, picture, origin);
 }
 
 }  // namespace

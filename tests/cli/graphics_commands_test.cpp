@@ -106,8 +106,9 @@ TEST_F(CliGraphics, ImportRefusalsLeaveTheImageUnchanged)
     for (const Case &c : cases) {
         const CliRun run = RunCli({QStringLiteral("import-tiles"), image, c.picture});
         EXPECT_EQ(run.status, c.status) << c.name;
-        if (!c.err.isEmpty())
+        if (!c.err.isEmpty()) {
             EXPECT_EQ(run.err, c.err) << c.name;
+        }
         EXPECT_EQ(ReadFile(image), bytes) << c.name;
     }
     const CliRun noise2 = RunCli({QStringLiteral("import-tiles"), image, dir.filePath(QStringLiteral("noise.png"))});

@@ -220,10 +220,12 @@ TEST(SaveRom, KeepsARightGlobalChecksumRightAndAWrongOneAsItWas)
             const QByteArray saved = ReadFile(path);
             EXPECT_EQ(saved, rom.bytes());
             EXPECT_EQ(saved.left(0x14E) + saved.mid(0x150), expected.left(0x14E) + expected.mid(0x150));
-            if (c.right)
+            if (c.right) {
                 EXPECT_EQ(HeldGlobalChecksum(saved), SummedGlobalChecksum(saved));
-            if (c.checksumBytesKept)
+            }
+            if (c.checksumBytesKept) {
                 EXPECT_EQ(HeldGlobalChecksum(saved), HeldGlobalChecksum(original));
+            }
         }
     }
 }
@@ -292,11 +294,13 @@ TEST(RomImage, WritesOnlyIntoTheMapsAndTheEntries)
     for (const auto &c : cases) {
         const std::vector<quint8> bytes(size_t(c.size), 0x11);
         EXPECT_EQ(rom.write(c.offset, bytes), c.written) << std::hex << c.offset;
-        if (!c.written)
+        if (!c.written) {
             EXPECT_EQ(rom.bytes(), before) << std::hex << c.offset << ": a refused write writes nothing";
+        }
         const auto restored = before.mid(c.offset, c.size);
-        if (c.written)
+        if (c.written) {
             ASSERT_TRUE(rom.write(c.offset, std::span(reinterpret_cast<const quint8 *>(restored.constData()), size_t(c.size))));
+        }
     }
 }
 
