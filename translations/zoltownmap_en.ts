@@ -545,12 +545,30 @@ Try &quot;%1 --help&quot;.
         <translation>%1: %2 (%3)
 </translation>
     </message>
+    <message>
+        <source>palette « %1 » inconnue : de 0 à %2.</source>
+        <translation>unknown palette &quot;%1&quot;: from 0 to %2.</translation>
+    </message>
+    <message>
+        <source>jeu %1 (%2), palette %3 : non lue, %4
+</source>
+        <translation>set %1 (%2), palette %3: not read, %4
+</translation>
+    </message>
+    <message>
+        <source>La palette %1 ne peut pas être changée : %2.</source>
+        <translation>Palette %1 cannot be changed: %2.</translation>
+    </message>
 </context>
 <context>
     <name>ColoursDialog</name>
     <message>
         <source>Couleurs de la carte</source>
         <translation>Map colours</translation>
+    </message>
+    <message>
+        <source>Non lue : %1.</source>
+        <translation>Not read: %1.</translation>
     </message>
 </context>
 <context>
@@ -847,6 +865,14 @@ Try &quot;%1 --help&quot;.
         <source>Couleurs de la joueuse</source>
         <translation>Girl&apos;s colours</translation>
     </message>
+    <message>
+        <source>les couleurs de la palette 0 sont celles de l&apos;interface du joueur, qu&apos;aucun code de la carte ne désigne : l&apos;éditeur ne les lit pas (elle est dessinée en gris) et ne les écrit jamais</source>
+        <translation>palette 0&apos;s colours are the player&apos;s interface colours, which no town map code points to: the editor does not read them (it is drawn in grey) and never writes them</translation>
+    </message>
+    <message>
+        <source>même sans modification, les tiles compressées dépasseraient de %1 octets les %2 que leurs données occupent dans l&apos;image, qui n&apos;a pas de place en plus</source>
+        <translation>even unchanged, the compressed tiles would take %1 bytes more than the %2 their data uses in the image, which has no room to spare</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsItems</name>
@@ -864,10 +890,6 @@ Try &quot;%1 --help&quot;.
     <message>
         <source>le code qui charge les tiles de la carte ne désigne pas un seul endroit</source>
         <translation>the code that loads the map&apos;s tiles does not point at one single place</translation>
-    </message>
-    <message>
-        <source>les tiles de la carte sont celles du hack de Cristal à trois régions (64, dans sa propre compression), que l&apos;éditeur ne lit pas encore</source>
-        <translation>the map&apos;s tiles are those of the three-region Cristal hack (64, in its own compression), which the editor does not read yet</translation>
     </message>
     <message>
         <source>le code qui charge les tiles de la carte est introuvable</source>
@@ -1154,6 +1176,13 @@ Try &quot;%1 --help&quot;.
     <message>
         <source>l&apos;image %1 n&apos;a pas pu être encodée</source>
         <translation>the %1 picture could not be encoded</translation>
+    </message>
+</context>
+<context>
+    <name>PolishedGraphicsText</name>
+    <message>
+        <source>le code qui lit les palettes des tiles n&apos;appelle pas la routine qui les cherche</source>
+        <translation>the code that reads the tiles&apos; palettes does not call the routine that looks them up</translation>
     </message>
 </context>
 <context>
@@ -1600,6 +1629,10 @@ Try &quot;%1 --help&quot;.
     <message>
         <source>&amp;Palette :</source>
         <translation>&amp;Palette:</translation>
+    </message>
+    <message>
+        <source>Les pixels de ce tile ne peuvent pas être modifiés : %1.</source>
+        <translation>This tile&apos;s pixels cannot be changed: %1.</translation>
     </message>
 </context>
 <context>
