@@ -3,7 +3,9 @@
 #include "rom/area_text.h"
 #include "rom/code_pattern.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 
 namespace zol {
 
@@ -101,9 +103,10 @@ bool TableLacks(QChar c, NameText text)
            QLatin1String("?");
 }
 
-// Whether a stored name is the known one once both are folded, a "?" standing for a character
-// the table lacks. No folded copy is built: opening an image compares every name it holds.
-bool SameFolded(QStringView stored, QStringView known, NameText text)
+// How much of the known name the stored one spells once both are folded, a "?" standing for
+// a character the table lacks; nothing when they differ before the stored one ends. No folded
+// copy is built: opening an image compares every name it holds.
+std::optional<qsizetype> FoldedPrefix(QStringView stored, QStringView known, NameText text)
 {
     qsizetype atStored = 0, atKnown = 0;
     for (;;) {
@@ -111,11 +114,13 @@ bool SameFolded(QStringView stored, QStringView known, NameText text)
             ++atStored;
         while (atKnown < known.size() && IsMark(known[atKnown]))
             ++atKnown;
-        if (atStored == stored.size() || atKnown == known.size())
-            return atStored == stored.size() && atKnown == known.size();
+        if (atStored == stored.size())
+            return atKnown;
+        if (atKnown == known.size())
+            return std::nullopt;
         const QChar s = stored[atStored++], k = known[atKnown++];
         if (FoldedChar(s) != FoldedChar(k) && !(s == QLatin1Char('?') && TableLacks(k, text)))
-            return false;
+            return std::nullopt;
     }
 }
 
@@ -124,8 +129,8 @@ bool SameFolded(QStringView stored, QStringView known, NameText text)
 bool IsFrenchGameName(const QString &stored, int item, const RomImage &rom)
 {
     const QString known = AreaNames(rom.version()).at(item);
-    return SameFolded(stored, known, rom.nameText()) ||
-           SameFolded(stored, QStringView(known).left(rom.tables().nameLength - 1), rom.nameText());
+    const auto spelt = FoldedPrefix(stored, known, rom.nameText());
+    return spelt && (*spelt == known.size() || *spelt == std::min<qsizetype>(known.size(), rom.tables().nameLength - 1));
 }
 
 // Whether every name the image holds readably is still the French games' own.
