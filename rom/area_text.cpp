@@ -1,5 +1,7 @@
 #include "rom/area_text.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -138,14 +140,13 @@ QString CharacterAt(const QString &text, int at)
     return text.mid(at, text[at].isHighSurrogate() && at + 1 < text.size() ? 2 : 1);
 }
 
-// One byte's text, "?" for a byte the table lacks. Most are one character, which is appended
-// as such: reading every name at each open adds up.
-void AppendByteText(QString &name, const QString &text)
+// One byte's text, "?" for a byte the table lacks.
+void AppendByteText(QVarLengthArray<QChar, 32> &name, const QString &text)
 {
-    if (text.size() == 1)
-        name += text.front();
+    if (text.isEmpty())
+        name.append(QLatin1Char('?'));
     else
-        name += text.isEmpty() ? QStringLiteral("?") : text;
+        name.append(text.constData(), text.size());
 }
 
 }  // namespace
@@ -155,20 +156,21 @@ quint8 NameText::breakableSpace() const
     return charset == NameCharset::Game ? BreakableSpace : PolishedBreakableSpace;
 }
 
+// Every name is read at each open: the characters gather on the stack, and the text is made once.
 QString DecodeAreaName(std::span<const quint8> bytes, NameText text)
 {
     const CharTable &table = TableOf(text);
-    QString name;
-    name.reserve(qsizetype(bytes.size()));
+    const quint8 end = text.end(), breakableSpace = text.breakableSpace();
+    QVarLengthArray<QChar, 32> name;
     for (const quint8 byte : bytes) {
-        if (byte == text.end())
+        if (byte == end)
             break;
-        if (byte == text.breakableSpace())
-            name += QLatin1Char(' ');
+        if (byte == breakableSpace)
+            name.append(QLatin1Char(' '));
         else if (!IsHyphenationPoint(byte, text))
             AppendByteText(name, table[byte]);
     }
-    return name;
+    return QString(name.constData(), name.size());
 }
 
 QByteArray EncodeAreaName(const QString &name, NameText text)
