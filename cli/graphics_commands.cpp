@@ -4,6 +4,7 @@
 #include "editor/picture_file.h"
 #include "editor/status_text.h"
 #include "editor/tile_sheet_import.h"
+#include "wording/file_errors.h"
 
 #include <QImageReader>
 #include <QRegularExpression>
@@ -52,7 +53,7 @@ QString ColourSetName(int set)
 int SavedOrRefused(zol::Document &document, const QString &done)
 {
     if (const auto error = document.save().error)
-        return Refuse(error->message());
+        return Refuse(FileErrorText(*error));
     Out() << done;
     return Success;
 }

@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "editor/status_text.h"
+#include "wording/game_texts.h"
 
 namespace cli {
 

@@ -5,6 +5,7 @@
 #include "editor/area_names.h"
 #include "editor/status_text.h"
 #include "rom/rom_file.h"
+#include "wording/file_errors.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -131,9 +132,9 @@ int SetLocation(const QStringList &arguments)
     const int item = std::get<int>(chosen);
     const quint8 xPos = std::get<quint8>(x), yPos = std::get<quint8>(y);
     if (const auto error = document.moveArea(item, {xPos, yPos}))
-        return Refuse(error->message());
+        return Refuse(FileErrorText(*error));
     if (const auto error = document.save().error)
-        return Refuse(error->message());
+        return Refuse(FileErrorText(*error));
     const qint32 offset = document.locPos();
     Out() << Cli::tr("Position de « %1 » (zone %2) : XPos %3, YPos %4, correctement sauvée vers %5.\n")
                  .arg(names[item])

@@ -7,6 +7,8 @@
 #include "editor/status_text.h"
 #include "editor/town_map.h"
 #include "rom/rom_file.h"
+#include "wording/file_errors.h"
+#include "wording/status_texts.h"
 
 #include <QPainter>
 
@@ -85,7 +87,7 @@ int ExportMap(const QStringList &arguments)
     const QString path = line.argument(2);
     const auto kind = line.isSet(tilemap) ? zol::MapFileKind::Tilemap : zol::MapFileKind::Raw;
     if (const auto error = zol::ExportMap(path, RegionBlock(*rom, *region), rom->path(), kind))
-        return Refuse(error->message());
+        return Refuse(FileErrorText(*error));
     Out() << Cli::tr("Worldmap %1 exportée vers « %2 ».\n").arg(zol::RegionOf(*rom, *region).name, path);
     return Success;
 }
@@ -110,13 +112,13 @@ int ImportMap(const QStringList &arguments)
     zol::MapBlock block = document.mapBlock();
     const auto read = zol::ImportMap(line.argument(2), block, document.rom().tables().cellFormat);
     if (const auto *error = std::get_if<zol::FileError>(&read))
-        return Refuse(error->message());
+        return Refuse(FileErrorText(*error));
     if (const auto error = document.importMap(block))
-        return Refuse(error->message());
+        return Refuse(FileErrorText(*error));
     const zol::SaveOutcome saved = document.save();
     if (saved.error)
-        return Refuse(saved.error->message());
-    Out() << saved.status.trimmed() << '\n';
+        return Refuse(FileErrorText(*saved.error));
+    Out() << (saved.saved ? zol::SavedText(saved.saved->mapPos, saved.saved->locPos).trimmed() : QString()) << '\n';
     return Success;
 }
 
@@ -162,7 +164,7 @@ int Render(const QStringList &arguments)
         return line.usageError(UnknownRegionText(*rom, line.argument(1)));
     const QString path = line.argument(2);
     if (const auto error = zol::CheckReplaceable(path, rom->path()))
-        return Refuse(error->message());
+        return Refuse(FileErrorText(*error));
     const auto format = zol::PictureFormatFor(path);
     if (!format)
         return line.usageError(Cli::tr("format d'image inconnu pour « %1 » : l'extension doit être .png, "
@@ -173,7 +175,7 @@ int Render(const QStringList &arguments)
         return Refused;
     const QImage image = MapImage(*rom, *region, *tiles, line.isSet(locations), factor);
     if (const auto error = zol::WritePicture(path, image, *format))
-        return Refuse(error->message());
+        return Refuse(FileErrorText(*error));
     Out() << Cli::tr("Worldmap %1 dessinée dans « %2 » (%3 × %4 pixels).\n")
                  .arg(zol::RegionOf(*rom, *region).name, path)
                  .arg(image.width())

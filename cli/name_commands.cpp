@@ -4,6 +4,8 @@
 #include "cli/commands.h"
 #include "editor/area_names.h"
 #include "editor/name_check.h"
+#include "wording/file_errors.h"
+#include "wording/name_checks.h"
 
 namespace cli {
 
@@ -33,18 +35,18 @@ int RenameArea(const QStringList &arguments)
         return end->status;
     const int item = std::get<int>(chosen);
     const auto pool = zol::CurrentNamePool(document.rom());
-    if (const auto *unreadable = std::get_if<QString>(&pool))
-        return Refuse(*unreadable);
+    if (const auto *unreadable = std::get_if<zol::NameRefusal>(&pool))
+        return Refuse(zol::NameRefusalText(*unreadable));
     const QString before = zol::StoredNameText(document.rom(), item);
     const zol::NameCheck check = zol::CheckAreaName(document.rom(), std::get<zol::NamePool>(pool), item, line.argument(2));
     if (check.refusal)
-        return Refuse(*check.refusal);
-    for (const QString &warning : check.warnings)
-        Err() << Cli::tr("Attention : %1").arg(warning) << Qt::endl;
+        return Refuse(zol::NameRefusalText(*check.refusal));
+    for (const zol::NameWarning &warning : check.warnings)
+        Err() << Cli::tr("Attention : %1").arg(zol::NameWarningText(warning)) << Qt::endl;
     if (const auto refusal = document.replaceNames(*check.pool, Cli::tr("Renommer %1").arg(names[item])))
-        return Refuse(*refusal);
+        return Refuse(zol::EditRefusalText(*refusal));
     if (const auto error = document.save().error)
-        return Refuse(error->message());
+        return Refuse(FileErrorText(*error));
     Out() << Cli::tr("Zone %1 : « %2 » devient « %3 », image sauvée.\n")
                  .arg(item)
                  .arg(before, zol::StoredNameText(document.rom(), item));

@@ -2,6 +2,7 @@
 #include "cli/commands.h"
 #include "cli/tile_sets.h"
 #include "editor/picture_file.h"
+#include "wording/file_errors.h"
 
 namespace cli {
 
@@ -23,12 +24,12 @@ int Tiles(const QStringList &arguments)
     if (!rom)
         return Refused;
     if (const auto error = zol::CheckReplaceable(path, rom->path()))
-        return Refuse(error->message());
+        return Refuse(FileErrorText(*error));
     const auto tiles = LoadTileSet(*rom, true);
     if (!tiles)
         return Refused;
     if (const auto error = zol::WritePicture(path, zol::TileSheetOf(*tiles), *format))
-        return Refuse(error->message());
+        return Refuse(FileErrorText(*error));
     Out() << Cli::tr("Tiles de l'image écrits dans « %1 ».\n").arg(path);
     return Success;
 }

@@ -172,7 +172,7 @@ namespace {
 // Why an image opened only to be viewed is not written, whatever its file allows.
 FileError OpenedReadOnlyError(const QString &path)
 {
-    return {FileError::Action::Write, path, DocumentText::tr("l'image est ouverte en lecture seule")};
+    return {FileError::Action::Write, path, FileProblem::ReadOnlyDocument};
 }
 
 }  // namespace
@@ -392,8 +392,7 @@ std::optional<FileError> Document::importMap(const MapBlock &imported)
         return OutsideImageError(*rom_);
     const MapCells cells = DecodeMap(imported, rom_->tables().cellFormat);
     if (!EncodeMap(cells, rom_->tables().cellFormat))
-        return FileError{FileError::Action::Read, rom_->path(),
-                         DocumentText::tr("la Worldmap a des cases que l'image ne peut pas contenir")};
+        return FileError{FileError::Action::Read, rom_->path(), FileProblem::CellsNotHeld};
     std::vector<CellChange> changes = ChangedCells(map_, cells);
     if (!changes.empty()) {
         history_.push(new MapEdit(*this, std::move(changes), DocumentText::tr("Importer Worldmap")));
@@ -414,9 +413,7 @@ std::variant<int, FileError> Document::editCells(const std::vector<CellValue> &v
     MapCells after = map_;
     for (const CellValue &value : values) {
         if (!EncodeCell(value.value, rom_->tables().cellFormat))
-            return FileError{FileError::Action::Write, rom_->path(),
-                             DocumentText::tr("l'image ne peut pas contenir une case de tile %1 ainsi retournée")
-                                 .arg(HexText(value.value.tile, 2))};
+            return FileError{FileError::Action::Write, rom_->path(), FileProblem::FlipNotHeld, {}, {value.value.tile}};
         after[value.cell] = value.value;
     }
     std::vector<CellChange> changes = ChangedCells(map_, after);
@@ -509,27 +506,27 @@ std::variant<int, FileError> Document::importLocations(const QList<TMapLoc> &loc
     return changed;
 }
 
-std::optional<QString> Document::renameArea(int item, const QString &text)
+std::optional<EditRefusal> Document::renameArea(int item, const QString &text)
 {
     if (writeRefusal_)
-        return writeRefusal_->message();
+        return *writeRefusal_;
     if (!isArea(item))
-        return OutsideImageError(*rom_).message();
+        return OutsideImageError(*rom_);
     const auto pool = CurrentNamePool(*rom_);
-    if (const auto *unreadable = std::get_if<QString>(&pool))
+    if (const auto *unreadable = std::get_if<NameRefusal>(&pool))
         return *unreadable;
     const NameCheck check = CheckAreaName(*rom_, std::get<NamePool>(pool), item, text);
     if (check.refusal)
-        return check.refusal;
+        return *check.refusal;
     return replaceNames(*check.pool, DocumentText::tr("Renommer %1").arg(AreaNames(*rom_).value(item)));
 }
 
-std::optional<QString> Document::replaceNames(const NamePool &names, const QString &stepText)
+std::optional<EditRefusal> Document::replaceNames(const NamePool &names, const QString &stepText)
 {
     if (writeRefusal_)
-        return writeRefusal_->message();
+        return *writeRefusal_;
     const auto pool = CurrentNamePool(*rom_);
-    if (const auto *unreadable = std::get_if<QString>(&pool))
+    if (const auto *unreadable = std::get_if<NameRefusal>(&pool))
         return *unreadable;
     const NamePool &before = std::get<NamePool>(pool);
     if (before == names)
@@ -537,7 +534,7 @@ std::optional<QString> Document::replaceNames(const NamePool &names, const QStri
     const int step = history_.index();
     history_.push(new NamesEdit(*this, before, names, stepText));
     if (history_.index() == step)
-        return OutsideImageError(*rom_).message();
+        return OutsideImageError(*rom_);
     return std::nullopt;
 }
 
@@ -688,7 +685,8 @@ std::optional<FileError> Document::putGraphics()
         stream = graphics->tileData == readTileData_ ? readStream_ : CompressLz(graphics->tileData);
         const qsizetype over = qsizetype(stream->size()) - graphics->tileStreamBytes;
         if (over > 0)
-            return FileError{FileError::Action::Write, rom_->path(), TilesTooLongText(over, graphics->tileStreamBytes)};
+            return FileError{FileError::Action::Write, rom_->path(), FileProblem::TilesTooLong, {},
+                             {over, graphics->tileStreamBytes}};
     }
     bool put = rom_->write(graphics->paletteMapOffset, graphics->paletteMap);
     for (size_t set = 0; set < graphics->colourSets.size(); ++set)
@@ -711,12 +709,12 @@ SaveOutcome Document::save()
     if (auto error = SaveRom(*rom_))
         return {error, {}};
     recordDiskCopy();
-    const QString status = modified_ && region_ ? SavedText(mapPos_, locPos_) : QString();
+    const auto saved = modified_ && region_ ? std::optional(SavedPlaces{mapPos_, locPos_}) : std::nullopt;
     savedMap_ = map_;
     cleanStepSaved_ = true;
     history_.setClean();
     setModified(false);
-    return {std::nullopt, status};
+    return {std::nullopt, saved};
 }
 
 void Document::setModified(bool modified)

@@ -20,15 +20,25 @@
 
 namespace zol {
 
+// Where a save wrote the loaded map and the chosen area's entry (0 before any area was
+// chosen), as the status bar reports them.
+struct SavedPlaces {
+    qint32 mapPos = 0;
+    qint32 locPos = 0;
+};
+
 struct SaveOutcome {
     std::optional<FileError> error;
-    // What the status bar reports, empty when the save had no changes to report.
-    QString status;
+    // Nothing when the save had no changes to report.
+    std::optional<SavedPlaces> saved;
 };
 
 // Edit opens an image for editing when it could be saved back where it lies, and read-only
 // otherwise; ReadOnly opens it only to be viewed whatever its file allows.
 enum class OpenMode { Edit, ReadOnly };
+
+// Why an edit of the names was refused: the image cannot be written, or the names' checks.
+using EditRefusal = std::variant<FileError, NameRefusal>;
 
 class Document : public QObject {
     Q_OBJECT
@@ -104,10 +114,10 @@ public:
 
     // Renames area-list item `item` to `text`, its breaks written as ¯ and ·, in the image, as
     // one step; a name the checks refuse is not written, and the refusal says why.
-    std::optional<QString> renameArea(int item, const QString &text);
+    std::optional<EditRefusal> renameArea(int item, const QString &text);
     // Puts names the checks let through in place of the image's, as one step named
     // `stepText`; a pool equal to the image's is no step.
-    std::optional<QString> replaceNames(const NamePool &names, const QString &stepText);
+    std::optional<EditRefusal> replaceNames(const NamePool &names, const QString &stepText);
 
     // The image's own town map graphics, read on the first call for each image; the views
     // draw from them. Nothing before an image is open.
