@@ -2,6 +2,7 @@
 #include "cli/commands.h"
 #include "editor/status_text.h"
 #include "wording/game_texts.h"
+#include "wording/table_reasons.h"
 
 namespace cli {
 

@@ -108,7 +108,7 @@ int SetLocation(const QStringList &arguments)
                                     "l'image : rien d'autre n'y change. L'image n'est remplacée qu'une fois "
                                     "entièrement écrite."));
     line.addArgument(QStringLiteral("IMAGE"), Cli::tr("l'image de cartouche (.gb ou .gbc)"));
-    line.addArgument(QStringLiteral("ZONE"),
+    line.addArgument(Cli::tr("ZONE"),
                      Cli::tr("le numéro de la zone dans la liste ou son nom, sans égard à la casse ni aux "
                                     "accents (voir la commande locations)"));
     line.addArgument(QStringLiteral("X"), Cli::tr("XPos, de 0 à 255 (une unité vaut 2 pixels de la carte)"));

@@ -70,7 +70,7 @@ int ExportMap(const QStringList &arguments)
                                     "« Exporter Worldmap » dans l'éditeur. Un fichier existant n'est remplacé "
                                     "qu'une fois le nouveau entièrement écrit."));
     AddRegionArguments(line);
-    line.addArgument(QStringLiteral("FICHIER.map"), Cli::tr("le fichier à écrire"));
+    line.addArgument(Cli::tr("FICHIER.map"), Cli::tr("le fichier à écrire"));
     const QCommandLineOption tilemap(QStringLiteral("bin"),
                                      Cli::tr("Écrit une tilemap de désassemblage (gfx/pokegear/johto.bin ou "
                                                     "kanto.bin) : les 360 octets suivis du $FF où le jeu s'arrête, "
@@ -99,7 +99,7 @@ int ImportMap(const QStringList &arguments)
                                     "région, comme « Importer Worldmap » dans l'éditeur, puis sauve l'image : rien "
                                     "d'autre n'y change. L'image n'est remplacée qu'une fois entièrement écrite."));
     AddRegionArguments(line);
-    line.addArgument(QStringLiteral("FICHIER.map"), Cli::tr("le fichier à lire"));
+    line.addArgument(Cli::tr("FICHIER.map"), Cli::tr("le fichier à lire"));
     if (const auto end = line.parse(arguments))
         return *end;
     zol::Document document;
@@ -130,7 +130,7 @@ int Render(const QStringList &arguments)
                                     "programme ou ceux de l'image. L'extension du fichier choisit le format : .png, "
                                     ".bmp, .jpg ou .jpeg (JPEG, qui perd des détails)."));
     AddRegionArguments(line);
-    line.addArgument(QStringLiteral("FICHIER.png"), Cli::tr("l'image à écrire"));
+    line.addArgument(Cli::tr("FICHIER.png"), Cli::tr("l'image à écrire"));
     const QCommandLineOption locations(QStringLiteral("locations"),
                                        Cli::tr("Dessine aussi la position de chaque zone avec le repère de "
                                                       "l'éditeur, la carte restant visible dans son disque."));

@@ -20,10 +20,10 @@ int RenameArea(const QStringList &arguments)
                        "place qu'ils occupent ; un nom refusé (caractère absent de la table, trop long, place "
                        "insuffisante) ne change rien. L'image n'est remplacée qu'une fois entièrement écrite."));
     line.addArgument(QStringLiteral("IMAGE"), Cli::tr("l'image de cartouche (.gb ou .gbc)"));
-    line.addArgument(QStringLiteral("ZONE"),
+    line.addArgument(Cli::tr("ZONE"),
                      Cli::tr("le numéro de la zone dans la liste ou son nom actuel, sans égard à la casse ni "
                                     "aux accents (voir la commande locations)"));
-    line.addArgument(QStringLiteral("NOM"), Cli::tr("le nouveau nom"));
+    line.addArgument(Cli::tr("NOM"), Cli::tr("le nouveau nom"));
     if (const auto end = line.parse(arguments))
         return *end;
     zol::Document document;

@@ -13,7 +13,7 @@ int Tiles(const QStringList &arguments)
                                     "rangés comme dans « tileset.bmp » (16 par ligne, 16 × 16 pixels chacun) : de "
                                     "quoi commencer un « tileset.bmp » à partir de sa propre image."));
     line.addArgument(QStringLiteral("IMAGE"), Cli::tr("l'image de cartouche (.gb ou .gbc)"));
-    line.addArgument(QStringLiteral("FICHIER.bmp|FICHIER.png"), Cli::tr("l'image BMP ou PNG à écrire"));
+    line.addArgument(Cli::tr("FICHIER.bmp|FICHIER.png"), Cli::tr("l'image BMP ou PNG à écrire"));
     if (const auto end = line.parse(arguments))
         return *end;
     const QString path = line.argument(1);

@@ -2,17 +2,10 @@
 
 #include "editor/area_names.h"
 #include "editor/graphics_edits.h"
-#include "editor/status_text.h"
 #include "rom/lz_encode.h"
 
-#include <QCoreApplication>
 #include <QUndoCommand>
 #include <array>
-
-// The context of the editing steps' names and of the edits' refusals.
-class DocumentText {
-    Q_DECLARE_TR_FUNCTIONS(DocumentText)
-};
 
 namespace zol {
 
@@ -72,7 +65,7 @@ public:
 
     AreaMove(Document &document, int item, TMapLoc before, TMapLoc after, Kind kind)
         : AreaMove(document, item, before, after, kind,
-                   DocumentText::tr("Déplacer %1").arg(AreaNames(document.rom()).value(item)))
+                   document.stepText({StepName::Kind::Move, AreaNames(document.rom()).value(item)}))
     {
     }
     int id() const override { return kind_; }
@@ -110,7 +103,7 @@ public:
     };
 
     LocationsImport(Document &document, std::vector<Change> changes)
-        : HistoryStep(document, DocumentText::tr("Importer les positions")), changes_(std::move(changes))
+        : HistoryStep(document, document.stepText({StepName::Kind::ImportLocations})), changes_(std::move(changes))
     {
     }
     HistoryStep *keptCopy() const override { return new LocationsImport(document_, changes_); }
@@ -395,7 +388,7 @@ std::optional<FileError> Document::importMap(const MapBlock &imported)
         return FileError{FileError::Action::Read, rom_->path(), FileProblem::CellsNotHeld};
     std::vector<CellChange> changes = ChangedCells(map_, cells);
     if (!changes.empty()) {
-        history_.push(new MapEdit(*this, std::move(changes), DocumentText::tr("Importer Worldmap")));
+        history_.push(new MapEdit(*this, std::move(changes), stepText({StepName::Kind::ImportMap})));
         return std::nullopt;
     }
     // An import counts as a change even when it changes no cell; it leaves nothing to undo.
@@ -518,7 +511,7 @@ std::optional<EditRefusal> Document::renameArea(int item, const QString &text)
     const NameCheck check = CheckAreaName(*rom_, std::get<NamePool>(pool), item, text);
     if (check.refusal)
         return *check.refusal;
-    return replaceNames(*check.pool, DocumentText::tr("Renommer %1").arg(AreaNames(*rom_).value(item)));
+    return replaceNames(*check.pool, stepText({StepName::Kind::Rename, AreaNames(*rom_).value(item)}));
 }
 
 std::optional<EditRefusal> Document::replaceNames(const NamePool &names, const QString &stepText)
@@ -629,7 +622,7 @@ void Document::endTileStroke()
         return;
     const MapGraphics before = *std::exchange(tileStrokeStart_, std::nullopt);
     if (before.tileData != graphicsToEdit()->tileData)
-        pushGraphicsEdit(before, DocumentText::tr("Éditer la tile %1").arg(HexText(strokeTile_, 2)));
+        pushGraphicsEdit(before, stepText({StepName::Kind::EditTile, {}, strokeTile_}));
     else
         updateModified();
 }
@@ -643,7 +636,7 @@ bool Document::setTilePalette(int tile, int palette)
         return true;
     const MapGraphics before = *graphics;
     SetTilePalette(*graphics, tile, palette);
-    pushGraphicsEdit(before, DocumentText::tr("Palette de la tile %1").arg(HexText(tile, 2)));
+    pushGraphicsEdit(before, stepText({StepName::Kind::TilePalette, {}, tile}));
     return true;
 }
 
@@ -658,7 +651,7 @@ bool Document::setColour(int set, int palette, int index, quint16 word)
         return true;
     MapGraphics before = *graphics;
     colour = word;
-    pushGraphicsEdit(before, DocumentText::tr("Changer une couleur"));
+    pushGraphicsEdit(before, stepText({StepName::Kind::ChangeColour}));
     return true;
 }
 
@@ -671,7 +664,7 @@ bool Document::importTiles(const std::vector<TileShades> &tiles)
     for (int tile = 0; tile < TileCount; ++tile)
         PutTileShades(*graphics, tile, tiles[size_t(tile)]);
     if (graphics->tileData != before.tileData)
-        pushGraphicsEdit(before, DocumentText::tr("Importer les tiles"));
+        pushGraphicsEdit(before, stepText({StepName::Kind::ImportTiles}));
     return true;
 }
 

@@ -14,6 +14,7 @@
 
 #include <QObject>
 #include <QUndoStack>
+#include <functional>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -33,6 +34,21 @@ struct SaveOutcome {
     std::optional<SavedPlaces> saved;
 };
 
+// What a step of the history did, for its name in the Edit menu.
+struct StepName {
+    enum class Kind { Move, ImportLocations, ImportMap, Rename, EditTile, TilePalette, ChangeColour, ImportTiles };
+
+    StepName(Kind kind, QString area = {}, int tile = 0) : kind(kind), area(std::move(area)), tile(tile) {}
+
+    Kind kind;
+    // The area moved or renamed, as the area list names it.
+    QString area;
+    // The tile edited.
+    int tile = 0;
+};
+// Words a step's name: the window gives wording/document_texts.h's.
+using StepNamer = std::function<QString(const StepName &)>;
+
 // Edit opens an image for editing when it could be saved back where it lies, and read-only
 // otherwise; ReadOnly opens it only to be viewed whatever its file allows.
 enum class OpenMode { Edit, ReadOnly };
@@ -45,6 +61,10 @@ class Document : public QObject {
 public:
     explicit Document(QObject *parent = nullptr);
     ~Document() override;
+
+    // The names of the steps the document makes itself; without it they have none.
+    void setStepNamer(StepNamer namer) { stepNamer_ = std::move(namer); }
+    QString stepText(const StepName &name) const { return stepNamer_ ? stepNamer_(name) : QString(); }
 
     // Opens the image at path in place of any other; on failure no image is left open.
     std::variant<Version, InvalidRom, FileError> open(const QString &path, OpenMode mode = OpenMode::Edit);
@@ -191,6 +211,7 @@ private:
     // compressed do not fit in the room their stream had.
     std::optional<FileError> putGraphics();
 
+    StepNamer stepNamer_;
     std::optional<RomImage> rom_;
     std::optional<FileError> writeRefusal_;
     // The file as it was read or last saved.

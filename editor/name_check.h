@@ -22,7 +22,13 @@ struct NameRefusal {
         TooLong,           // `bytes` with its end, when the game copies `limit`
         DoesNotFit,        // the pool lacks `bytes`
     };
-    Kind kind = Kind::Unreadable;
+    NameRefusal(Kind kind = Kind::Unreadable, QString character = {}, int position = 0, int bytes = 0,
+                         int limit = 0)
+        : kind(kind), character(std::move(character)), position(position), bytes(bytes), limit(limit)
+    {
+    }
+
+    Kind kind;
     QString character;
     int position = 0;
     int bytes = 0;
@@ -37,7 +43,12 @@ struct NameWarning {
         LongLine,  // a line of `length` tiles, when the longest of the names has `longest`
         Shared,    // the entries `sharing`, named `names` in the image, change with it
     };
-    Kind kind = Kind::LongLine;
+    NameWarning(Kind kind, int length, int longest, std::vector<int> sharing = {}, QStringList names = {})
+        : kind(kind), length(length), longest(longest), sharing(std::move(sharing)), names(std::move(names))
+    {
+    }
+
+    Kind kind;
     int length = 0;
     int longest = 0;
     std::vector<int> sharing;

@@ -27,7 +27,9 @@ struct HeaderProblem {
         NoLogo,
         WrongChecksum,        // the header's checksum holds `size`, when its bytes add up to `expected`
     };
-    Kind kind = Kind::NoLogo;
+    HeaderProblem(Kind kind, qint64 size = 0, qint64 expected = 0) : kind(kind), size(size), expected(expected) {}
+
+    Kind kind;
     qint64 size = 0;
     qint64 expected = 0;
 

@@ -63,8 +63,13 @@ enum class TablesProblem {
 };
 
 struct TablesNotFound {
-    TownMapTable table = TownMapTable::Maps;
-    TablesProblem problem = TablesProblem::CodeMissing;
+    TablesNotFound(TownMapTable table, TablesProblem problem, QList<qint64> numbers = {}, QString region = {})
+        : table(table), problem(problem), numbers(std::move(numbers)), region(std::move(region))
+    {
+    }
+
+    TownMapTable table;
+    TablesProblem problem;
     QList<qint64> numbers;
     // The region the problem is about, as the region list names it.
     QString region;

@@ -19,6 +19,7 @@
 #include "shell/tile_panel.h"
 #include "shell/tile_source_menu.h"
 #include "shell/view_items.h"
+#include "wording/document_texts.h"
 #include "wording/file_errors.h"
 #include "wording/game_texts.h"
 #include "wording/status_texts.h"
@@ -55,6 +56,7 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs, QString tilesetPath)
     : dialogs_(std::move(dialogs)), tilesetPath_(std::move(tilesetPath))
 {
     setObjectName(QStringLiteral("MainForm"));
+    document_.setStepNamer(StepText);
     setWindowIcon(zol::ProgramIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

@@ -545,19 +545,44 @@ Try &quot;%1 --help&quot;.
         <translation>%1: %2 (%3)
 </translation>
     </message>
+    <message>
+        <source>FICHIER.png|FICHIER.bmp</source>
+        <translation>FILE.png|FILE.bmp</translation>
+    </message>
+    <message>
+        <source>JEU</source>
+        <translation>SET</translation>
+    </message>
+    <message>
+        <source>#RRVVBB</source>
+        <translation>#RRGGBB</translation>
+    </message>
+    <message>
+        <source>ZONE</source>
+        <translation>AREA</translation>
+    </message>
+    <message>
+        <source>FICHIER.map</source>
+        <translation>FILE.map</translation>
+    </message>
+    <message>
+        <source>FICHIER.png</source>
+        <translation>FILE.png</translation>
+    </message>
+    <message>
+        <source>NOM</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>FICHIER.bmp|FICHIER.png</source>
+        <translation>FILE.bmp|FILE.png</translation>
+    </message>
 </context>
 <context>
     <name>ColoursDialog</name>
     <message>
         <source>Couleurs de la carte</source>
         <translation>Map colours</translation>
-    </message>
-</context>
-<context>
-    <name>CoveredCellsText</name>
-    <message>
-        <source>Le jeu couvre cette case par la tile $0A tant que Faraway Island n&apos;a pas été visitée.</source>
-        <translation>The game covers this cell with tile $0A until Faraway Island has been visited.</translation>
     </message>
 </context>
 <context>
@@ -654,7 +679,7 @@ Try &quot;%1 --help&quot;.
     </message>
 </context>
 <context>
-    <name>DocumentText</name>
+    <name>DocumentTexts</name>
     <message>
         <source>Déplacer %1</source>
         <translation>Move %1</translation>
@@ -686,6 +711,10 @@ Try &quot;%1 --help&quot;.
     <message>
         <source>Importer les tiles</source>
         <translation>Import the tiles</translation>
+    </message>
+    <message>
+        <source>Le jeu couvre cette case par la tile $0A tant que Faraway Island n&apos;a pas été visitée.</source>
+        <translation>The game covers this cell with tile $0A until Faraway Island has been visited.</translation>
     </message>
 </context>
 <context>
@@ -809,17 +838,6 @@ Try &quot;%1 --help&quot;.
     <message>
         <source>Impossible d&apos;enregistrer le fichier « %1 » : %2.</source>
         <translation>Cannot save the file &quot;%1&quot;: %2.</translation>
-    </message>
-</context>
-<context>
-    <name>FoundOffset</name>
-    <message>
-        <source>code du jeu</source>
-        <translation>game&apos;s code</translation>
-    </message>
-    <message>
-        <source>offset connu</source>
-        <translation>known offset</translation>
     </message>
 </context>
 <context>
@@ -1613,6 +1631,14 @@ Try &quot;%1 --help&quot;.
     <message>
         <source>Pas d&apos;en-tête Game Boy : la somme de contrôle de l&apos;en-tête ($14D) vaut $%1 au lieu de $%2.</source>
         <translation>No Game Boy header: the header&apos;s checksum ($14D) is $%1 instead of $%2.</translation>
+    </message>
+    <message>
+        <source>code du jeu</source>
+        <translation>game&apos;s code</translation>
+    </message>
+    <message>
+        <source>offset connu</source>
+        <translation>known offset</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,11 @@ QString Digits(qint64 value, int digits)
 
 }  // namespace
 
+QString FoundByText(FoundBy how)
+{
+    return how == FoundBy::GameCode ? TableReasons::tr("code du jeu") : TableReasons::tr("offset connu");
+}
+
 QString TableName(TownMapTable table)
 {
     switch (table) {

@@ -10,6 +10,8 @@
 
 namespace zol {
 
+// How an offset was found: "code du jeu" or "offset connu".
+QString FoundByText(FoundBy how);
 // "Worldmaps", "Table des positions", "Noms des zones", "Régions".
 QString TableName(TownMapTable table);
 // Why the table cannot be trusted, alone.
