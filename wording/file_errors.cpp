@@ -1,6 +1,7 @@
 #include "wording/file_errors.h"
 
 #include "editor/status_text.h"
+#include "editor/translations.h"
 #include "wording/name_checks.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,13 @@ namespace {
 qint64 Number(const FileError &error, int index)
 {
     return error.numbers.value(index);
+}
+
+// A size as the language in use writes it: "8 Mo", "8 MB".
+QString SizeText(qint64 bytes)
+{
+    const QLocale locale(CurrentLanguage() == UiLanguage::English ? QLocale::English : QLocale::French);
+    return locale.formattedDataSize(bytes, 0, QLocale::DataSizeTraditionalFormat);
 }
 
 // What the system reported, in the program's words, then in the system's own.
@@ -58,8 +66,7 @@ QString ProblemText(const FileError &error)
     case FileProblem::NotReplaced: return SystemText(FileErrors::tr("le fichier n'a pas pu être remplacé"), error);
     case FileProblem::Unexpected: return SystemText(FileErrors::tr("erreur inattendue"), error);
     case FileProblem::TooLarge:
-        return FileErrors::tr("le fichier est trop volumineux (plus de %1)")
-            .arg(QLocale(QLocale::French).formattedDataSize(Number(error, 0), 0, QLocale::DataSizeTraditionalFormat));
+        return FileErrors::tr("le fichier est trop volumineux (plus de %1)").arg(SizeText(Number(error, 0)));
     case FileProblem::NotRegular: return FileErrors::tr("ce n'est pas un fichier ordinaire");
     case FileProblem::OpenImage: return FileErrors::tr("c'est le fichier de la Rom ouverte");
     case FileProblem::ReadOnlyPlace:
