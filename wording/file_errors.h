@@ -9,7 +9,7 @@ namespace zol {
 
 // "Impossible de lire le fichier « … » : why." and its writing counterpart.
 QString FileErrorText(const FileError &error);
-// Why, alone: the part of the sentence after the file's name.
+// Why, alone: what the sentence says after the file's name.
 QString FileReasonText(const FileError &error);
 
 }  // namespace zol
