@@ -18,6 +18,7 @@
 #include "shell/status_panel.h"
 #include "tests/fixtures.h"
 #include "tests/paint_log.h"
+#include "wording/status_texts.h"
 
 #include <QAction>
 #include <QApplication>

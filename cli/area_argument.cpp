@@ -1,6 +1,7 @@
 #include "cli/area_argument.h"
 
 #include "editor/area_names.h"
+#include "wording/game_texts.h"
 
 namespace cli {
 

@@ -2,6 +2,8 @@
 
 #include "editor/area_names.h"
 #include "rom/rom_file.h"
+#include "wording/file_errors.h"
+#include "wording/table_reasons.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -130,13 +132,13 @@ template <typename Opened>
 bool ReportOpening(const Opened &opened, const QString &path)
 {
     if (auto *error = std::get_if<zol::FileError>(&opened)) {
-        Refuse(error->message());
+        Refuse(FileErrorText(*error));
         return false;
     }
     if (const auto *invalid = std::get_if<zol::InvalidRom>(&opened)) {
         QString message = Cli::tr("Rom non valide. La Rom « %1 » ne peut pas être chargée.").arg(path);
-        if (!invalid->detail.isEmpty())
-            message += QLatin1Char('\n') + invalid->detail;
+        if (const QString detail = zol::InvalidRomText(*invalid); !detail.isEmpty())
+            message += QLatin1Char('\n') + detail;
         Refuse(message);
         return false;
     }
@@ -158,7 +160,7 @@ bool OpenForEditing(zol::Document &document, const QString &path)
     if (!ReportOpening(document.open(path), path))
         return false;
     if (const auto &refusal = document.writeRefusal()) {
-        Refuse(refusal->message());
+        Refuse(FileErrorText(*refusal));
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include "editor/picture_file.h"
 #include "editor/status_text.h"
 #include "editor/tile_sheet_import.h"
+#include "wording/file_errors.h"
 
 #include <QImageReader>
 #include <QRegularExpression>
@@ -59,7 +60,7 @@ QString UnknownPaletteText(const QString &palette, int paletteCount)
 int SavedOrRefused(zol::Document &document, const QString &done)
 {
     if (const auto error = document.save().error)
-        return Refuse(error->message());
+        return Refuse(FileErrorText(*error));
     Out() << done;
     return Success;
 }
@@ -75,7 +76,7 @@ int ImportTiles(const QStringList &arguments)
                                     "couleurs de la palette de son tile. Les tiles sont compressés comme le jeu les "
                                     "lit et doivent tenir dans la place qu'ils occupaient ; sinon rien n'est écrit."));
     line.addArgument(QStringLiteral("IMAGE"), ImageArgument());
-    line.addArgument(QStringLiteral("FICHIER.png|FICHIER.bmp"), Cli::tr("l'image des tiles à lire"));
+    line.addArgument(Cli::tr("FICHIER.png|FICHIER.bmp"), Cli::tr("l'image des tiles à lire"));
     if (const auto end = line.parse(arguments))
         return *end;
     const QString path = line.argument(1);
@@ -151,11 +152,11 @@ int SetColour(const QStringList &arguments)
                      Cli::tr("Change une couleur d'une palette de la carte, arrondie comme le jeu la range "
                                     "(5 bits par composante), puis sauve l'image : rien d'autre n'y change."));
     line.addArgument(QStringLiteral("IMAGE"), ImageArgument());
-    line.addArgument(QStringLiteral("JEU"), Cli::tr("0 pour les couleurs du joueur, 1 pour celles de la joueuse "
+    line.addArgument(Cli::tr("JEU"), Cli::tr("0 pour les couleurs du joueur, 1 pour celles de la joueuse "
                                                            "(Cristal)"));
     line.addArgument(QStringLiteral("PALETTE"), Cli::tr("la palette, de 0 à 5"));
     line.addArgument(QStringLiteral("INDEX"), Cli::tr("la couleur dans la palette, de 0 à 3"));
-    line.addArgument(QStringLiteral("#RRVVBB"), Cli::tr("la nouvelle couleur"));
+    line.addArgument(Cli::tr("#RRVVBB"), Cli::tr("la nouvelle couleur"));
     if (const auto end = line.parse(arguments))
         return *end;
     const auto index = NumberUpTo(line.argument(3), zol::ColoursPerPalette - 1);

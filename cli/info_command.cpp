@@ -1,6 +1,8 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "editor/status_text.h"
+#include "wording/game_texts.h"
+#include "wording/table_reasons.h"
 
 namespace cli {
 

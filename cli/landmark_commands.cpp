@@ -3,6 +3,8 @@
 #include "cli/commands.h"
 #include "editor/landmarks_file.h"
 #include "rom/rom_file.h"
+#include "wording/file_errors.h"
+#include "wording/name_checks.h"
 
 namespace cli {
 
@@ -59,7 +61,7 @@ int ExportLocations(const QStringList &arguments)
     const QString path = line.argument(1);
     const auto exported = zol::ExportLocations(*rom, path, line.isSet(names));
     if (const auto *error = std::get_if<zol::FileError>(&exported))
-        return Refuse(error->message());
+        return Refuse(FileErrorText(*error));
     const int changed = std::get<int>(exported);
     if (changed == 0) {
         Out() << Cli::tr("Aucune entrée changée : « %1 » reste tel quel.\n").arg(path);
@@ -89,20 +91,20 @@ int ImportLocations(const QStringList &arguments)
         return Refused;
     const auto read = zol::ReadLandmarkLocations(document.rom(), line.argument(1));
     if (const auto *error = std::get_if<zol::FileError>(&read))
-        return Refuse(error->message());
+        return Refuse(FileErrorText(*error));
     std::optional<zol::LandmarkNames> named;
     if (line.isSet(names)) {
         auto readNames = zol::ReadLandmarkNames(document.rom(), line.argument(1));
         if (const auto *error = std::get_if<zol::FileError>(&readNames))
-            return Refuse(error->message());
+            return Refuse(FileErrorText(*error));
         named = std::get<zol::LandmarkNames>(std::move(readNames));
     }
     const auto imported = document.importLocations(std::get<QList<zol::TMapLoc>>(read));
     if (const auto *error = std::get_if<zol::FileError>(&imported))
-        return Refuse(error->message());
+        return Refuse(FileErrorText(*error));
     if (named)
         if (const auto refusal = document.replaceNames(named->pool, Cli::tr("Importer les noms")))
-            return Refuse(*refusal);
+            return Refuse(zol::EditRefusalText(*refusal));
     const int changed = std::get<int>(imported);
     if (named) {
         if (changed == 0 && named->renamed == 0) {
@@ -110,7 +112,7 @@ int ImportLocations(const QStringList &arguments)
             return Success;
         }
         if (const auto error = document.save().error)
-            return Refuse(error->message());
+            return Refuse(FileErrorText(*error));
         Out() << Cli::tr("%1 position(s) et %2 nom(s) changé(s) sur %3 entrées, image sauvée.\n")
                      .arg(changed)
                      .arg(named->renamed)
@@ -122,7 +124,7 @@ int ImportLocations(const QStringList &arguments)
         return Success;
     }
     if (const auto error = document.save().error)
-        return Refuse(error->message());
+        return Refuse(FileErrorText(*error));
     Out() << Cli::tr("%n entrée(s) changée(s) sur %1, image sauvée.\n", nullptr, changed)
                  .arg(zol::AreaCount(document.rom()));
     return Success;

@@ -5,6 +5,7 @@
 #include "editor/area_names.h"
 #include "editor/status_text.h"
 #include "rom/rom_file.h"
+#include "wording/file_errors.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -107,7 +108,7 @@ int SetLocation(const QStringList &arguments)
                                     "l'image : rien d'autre n'y change. L'image n'est remplacée qu'une fois "
                                     "entièrement écrite."));
     line.addArgument(QStringLiteral("IMAGE"), Cli::tr("l'image de cartouche (.gb ou .gbc)"));
-    line.addArgument(QStringLiteral("ZONE"),
+    line.addArgument(Cli::tr("ZONE"),
                      Cli::tr("le numéro de la zone dans la liste ou son nom, sans égard à la casse ni aux "
                                     "accents (voir la commande locations)"));
     line.addArgument(QStringLiteral("X"), Cli::tr("XPos, de 0 à 255 (une unité vaut 2 pixels de la carte)"));
@@ -131,9 +132,9 @@ int SetLocation(const QStringList &arguments)
     const int item = std::get<int>(chosen);
     const quint8 xPos = std::get<quint8>(x), yPos = std::get<quint8>(y);
     if (const auto error = document.moveArea(item, {xPos, yPos}))
-        return Refuse(error->message());
+        return Refuse(FileErrorText(*error));
     if (const auto error = document.save().error)
-        return Refuse(error->message());
+        return Refuse(FileErrorText(*error));
     const qint32 offset = document.locPos();
     Out() << Cli::tr("Position de « %1 » (zone %2) : XPos %3, YPos %4, correctement sauvée vers %5.\n")
                  .arg(names[item])

@@ -7,6 +7,8 @@
 #include "editor/status_text.h"
 #include "editor/town_map.h"
 #include "rom/rom_file.h"
+#include "wording/file_errors.h"
+#include "wording/status_texts.h"
 
 #include <QPainter>
 
@@ -68,7 +70,7 @@ int ExportMap(const QStringList &arguments)
                                     "« Exporter Worldmap » dans l'éditeur. Un fichier existant n'est remplacé "
                                     "qu'une fois le nouveau entièrement écrit."));
     AddRegionArguments(line);
-    line.addArgument(QStringLiteral("FICHIER.map"), Cli::tr("le fichier à écrire"));
+    line.addArgument(Cli::tr("FICHIER.map"), Cli::tr("le fichier à écrire"));
     const QCommandLineOption tilemap(QStringLiteral("bin"),
                                      Cli::tr("Écrit une tilemap de désassemblage (gfx/pokegear/johto.bin ou "
                                                     "kanto.bin) : les 360 octets suivis du $FF où le jeu s'arrête, "
@@ -85,7 +87,7 @@ int ExportMap(const QStringList &arguments)
     const QString path = line.argument(2);
     const auto kind = line.isSet(tilemap) ? zol::MapFileKind::Tilemap : zol::MapFileKind::Raw;
     if (const auto error = zol::ExportMap(path, RegionBlock(*rom, *region), rom->path(), kind))
-        return Refuse(error->message());
+        return Refuse(FileErrorText(*error));
     Out() << Cli::tr("Worldmap %1 exportée vers « %2 ».\n").arg(zol::RegionOf(*rom, *region).name, path);
     return Success;
 }
@@ -97,7 +99,7 @@ int ImportMap(const QStringList &arguments)
                                     "région, comme « Importer Worldmap » dans l'éditeur, puis sauve l'image : rien "
                                     "d'autre n'y change. L'image n'est remplacée qu'une fois entièrement écrite."));
     AddRegionArguments(line);
-    line.addArgument(QStringLiteral("FICHIER.map"), Cli::tr("le fichier à lire"));
+    line.addArgument(Cli::tr("FICHIER.map"), Cli::tr("le fichier à lire"));
     if (const auto end = line.parse(arguments))
         return *end;
     zol::Document document;
@@ -110,13 +112,13 @@ int ImportMap(const QStringList &arguments)
     zol::MapBlock block = document.mapBlock();
     const auto read = zol::ImportMap(line.argument(2), block, document.rom().tables().cellFormat);
     if (const auto *error = std::get_if<zol::FileError>(&read))
-        return Refuse(error->message());
+        return Refuse(FileErrorText(*error));
     if (const auto error = document.importMap(block))
-        return Refuse(error->message());
+        return Refuse(FileErrorText(*error));
     const zol::SaveOutcome saved = document.save();
     if (saved.error)
-        return Refuse(saved.error->message());
-    Out() << saved.status.trimmed() << '\n';
+        return Refuse(FileErrorText(*saved.error));
+    Out() << (saved.saved ? zol::SavedText(saved.saved->mapPos, saved.saved->locPos).trimmed() : QString()) << '\n';
     return Success;
 }
 
@@ -128,7 +130,7 @@ int Render(const QStringList &arguments)
                                     "programme ou ceux de l'image. L'extension du fichier choisit le format : .png, "
                                     ".bmp, .jpg ou .jpeg (JPEG, qui perd des détails)."));
     AddRegionArguments(line);
-    line.addArgument(QStringLiteral("FICHIER.png"), Cli::tr("l'image à écrire"));
+    line.addArgument(Cli::tr("FICHIER.png"), Cli::tr("l'image à écrire"));
     const QCommandLineOption locations(QStringLiteral("locations"),
                                        Cli::tr("Dessine aussi la position de chaque zone avec le repère de "
                                                       "l'éditeur, la carte restant visible dans son disque."));
@@ -162,7 +164,7 @@ int Render(const QStringList &arguments)
         return line.usageError(UnknownRegionText(*rom, line.argument(1)));
     const QString path = line.argument(2);
     if (const auto error = zol::CheckReplaceable(path, rom->path()))
-        return Refuse(error->message());
+        return Refuse(FileErrorText(*error));
     const auto format = zol::PictureFormatFor(path);
     if (!format)
         return line.usageError(Cli::tr("format d'image inconnu pour « %1 » : l'extension doit être .png, "
@@ -173,7 +175,7 @@ int Render(const QStringList &arguments)
         return Refused;
     const QImage image = MapImage(*rom, *region, *tiles, line.isSet(locations), factor);
     if (const auto error = zol::WritePicture(path, image, *format))
-        return Refuse(error->message());
+        return Refuse(FileErrorText(*error));
     Out() << Cli::tr("Worldmap %1 dessinée dans « %2 » (%3 × %4 pixels).\n")
                  .arg(zol::RegionOf(*rom, *region).name, path)
                  .arg(image.width())

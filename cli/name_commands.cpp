@@ -4,6 +4,8 @@
 #include "cli/commands.h"
 #include "editor/area_names.h"
 #include "editor/name_check.h"
+#include "wording/file_errors.h"
+#include "wording/name_checks.h"
 
 namespace cli {
 
@@ -18,10 +20,10 @@ int RenameArea(const QStringList &arguments)
                        "place qu'ils occupent ; un nom refusé (caractère absent de la table, trop long, place "
                        "insuffisante) ne change rien. L'image n'est remplacée qu'une fois entièrement écrite."));
     line.addArgument(QStringLiteral("IMAGE"), Cli::tr("l'image de cartouche (.gb ou .gbc)"));
-    line.addArgument(QStringLiteral("ZONE"),
+    line.addArgument(Cli::tr("ZONE"),
                      Cli::tr("le numéro de la zone dans la liste ou son nom actuel, sans égard à la casse ni "
                                     "aux accents (voir la commande locations)"));
-    line.addArgument(QStringLiteral("NOM"), Cli::tr("le nouveau nom"));
+    line.addArgument(Cli::tr("NOM"), Cli::tr("le nouveau nom"));
     if (const auto end = line.parse(arguments))
         return *end;
     zol::Document document;
@@ -33,18 +35,18 @@ int RenameArea(const QStringList &arguments)
         return end->status;
     const int item = std::get<int>(chosen);
     const auto pool = zol::CurrentNamePool(document.rom());
-    if (const auto *unreadable = std::get_if<QString>(&pool))
-        return Refuse(*unreadable);
+    if (const auto *unreadable = std::get_if<zol::NameRefusal>(&pool))
+        return Refuse(zol::NameRefusalText(*unreadable));
     const QString before = zol::StoredNameText(document.rom(), item);
     const zol::NameCheck check = zol::CheckAreaName(document.rom(), std::get<zol::NamePool>(pool), item, line.argument(2));
     if (check.refusal)
-        return Refuse(*check.refusal);
-    for (const QString &warning : check.warnings)
-        Err() << Cli::tr("Attention : %1").arg(warning) << Qt::endl;
+        return Refuse(zol::NameRefusalText(*check.refusal));
+    for (const zol::NameWarning &warning : check.warnings)
+        Err() << Cli::tr("Attention : %1").arg(zol::NameWarningText(warning)) << Qt::endl;
     if (const auto refusal = document.replaceNames(*check.pool, Cli::tr("Renommer %1").arg(names[item])))
-        return Refuse(*refusal);
+        return Refuse(zol::EditRefusalText(*refusal));
     if (const auto error = document.save().error)
-        return Refuse(error->message());
+        return Refuse(FileErrorText(*error));
     Out() << Cli::tr("Zone %1 : « %2 » devient « %3 », image sauvée.\n")
                  .arg(item)
                  .arg(before, zol::StoredNameText(document.rom(), item));

@@ -2,6 +2,7 @@
 
 #include "cli/command_line.h"
 #include "editor/image_tiles.h"
+#include "wording/file_errors.h"
 
 namespace cli {
 
@@ -26,7 +27,7 @@ std::optional<zol::TileSet> LoadTileSet(const zol::RomImage &rom, bool fromImage
     }
     zol::TileSet tiles;
     if (const auto error = tiles.load(zol::DefaultTilesetPath())) {
-        Refuse(error->message());
+        Refuse(FileErrorText(*error));
         return std::nullopt;
     }
     return tiles;

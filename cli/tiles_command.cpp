@@ -2,6 +2,7 @@
 #include "cli/commands.h"
 #include "cli/tile_sets.h"
 #include "editor/picture_file.h"
+#include "wording/file_errors.h"
 
 namespace cli {
 
@@ -12,7 +13,7 @@ int Tiles(const QStringList &arguments)
                                     "rangés comme dans « tileset.bmp » (16 par ligne, 16 × 16 pixels chacun) : de "
                                     "quoi commencer un « tileset.bmp » à partir de sa propre image."));
     line.addArgument(QStringLiteral("IMAGE"), Cli::tr("l'image de cartouche (.gb ou .gbc)"));
-    line.addArgument(QStringLiteral("FICHIER.bmp|FICHIER.png"), Cli::tr("l'image BMP ou PNG à écrire"));
+    line.addArgument(Cli::tr("FICHIER.bmp|FICHIER.png"), Cli::tr("l'image BMP ou PNG à écrire"));
     if (const auto end = line.parse(arguments))
         return *end;
     const QString path = line.argument(1);
@@ -23,12 +24,12 @@ int Tiles(const QStringList &arguments)
     if (!rom)
         return Refused;
     if (const auto error = zol::CheckReplaceable(path, rom->path()))
-        return Refuse(error->message());
+        return Refuse(FileErrorText(*error));
     const auto tiles = LoadTileSet(*rom, true);
     if (!tiles)
         return Refused;
     if (const auto error = zol::WritePicture(path, zol::TileSheetOf(*tiles), *format))
-        return Refuse(error->message());
+        return Refuse(FileErrorText(*error));
     Out() << Cli::tr("Tiles de l'image écrits dans « %1 ».\n").arg(path);
     return Success;
 }

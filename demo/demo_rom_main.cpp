@@ -1,9 +1,11 @@
 // ZOLDemoRom: writes a demo cartridge image to try the editor without a game.
 
 #include "demo/demo_rom.h"
+#include "editor/translations.h"
 #include "rom/file_io.h"
 #include "rom/process_setup.h"
-#include "editor/translations.h"
+#include "wording/file_errors.h"
+#include "wording/game_texts.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -127,7 +129,7 @@ int main(int argc, char *argv[])
         return Refuse(DemoRom::tr("option inconnue parmi « %1 » : une lettre de langue, deplacee, 128tiles ou polished.")
                           .arg(arguments.mid(2).join(QLatin1Char(' '))));
     if (const auto error = zol::WriteFileAtomically(arguments[0], zol::MakeDemoRom(*options))) {
-        QTextStream(stderr) << error->message() << '\n';
+        QTextStream(stderr) << FileErrorText(*error) << '\n';
         return 1;
     }
     out << DemoRom::tr("Image de démonstration %1 écrite dans « %2 ».\n").arg(zol::GameText(options->version), arguments[0]);

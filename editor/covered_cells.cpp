@@ -2,12 +2,6 @@
 
 #include "rom/layout.h"
 
-#include <QCoreApplication>
-// The context of the words about the cells the game covers.
-class CoveredCellsText {
-    Q_DECLARE_TR_FUNCTIONS(CoveredCellsText)
-};
-
 namespace zol {
 
 namespace {
@@ -34,11 +28,6 @@ std::vector<int> CellsTheGameCovers(const RomImage &rom, int region)
         for (const int column : run.columns)
             cells.push_back(run.row * MapColumns + column);
     return cells;
-}
-
-QString CoveredCellText()
-{
-    return CoveredCellsText::tr("Le jeu couvre cette case par la tile $0A tant que Faraway Island n'a pas été visitée.");
 }
 
 }  // namespace zol

@@ -2,17 +2,10 @@
 
 #include "editor/area_names.h"
 #include "editor/graphics_edits.h"
-#include "editor/status_text.h"
 #include "rom/lz_encode.h"
 
-#include <QCoreApplication>
 #include <QUndoCommand>
 #include <array>
-
-// The context of the editing steps' names and of the edits' refusals.
-class DocumentText {
-    Q_DECLARE_TR_FUNCTIONS(DocumentText)
-};
 
 namespace zol {
 
@@ -72,7 +65,7 @@ public:
 
     AreaMove(Document &document, int item, TMapLoc before, TMapLoc after, Kind kind)
         : AreaMove(document, item, before, after, kind,
-                   DocumentText::tr("Déplacer %1").arg(AreaNames(document.rom()).value(item)))
+                   document.stepText({StepName::Kind::Move, AreaNames(document.rom()).value(item)}))
     {
     }
     int id() const override { return kind_; }
@@ -110,7 +103,7 @@ public:
     };
 
     LocationsImport(Document &document, std::vector<Change> changes)
-        : HistoryStep(document, DocumentText::tr("Importer les positions")), changes_(std::move(changes))
+        : HistoryStep(document, document.stepText({StepName::Kind::ImportLocations})), changes_(std::move(changes))
     {
     }
     HistoryStep *keptCopy() const override { return new LocationsImport(document_, changes_); }
@@ -172,7 +165,7 @@ namespace {
 // Why an image opened only to be viewed is not written, whatever its file allows.
 FileError OpenedReadOnlyError(const QString &path)
 {
-    return {FileError::Action::Write, path, DocumentText::tr("l'image est ouverte en lecture seule")};
+    return {FileError::Action::Write, path, FileProblem::ReadOnlyDocument};
 }
 
 }  // namespace
@@ -396,11 +389,10 @@ std::optional<FileError> Document::importMap(const MapBlock &imported)
         return OutsideImageError(*rom_);
     const MapCells cells = DecodeMap(imported, rom_->tables().cellFormat);
     if (!EncodeMap(cells, rom_->tables().cellFormat))
-        return FileError{FileError::Action::Read, rom_->path(),
-                         DocumentText::tr("la Worldmap a des cases que l'image ne peut pas contenir")};
+        return FileError{FileError::Action::Read, rom_->path(), FileProblem::CellsNotHeld};
     std::vector<CellChange> changes = ChangedCells(map_, cells);
     if (!changes.empty()) {
-        history_.push(new MapEdit(*this, std::move(changes), DocumentText::tr("Importer Worldmap")));
+        history_.push(new MapEdit(*this, std::move(changes), stepText({StepName::Kind::ImportMap})));
         return std::nullopt;
     }
     // An import counts as a change even when it changes no cell; it leaves nothing to undo.
@@ -418,9 +410,7 @@ std::variant<int, FileError> Document::editCells(const std::vector<CellValue> &v
     MapCells after = map_;
     for (const CellValue &value : values) {
         if (!EncodeCell(value.value, rom_->tables().cellFormat))
-            return FileError{FileError::Action::Write, rom_->path(),
-                             DocumentText::tr("l'image ne peut pas contenir une case de tile %1 ainsi retournée")
-                                 .arg(HexText(value.value.tile, 2))};
+            return FileError{FileError::Action::Write, rom_->path(), FileProblem::FlipNotHeld, {}, {value.value.tile}};
         after[value.cell] = value.value;
     }
     std::vector<CellChange> changes = ChangedCells(map_, after);
@@ -513,27 +503,27 @@ std::variant<int, FileError> Document::importLocations(const QList<TMapLoc> &loc
     return changed;
 }
 
-std::optional<QString> Document::renameArea(int item, const QString &text)
+std::optional<EditRefusal> Document::renameArea(int item, const QString &text)
 {
     if (writeRefusal_)
-        return writeRefusal_->message();
+        return *writeRefusal_;
     if (!isArea(item))
-        return OutsideImageError(*rom_).message();
+        return OutsideImageError(*rom_);
     const auto pool = CurrentNamePool(*rom_);
-    if (const auto *unreadable = std::get_if<QString>(&pool))
+    if (const auto *unreadable = std::get_if<NameRefusal>(&pool))
         return *unreadable;
     const NameCheck check = CheckAreaName(*rom_, std::get<NamePool>(pool), item, text);
     if (check.refusal)
-        return check.refusal;
-    return replaceNames(*check.pool, DocumentText::tr("Renommer %1").arg(AreaNames(*rom_).value(item)));
+        return *check.refusal;
+    return replaceNames(*check.pool, stepText({StepName::Kind::Rename, AreaNames(*rom_).value(item)}));
 }
 
-std::optional<QString> Document::replaceNames(const NamePool &names, const QString &stepText)
+std::optional<EditRefusal> Document::replaceNames(const NamePool &names, const QString &stepText)
 {
     if (writeRefusal_)
-        return writeRefusal_->message();
+        return *writeRefusal_;
     const auto pool = CurrentNamePool(*rom_);
-    if (const auto *unreadable = std::get_if<QString>(&pool))
+    if (const auto *unreadable = std::get_if<NameRefusal>(&pool))
         return *unreadable;
     const NamePool &before = std::get<NamePool>(pool);
     if (before == names)
@@ -541,7 +531,7 @@ std::optional<QString> Document::replaceNames(const NamePool &names, const QStri
     const int step = history_.index();
     history_.push(new NamesEdit(*this, before, names, stepText));
     if (history_.index() == step)
-        return OutsideImageError(*rom_).message();
+        return OutsideImageError(*rom_);
     return std::nullopt;
 }
 
@@ -638,7 +628,7 @@ void Document::endTileStroke()
         return;
     const MapGraphics before = *std::exchange(tileStrokeStart_, std::nullopt);
     if (before.tileData != graphicsToEdit()->tileData)
-        pushGraphicsEdit(before, DocumentText::tr("Éditer la tile %1").arg(HexText(strokeTile_, 2)));
+        pushGraphicsEdit(before, stepText({StepName::Kind::EditTile, {}, strokeTile_}));
     else
         updateModified();
 }
@@ -652,7 +642,7 @@ bool Document::setTilePalette(int tile, int palette)
         return true;
     const MapGraphics before = *graphics;
     SetTilePalette(*graphics, tile, palette);
-    pushGraphicsEdit(before, DocumentText::tr("Palette de la tile %1").arg(HexText(tile, 2)));
+    pushGraphicsEdit(before, stepText({StepName::Kind::TilePalette, {}, tile}));
     return true;
 }
 
@@ -667,7 +657,7 @@ bool Document::setColour(int set, int palette, int index, quint16 word)
         return true;
     MapGraphics before = *graphics;
     colour = word;
-    pushGraphicsEdit(before, DocumentText::tr("Changer une couleur"));
+    pushGraphicsEdit(before, stepText({StepName::Kind::ChangeColour}));
     return true;
 }
 
@@ -680,7 +670,7 @@ bool Document::importTiles(const std::vector<TileShades> &tiles)
     for (int tile = 0; tile < graphics->tileCount; ++tile)
         PutTileShades(*graphics, tile, tiles[size_t(tile)]);
     if (graphics->tileData != before.tileData)
-        pushGraphicsEdit(before, DocumentText::tr("Importer les tiles"));
+        pushGraphicsEdit(before, stepText({StepName::Kind::ImportTiles}));
     return true;
 }
 
@@ -694,7 +684,8 @@ std::optional<FileError> Document::putGraphics()
         stream = graphics->tileData == readTileData_ ? readStream_ : CompressLz(graphics->tileData, graphics->tileFlavour);
         const qsizetype over = qsizetype(stream->size()) - graphics->tileStreamBytes;
         if (over > 0)
-            return FileError{FileError::Action::Write, rom_->path(), TilesTooLongText(over, graphics->tileStreamBytes)};
+            return FileError{FileError::Action::Write, rom_->path(), FileProblem::TilesTooLong, {},
+                             {over, graphics->tileStreamBytes}};
     }
     bool put = rom_->write(graphics->paletteMapOffset, graphics->paletteMap);
     for (size_t set = 0; set < graphics->colourSets.size(); ++set)
@@ -717,12 +708,12 @@ SaveOutcome Document::save()
     if (auto error = SaveRom(*rom_))
         return {error, {}};
     recordDiskCopy();
-    const QString status = modified_ && region_ ? SavedText(mapPos_, locPos_) : QString();
+    const auto saved = modified_ && region_ ? std::optional(SavedPlaces{mapPos_, locPos_}) : std::nullopt;
     savedMap_ = map_;
     cleanStepSaved_ = true;
     history_.setClean();
     setModified(false);
-    return {std::nullopt, status};
+    return {std::nullopt, saved};
 }
 
 void Document::setModified(bool modified)

@@ -14,27 +14,57 @@
 
 #include <QObject>
 #include <QUndoStack>
+#include <functional>
 #include <optional>
 #include <variant>
 #include <vector>
 
 namespace zol {
 
+// Where a save wrote the loaded map and the chosen area's entry (0 before any area was
+// chosen), as the status bar reports them.
+struct SavedPlaces {
+    qint32 mapPos = 0;
+    qint32 locPos = 0;
+};
+
 struct SaveOutcome {
     std::optional<FileError> error;
-    // What the status bar reports, empty when the save had no changes to report.
-    QString status;
+    // Nothing when the save had no changes to report.
+    std::optional<SavedPlaces> saved;
 };
+
+// What a step of the history did, for its name in the Edit menu.
+struct StepName {
+    enum class Kind { Move, ImportLocations, ImportMap, Rename, EditTile, TilePalette, ChangeColour, ImportTiles };
+
+    StepName(Kind kind, QString area = {}, int tile = 0) : kind(kind), area(std::move(area)), tile(tile) {}
+
+    Kind kind;
+    // The area moved or renamed, as the area list names it.
+    QString area;
+    // The tile edited.
+    int tile = 0;
+};
+// Words a step's name: the window gives wording/document_texts.h's.
+using StepNamer = std::function<QString(const StepName &)>;
 
 // Edit opens an image for editing when it could be saved back where it lies, and read-only
 // otherwise; ReadOnly opens it only to be viewed whatever its file allows.
 enum class OpenMode { Edit, ReadOnly };
+
+// Why an edit of the names was refused: the image cannot be written, or the names' checks.
+using EditRefusal = std::variant<FileError, NameRefusal>;
 
 class Document : public QObject {
     Q_OBJECT
 public:
     explicit Document(QObject *parent = nullptr);
     ~Document() override;
+
+    // The names of the steps the document makes itself; without it they have none.
+    void setStepNamer(StepNamer namer) { stepNamer_ = std::move(namer); }
+    QString stepText(const StepName &name) const { return stepNamer_ ? stepNamer_(name) : QString(); }
 
     // Opens the image at path in place of any other; on failure no image is left open.
     std::variant<Version, InvalidRom, FileError> open(const QString &path, OpenMode mode = OpenMode::Edit);
@@ -104,10 +134,10 @@ public:
 
     // Renames area-list item `item` to `text`, its breaks written as ¯ and ·, in the image, as
     // one step; a name the checks refuse is not written, and the refusal says why.
-    std::optional<QString> renameArea(int item, const QString &text);
+    std::optional<EditRefusal> renameArea(int item, const QString &text);
     // Puts names the checks let through in place of the image's, as one step named
     // `stepText`; a pool equal to the image's is no step.
-    std::optional<QString> replaceNames(const NamePool &names, const QString &stepText);
+    std::optional<EditRefusal> replaceNames(const NamePool &names, const QString &stepText);
 
     // The image's own town map graphics, read on the first call for each image; the views
     // draw from them. Nothing before an image is open.
@@ -183,6 +213,7 @@ private:
     // compressed do not fit in the room their stream had.
     std::optional<FileError> putGraphics();
 
+    StepNamer stepNamer_;
     std::optional<RomImage> rom_;
     std::optional<FileError> writeRefusal_;
     // The file as it was read or last saved.

@@ -6,16 +6,12 @@
 #include "rom/area_text.h"
 #include "rom/rom_file.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <cctype>
 #include <map>
 #include <optional>
 
 // The context of the reasons a landmarks file is refused.
-class LandmarksText {
-    Q_DECLARE_TR_FUNCTIONS(LandmarksText)
-};
 
 namespace zol {
 
@@ -181,9 +177,23 @@ struct Replacement {
     QByteArray bytes;
 };
 
-FileError LineError(FileError::Action action, const QString &path, int line, const QString &reason)
+FileError LineError(FileError::Action action, const QString &path, int line, FileProblem problem,
+                    QList<qint64> numbers = {})
 {
-    return {action, path, LandmarksText::tr("ligne %1 : %2").arg(line).arg(reason)};
+    return {action, path, problem, {}, std::move(numbers), line};
+}
+
+// A name the checks refuse, as the file's error.
+FileError NameError(FileError::Action action, const QString &path, int line, const NameRefusal &refusal)
+{
+    switch (refusal.kind) {
+    case NameRefusal::Kind::Unreadable: break;
+    case NameRefusal::Kind::MissingCharacter:
+        return {action, path, FileProblem::NameCharacterMissing, refusal.character, {refusal.position}, line};
+    case NameRefusal::Kind::TooLong: return {action, path, FileProblem::NameTooLong, {}, {refusal.bytes, refusal.limit}, line};
+    case NameRefusal::Kind::DoesNotFit: return {action, path, FileProblem::NamesDontFit, {}, {refusal.bytes}, line};
+    }
+    return {action, path, FileProblem::NamesUnreadable, {}, {}, line};
 }
 
 // Refuses a file whose count of lines is not the image's count of entries, naming the first
@@ -194,15 +204,10 @@ std::optional<FileError> CheckCount(const LandmarksFile &file, int entries, File
     if (count == entries)
         return std::nullopt;
     if (count == 0)
-        return FileError{action, file.path,
-                         LandmarksText::tr("aucune ligne « landmark », l'image a %1 entrées").arg(entries)};
+        return FileError{action, file.path, FileProblem::NoLandmark, {}, {entries}};
     if (count > entries)
-        return LineError(action, file.path, file.landmarks[entries].line,
-                         LandmarksText::tr("une ligne « landmark » de plus que les %1 entrées de l'image").arg(entries));
-    return LineError(action, file.path, file.landmarks.last().line,
-                     LandmarksText::tr("dernière ligne « landmark », la %1e, alors que l'image a %2 entrées")
-                         .arg(count)
-                         .arg(entries));
+        return LineError(action, file.path, file.landmarks[entries].line, FileProblem::ExtraLandmark, {entries});
+    return LineError(action, file.path, file.landmarks.last().line, FileProblem::MissingLandmarks, {count, entries});
 }
 
 }  // namespace
@@ -228,8 +233,7 @@ std::variant<LandmarksFile, FileError> ReadLandmarks(const QString &path)
             file.strings.append(*string);
         }
         if (std::holds_alternative<Unreadable>(kind))
-            return LineError(FileError::Action::Read, path, line,
-                             LandmarksText::tr("« landmark » sans deux nombres X, Y lisibles suivis d'une virgule"));
+            return LineError(FileError::Action::Read, path, line, FileProblem::UnreadableLandmark);
         if (const auto *landmark = std::get_if<Landmark>(&kind)) {
             file.landmarks.append(*landmark);
             file.landmarks.last().line = line;
@@ -252,7 +256,7 @@ std::variant<int, FileError> ExportLocations(const RomImage &rom, const QString 
     if (auto refusal = CheckReplaceable(path, rom.path()))
         return *refusal;
     if (names && !rom.namePool())
-        return FileError{FileError::Action::Write, path, std::get<QString>(CurrentNamePool(rom))};
+        return NameError(FileError::Action::Write, path, 0, std::get<NameRefusal>(CurrentNamePool(rom)));
     auto read = ReadLandmarks(path);
     if (auto *error = std::get_if<FileError>(&read))
         return *error;
@@ -311,12 +315,8 @@ std::variant<QList<TMapLoc>, FileError> ReadLandmarkLocations(const RomImage &ro
         const int x = landmark.x + SpriteXOffset;
         const int y = landmark.y + SpriteYOffset;
         if (x < 0 || x > 255 || y < 0 || y > 255)
-            return LineError(FileError::Action::Read, path, landmark.line,
-                             LandmarksText::tr("X + %1 = %2 et Y + %3 = %4 doivent aller de 0 à 255")
-                                 .arg(SpriteXOffset)
-                                 .arg(x)
-                                 .arg(SpriteYOffset)
-                                 .arg(y));
+            return LineError(FileError::Action::Read, path, landmark.line, FileProblem::LandmarkOutOfRange,
+                             {SpriteXOffset, x, SpriteYOffset, y});
         locations.append({quint8(x), quint8(y)});
     }
     return locations;
@@ -331,8 +331,8 @@ std::variant<LandmarkNames, FileError> ReadLandmarkNames(const RomImage &rom, co
     if (auto refusal = CheckCount(file, AreaCount(rom), FileError::Action::Read))
         return *refusal;
     auto current = CurrentNamePool(rom);
-    if (const auto *unreadable = std::get_if<QString>(&current))
-        return FileError{FileError::Action::Read, rom.path(), *unreadable};
+    if (const auto *unreadable = std::get_if<NameRefusal>(&current))
+        return NameError(FileError::Action::Read, rom.path(), 0, *unreadable);
     LandmarkNames names{std::get<NamePool>(std::move(current)), 0};
     const std::vector<const LandmarkString *> strings = EntryStrings(file);
     for (int entry = 0; entry < AreaCount(rom); ++entry) {
@@ -345,7 +345,7 @@ std::variant<LandmarkNames, FileError> ReadLandmarkNames(const RomImage &rom, co
             continue;
         NameCheck check = CheckAreaName(rom, names.pool, entry, text);
         if (check.refusal)
-            return LineError(FileError::Action::Read, path, string->line, *check.refusal);
+            return NameError(FileError::Action::Read, path, string->line, *check.refusal);
         names.pool = *std::move(check.pool);
         ++names.renamed;
     }

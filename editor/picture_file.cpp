@@ -1,14 +1,8 @@
 #include "editor/picture_file.h"
 
-#include <QCoreApplication>
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
-
-// The context of the reasons a picture cannot be written.
-class PictureFileText {
-    Q_DECLARE_TR_FUNCTIONS(PictureFileText)
-};
 
 namespace zol {
 
@@ -33,8 +27,7 @@ std::optional<FileError> WritePicture(const QString &path, const QImage &picture
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
     if (!writer.write(picture))
-        return FileError{FileError::Action::Write, path,
-                         PictureFileText::tr("l'image %1 n'a pas pu être encodée").arg(QString::fromLatin1(format.toUpper()))};
+        return FileError{FileError::Action::Write, path, FileProblem::PictureNotEncoded, QString::fromLatin1(format.toUpper())};
     return WriteFileAtomically(path, bytes);
 }
 

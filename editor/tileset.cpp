@@ -10,11 +10,6 @@
 
 #include <cstring>
 
-// The context of the reason tileset.bmp cannot be read.
-class TilesetText {
-    Q_DECLARE_TR_FUNCTIONS(TilesetText)
-};
-
 namespace zol {
 
 namespace {
@@ -66,7 +61,7 @@ std::optional<FileError> TileSet::load(const QString &path)
     const QByteArray &bytes = std::get<QByteArray>(read);
     QImage picture;
     if (!HoldsAllPixels(bytes) || !picture.loadFromData(bytes, "BMP"))
-        return FileError{FileError::Action::Read, path, TilesetText::tr("ce n'est pas une image BMP lisible")};
+        return FileError{FileError::Action::Read, path, FileProblem::NotBmp};
     const QImage sheet = TileSheet(picture);
     tiles_.resize(TileCount);
     for (int index = 0; index < TileCount; ++index) {

@@ -5,6 +5,7 @@
 #include "editor/map_file.h"
 #include "editor/tileset.h"
 #include "fuzz/fuzz_input.h"
+#include "wording/file_errors.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -30,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const auto read = ImportMap(input.hold(data, size), cells, CellFormat::Tile);
     const auto *error = std::get_if<FileError>(&read);
     if (bool(error) != notAMap || (!error && std::get<int>(read) != int(copied))) {
-        std::fprintf(stderr, "a file was refused or taken wrongly: %s\n", error ? qPrintable(error->message()) : "");
+        std::fprintf(stderr, "a file was refused or taken wrongly: %s\n", error ? qPrintable(FileErrorText(*error)) : "");
         std::abort();
     }
     if (error) {

@@ -1,13 +1,7 @@
 #include "rom/cartridge_header.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <array>
-
-// The context of the reasons an image is not a Game Boy image.
-class HeaderText {
-    Q_DECLARE_TR_FUNCTIONS(HeaderText)
-};
 
 namespace zol {
 
@@ -33,31 +27,21 @@ quint8 ChecksumOf(std::span<const quint8> image)
     return sum;
 }
 
-QString ByteText(quint8 byte)
-{
-    return QString::number(byte, 16).toUpper().rightJustified(2, QLatin1Char('0'));
-}
-
-
 }  // namespace
 
-std::optional<QString> GameBoyImageProblem(std::span<const quint8> image)
+std::optional<HeaderProblem> GameBoyImageProblem(std::span<const quint8> image)
 {
+    using Kind = HeaderProblem::Kind;
     const qint64 size = qint64(image.size());
     if (size < HeaderEnd)
-        return HeaderText::tr("Fichier trop court pour une image Game Boy : %1 octets, quand son en-tête seul en occupe %2.")
-            .arg(size)
-            .arg(HeaderEnd);
+        return HeaderProblem{Kind::ShorterThanHeader, size, HeaderEnd};
     const quint8 sizeByte = image[RomSizeByteOffset];
     if (sizeByte <= LargestSizeByte && size < SmallestRomSize << sizeByte)
-        return HeaderText::tr("Fichier trop court pour une image Game Boy : %1 octets, quand son en-tête en annonce %2.")
-            .arg(size)
-            .arg(SmallestRomSize << sizeByte);
+        return HeaderProblem{Kind::ShorterThanDeclared, size, SmallestRomSize << sizeByte};
     if (!std::equal(Logo.begin(), Logo.end(), image.begin() + LogoOffset))
-        return HeaderText::tr("Pas d'en-tête Game Boy : le logo des octets $104 à $133 n'y est pas.");
+        return HeaderProblem{Kind::NoLogo};
     if (const quint8 sum = ChecksumOf(image); sum != image[HeaderChecksumOffset])
-        return HeaderText::tr("Pas d'en-tête Game Boy : la somme de contrôle de l'en-tête ($14D) vaut $%1 au lieu de $%2.")
-            .arg(ByteText(image[HeaderChecksumOffset]), ByteText(sum));
+        return HeaderProblem{Kind::WrongChecksum, image[HeaderChecksumOffset], sum};
     return std::nullopt;
 }
 

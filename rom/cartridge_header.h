@@ -19,9 +19,26 @@ inline constexpr qint64 HeaderChecksumOffset = 0x14D;
 // check it; emulators and patching tools warn when it is wrong.
 inline constexpr qint64 GlobalChecksumOffset = 0x14E;
 
+// Why bytes are no Game Boy image.
+struct HeaderProblem {
+    enum class Kind {
+        ShorterThanHeader,    // `size` bytes, when the header alone takes `expected`
+        ShorterThanDeclared,  // `size` bytes, when the header declares `expected`
+        NoLogo,
+        WrongChecksum,        // the header's checksum holds `size`, when its bytes add up to `expected`
+    };
+    HeaderProblem(Kind kind, qint64 size = 0, qint64 expected = 0) : kind(kind), size(size), expected(expected) {}
+
+    Kind kind;
+    qint64 size = 0;
+    qint64 expected = 0;
+
+    bool operator==(const HeaderProblem &) const = default;
+};
+
 // Why the bytes are no Game Boy image, if they are none: shorter than the header, or than
 // the size the header declares, or without the logo and the checksum every cartridge has.
-std::optional<QString> GameBoyImageProblem(std::span<const quint8> image);
+std::optional<HeaderProblem> GameBoyImageProblem(std::span<const quint8> image);
 
 // The global checksum the image's bytes add up to; of bytes lying at `start` in an image,
 // what they add to its sum.

@@ -3,12 +3,6 @@
 
 namespace zol {
 
-QString FileError::message() const
-{
-    return action == Action::Read ? FileErrorText::tr("Impossible de lire le fichier « %1 » : %2.").arg(file, reason)
-                                  : FileErrorText::tr("Impossible d'enregistrer le fichier « %1 » : %2.").arg(file, reason);
-}
-
 std::variant<QByteArray, FileError> ReadFileStart(const QString &path, qint64 maxBytes)
 {
     return ReadRegularFile(path, maxBytes, std::nullopt);
@@ -23,21 +17,16 @@ std::variant<QByteArray, FileError> ReadWholeFile(const QString &path, qint64 ma
     return result;
 }
 
-QString NotARegularFileReason()
-{
-    return FileErrorText::tr("ce n'est pas un fichier ordinaire");
-}
-
 std::optional<FileError> CheckReplaceable(const QString &path, const QString &imagePath)
 {
     const auto target = IdentifyFile(path);
     if (!target)
         return std::nullopt;
-    const auto refusal = [&](const QString &reason) { return FileError{FileError::Action::Write, path, reason}; };
+    const auto refusal = [&](FileProblem problem) { return FileError{FileError::Action::Write, path, problem}; };
     if (!target->regular)
-        return refusal(NotARegularFileReason());
+        return refusal(FileProblem::NotRegular);
     if (const auto image = IdentifyFile(imagePath); image && image->isSameFile(*target))
-        return refusal(FileErrorText::tr("c'est le fichier de la Rom ouverte"));
+        return refusal(FileProblem::OpenImage);
     return std::nullopt;
 }
 

@@ -1,21 +1,75 @@
 #pragma once
-// Reading and writing the program's files, with failures reported as French messages.
+// Reading and writing the program's files, with failures reported as values that
+// wording/file_errors.h puts into sentences.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <optional>
 #include <variant>
 
 namespace zol {
 
-// Why a file could not be read or written, worded for the user.
+// Why a file could not be read or written. Each names, in FileError::numbers and
+// FileError::text, what its sentence shows.
+enum class FileProblem {
+    // The system's failures; `text` holds the system's own words for it.
+    Missing,      // the file does not exist (read); no words of the system
+    CannotOpen,
+    Denied,
+    DiskFull,
+    Exhausted,
+    ReadFailed,
+    WriteFailed,
+    NotReplaced,
+    Unexpected,
+    // The program's refusals.
+    TooLarge,       // numbers: the largest size read
+    NotRegular,     // a pipe, device or folder
+    OpenImage,      // the image being edited, which the new file would destroy
+    ReadOnlyPlace,  // the file or its folder is read-only: the image could not be saved back
+    OutsideImage,   // an edit would fall past the image's end
+    // What the editor refuses in the files it reads and the edits it writes.
+    ReadOnlyDocument,
+    CellsNotHeld,        // an imported map has cells the image cannot hold
+    FlipNotHeld,         // numbers: the tile
+    MapEndInMap,         // numbers: the byte's offset
+    MapTileMissing,      // numbers: the byte's offset, the byte, its tile, the image's tile count
+    NotBmp,
+    PictureNotEncoded,   // text: the picture's format
+    NoLandmark,          // numbers: the image's entries
+    ExtraLandmark,       // numbers: the image's entries
+    MissingLandmarks,    // numbers: the file's lines, the image's entries
+    UnreadableLandmark,
+    LandmarkOutOfRange,  // numbers: the X offset, X, the Y offset, Y
+    NamesUnreadable,
+    NameCharacterMissing,  // text: the character; numbers: its position
+    NameTooLong,           // numbers: the name's bytes, the most the game copies
+    NamesDontFit,          // numbers: the bytes missing
+    TilesTooLong,          // numbers: the bytes over, the room the tiles' data has
+};
+
+// Why a file could not be read or written: wording/file_errors.h words it.
 struct FileError {
     enum class Action { Read, Write };
+
+    FileError() = default;
+    FileError(Action action, QString file, FileProblem problem, QString text = {}, QList<qint64> numbers = {},
+              int line = 0)
+        : action(action), file(std::move(file)), problem(problem), text(std::move(text)), numbers(std::move(numbers)),
+          line(line)
+    {
+    }
+
     Action action = Action::Read;
     QString file;
-    QString reason;
+    FileProblem problem = FileProblem::Unexpected;
+    QString text;
+    QList<qint64> numbers;
+    // The line of the file the problem is on, from 1; 0 when it is about the whole file.
+    int line = 0;
 
-    QString message() const;
+    bool operator==(const FileError &) const = default;
 };
 
 // Only regular files are read: a pipe, device or folder found at the path is refused at
@@ -46,8 +100,6 @@ struct FileIdentity {
 };
 // Nothing when the path names no file that can be looked at.
 std::optional<FileIdentity> IdentifyFile(const QString &path);
-// Why a pipe, device or folder is neither read nor written over.
-QString NotARegularFileReason();
 // Why a new file must not replace what path names: the image being edited (also through a
 // link), which it would destroy, or something that is not a regular file. Nothing when the
 // path names no file yet or a regular file that may be replaced.

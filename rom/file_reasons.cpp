@@ -1,53 +1,46 @@
 #include "rom/file_reasons.h"
 
-#include <QLocale>
-
 namespace zol {
 
-QString ReasonText(FileFailure failure, FileError::Action action, const QString &systemText)
+FileError SystemError(FileError::Action action, const QString &path, FileFailure failure, const QString &systemText)
 {
-    QString reason;
+    const bool read = action == FileError::Action::Read;
     switch (failure) {
     case FileFailure::Missing:
-        if (action == FileError::Action::Read)
-            return FileErrorText::tr("le fichier n'existe pas");
-        reason = FileErrorText::tr("ouverture impossible");
-        break;
-    case FileFailure::Denied: reason = FileErrorText::tr("accès refusé"); break;
-    case FileFailure::DiskFull: reason = FileErrorText::tr("plus de place sur le disque"); break;
-    case FileFailure::Exhausted: reason = FileErrorText::tr("ressources du système épuisées"); break;
-    case FileFailure::Other:
-        reason = action == FileError::Action::Read ? FileErrorText::tr("erreur de lecture") : FileErrorText::tr("erreur d'écriture");
-        break;
+        if (read)
+            return {action, path, FileProblem::Missing};
+        return {action, path, FileProblem::CannotOpen, systemText};
+    case FileFailure::Denied: return {action, path, FileProblem::Denied, systemText};
+    case FileFailure::DiskFull: return {action, path, FileProblem::DiskFull, systemText};
+    case FileFailure::Exhausted: return {action, path, FileProblem::Exhausted, systemText};
+    case FileFailure::Other: break;
     }
-    return QStringLiteral("%1 (%2)").arg(reason, systemText);
+    return {action, path, read ? FileProblem::ReadFailed : FileProblem::WriteFailed, systemText};
 }
 
-// The reason for a failure Qt reports, followed by Qt's own words for it.
-QString ReasonFor(const QFileDevice &file)
+FileError QtFileError(FileError::Action action, const QString &path, const QFileDevice &file)
 {
-    QString reason;
+    FileProblem problem = FileProblem::Unexpected;
     switch (file.error()) {
-    case QFileDevice::PermissionsError: reason = FileErrorText::tr("accès refusé"); break;
-    case QFileDevice::OpenError: reason = FileErrorText::tr("ouverture impossible"); break;
-    case QFileDevice::ReadError: reason = FileErrorText::tr("erreur de lecture"); break;
-    case QFileDevice::WriteError: reason = FileErrorText::tr("erreur d'écriture"); break;
-    case QFileDevice::RenameError: reason = FileErrorText::tr("le fichier n'a pas pu être remplacé"); break;
-    case QFileDevice::ResourceError: reason = FileErrorText::tr("ressources du système épuisées"); break;
-    default: reason = FileErrorText::tr("erreur inattendue"); break;
+    case QFileDevice::PermissionsError: problem = FileProblem::Denied; break;
+    case QFileDevice::OpenError: problem = FileProblem::CannotOpen; break;
+    case QFileDevice::ReadError: problem = FileProblem::ReadFailed; break;
+    case QFileDevice::WriteError: problem = FileProblem::WriteFailed; break;
+    case QFileDevice::RenameError: problem = FileProblem::NotReplaced; break;
+    case QFileDevice::ResourceError: problem = FileProblem::Exhausted; break;
+    default: break;
     }
-    return QStringLiteral("%1 (%2)").arg(reason, file.errorString());
+    return {action, path, problem, file.errorString()};
 }
 
-FileError ReadError(const QString &path, const QString &reason)
+FileError ReadError(const QString &path, FileProblem problem)
 {
-    return {FileError::Action::Read, path, reason};
+    return {FileError::Action::Read, path, problem};
 }
 
 FileError TooLarge(const QString &path, qint64 maxSize)
 {
-    const QString limit = QLocale(QLocale::French).formattedDataSize(maxSize, 0, QLocale::DataSizeTraditionalFormat);
-    return ReadError(path, FileErrorText::tr("le fichier est trop volumineux (plus de %1)").arg(limit));
+    return {FileError::Action::Read, path, FileProblem::TooLarge, {}, {maxSize}};
 }
 
 }  // namespace zol

@@ -1,7 +1,6 @@
 #pragma once
 // Where something of the game lies in an image, and how the program learnt it.
 
-#include <QString>
 #include <QtGlobal>
 
 namespace zol {
@@ -15,8 +14,5 @@ struct FoundOffset {
     qint64 offset = 0;
     FoundBy how = FoundBy::GameCode;
 };
-
-// "code du jeu" or "offset connu".
-QString FoundByText(FoundBy how);
 
 }  // namespace zol

@@ -1,7 +1,5 @@
 #include "rom/game_language.h"
 
-#include <QCoreApplication>
-
 namespace zol {
 
 namespace {
@@ -9,15 +7,14 @@ namespace {
 struct LanguageEntry {
     char byte;
     Language language;
-    const char *text;
 };
 
 constexpr LanguageEntry Languages[] = {
-    {'F', Language::French, QT_TRANSLATE_NOOP("GameLanguage", "française")},
-    {'E', Language::English, QT_TRANSLATE_NOOP("GameLanguage", "anglaise")},
-    {'D', Language::German, QT_TRANSLATE_NOOP("GameLanguage", "allemande")},
-    {'I', Language::Italian, QT_TRANSLATE_NOOP("GameLanguage", "italienne")},
-    {'S', Language::Spanish, QT_TRANSLATE_NOOP("GameLanguage", "espagnole")},
+    {'F', Language::French},
+    {'E', Language::English},
+    {'D', Language::German},
+    {'I', Language::Italian},
+    {'S', Language::Spanish},
 };
 
 }  // namespace
@@ -36,14 +33,6 @@ char LanguageByte(Language language)
         if (entry.language == language)
             return entry.byte;
     return 'X';
-}
-
-QString LanguageText(Language language)
-{
-    for (const LanguageEntry &entry : Languages)
-        if (entry.language == language)
-            return QCoreApplication::translate("GameLanguage", entry.text);
-    return QCoreApplication::translate("GameLanguage", "autre langue");
 }
 
 }  // namespace zol

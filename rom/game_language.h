@@ -13,8 +13,5 @@ inline constexpr qint64 LanguageByteOffset = 0x142;
 
 Language LanguageFromByte(quint8 byte);
 char LanguageByte(Language language);
-// The language as an adjective of "Version": "anglaise", "allemande"...; an unlisted letter
-// gives "autre langue".
-QString LanguageText(Language language);
 
 }  // namespace zol

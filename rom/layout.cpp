@@ -9,14 +9,13 @@ namespace {
 struct VersionEntry {
     char byte;
     Version version;
-    const char *text;
 };
 
-// The header byte that names each version, and the version's name in the program.
+// The header byte that names each version.
 constexpr VersionEntry Versions[] = {
-    {'A', Version::Cristal, "Cristal"},
-    {'G', Version::Or, "Or"},
-    {'S', Version::Argent, "Argent"},
+    {'A', Version::Cristal},
+    {'G', Version::Or},
+    {'S', Version::Argent},
 };
 
 const VersionEntry &EntryOf(Version version)
@@ -56,16 +55,6 @@ std::optional<Version> VersionFromByte(quint8 byte)
 char VersionByte(Version version)
 {
     return EntryOf(version).byte;
-}
-
-QString VersionName(Version version)
-{
-    return QString::fromLatin1(EntryOf(version).text);
-}
-
-QString GameText(Version version)
-{
-    return QStringLiteral("Version ") + VersionName(version);
 }
 
 qint32 KnownMapOffset(Version version, int region)

@@ -45,10 +45,6 @@ inline constexpr int CristalAreaCount = 96;
 // The version a header byte names, if any.
 std::optional<Version> VersionFromByte(quint8 byte);
 char VersionByte(Version version);
-// "Or", "Argent" or "Cristal".
-QString VersionName(Version version);
-// "Version Or", "Version Argent" or "Version Cristal".
-QString GameText(Version version);
 
 // The French images' tables; an open image's own are in its RomImage.
 qint32 KnownMapOffset(Version version, int region);

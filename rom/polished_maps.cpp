@@ -53,16 +53,16 @@ const CodePattern &NameCode()
 
 using MapOffsets = std::array<qint64, PolishedRegionCount>;
 
-TablesNotFound Rewritten(const QString &reason)
+TablesNotFound Rewritten(TablesProblem problem)
 {
-    return {MapsTable(), reason};
+    return {TownMapTable::Maps, problem};
 }
 
 Reading<qint64> PointerRead(std::span<const quint8> image, qint64 at)
 {
     if (const auto offset = PointerAt(image, at))
         return *offset;
-    return Rewritten(TablesText::tr("un pointeur du code sort de sa banque"));
+    return Rewritten(TablesProblem::APointerOutOfBank);
 }
 
 // The Orange routine: it loads its map and calls the copy loop of the Kanto routine at kanto.
@@ -79,8 +79,8 @@ Reading<qint64> ReadOrangeFill(std::span<const quint8> image, qint64 kanto)
     for (qint64 &match : matches)
         match += bank;
     if (matches.empty())
-        return Rewritten(TablesText::tr("la routine qui remplit l'écran de la Worldmap Îles Orange est introuvable"));
-    return ReadMatches<qint64>(matches, MapsTable(), [&](qint64 match) { return PointerRead(image, match + 1); });
+        return Rewritten(TablesProblem::OrangeFillMissing);
+    return ReadMatches<qint64>(matches, TownMapTable::Maps, [&](qint64 match) { return PointerRead(image, match + 1); });
 }
 
 // The three maps as the fill routines load them, the Kanto routine at kanto.
@@ -88,7 +88,7 @@ Reading<MapOffsets> ReadFills(std::span<const quint8> image, qint64 kanto)
 {
     const qint64 johto = kanto - JohtoFillBeforeKanto;
     if (johto < 0 || !JohtoFillCode().matchesAt(image, johto))
-        return Rewritten(TablesText::tr("la routine qui remplit l'écran de la Worldmap Johto est introuvable"));
+        return Rewritten(TablesProblem::JohtoFillMissing);
     MapOffsets maps{};
     const Reading<qint64> read[PolishedRegionCount] = {PointerRead(image, johto + 1), PointerRead(image, kanto + 1),
                                                        ReadOrangeFill(image, kanto)};
@@ -122,17 +122,14 @@ struct RegionStarts {
 Reading<RegionStarts> ReadRegionChoice(std::span<const quint8> image, const std::vector<qint64> &matches)
 {
     if (matches.empty())
-        return TablesNotFound{RegionsTable(), TablesText::tr("le code qui choisit la région d'une zone est introuvable")};
-    const Reading<RegionStarts> starts = ReadMatches<RegionStarts>(matches, RegionsTable(), [&](qint64 match) {
+        return TablesNotFound{TownMapTable::Regions, TablesProblem::RegionChoiceMissing};
+    const Reading<RegionStarts> starts = ReadMatches<RegionStarts>(matches, TownMapTable::Regions, [&](qint64 match) {
         return Reading<RegionStarts>(RegionStarts{image[match + FirstKantoAreaAt], image[match + FirstOrangeAreaAt]});
     });
     if (const auto *found = std::get_if<RegionStarts>(&starts);
         found && (found->kanto < 1 || found->orange <= found->kanto || found->orange >= PolishedAreaCount))
-        return TablesNotFound{RegionsTable(), TablesText::tr("les zones de Kanto ($%1) et des Îles Orange ($%2) ne se suivent "
-                                                           "pas dans la table des %3 zones")
-                                                .arg(found->kanto, 2, 16, QLatin1Char('0'))
-                                                .arg(found->orange, 2, 16, QLatin1Char('0'))
-                                                .arg(PolishedAreaCount)};
+        return TablesNotFound{TownMapTable::Regions, TablesProblem::RegionsApart,
+                              {found->kanto, found->orange, PolishedAreaCount}};
     return starts;
 }
 
@@ -145,21 +142,18 @@ std::optional<std::variant<PolishedMaps, TablesNotFound>> FindPolishedMaps(std::
     if (matches[0].empty() && matches[1].empty())
         return std::nullopt;
     if (matches[0].empty() || matches[1].empty())
-        return Rewritten(matches[0].empty()
-                             ? TablesText::tr("le code qui remplit l'écran d'une Worldmap est réécrit autrement")
-                             : TablesText::tr("le code qui copie les retournements des cases est réécrit autrement"));
+        return Rewritten(matches[0].empty() ? TablesProblem::FillRewritten : TablesProblem::FlipsRewritten);
     const Reading<MapOffsets> fills =
-        ReadMatches<MapOffsets>(matches[0], MapsTable(), [&](qint64 match) { return ReadFills(image, match); });
+        ReadMatches<MapOffsets>(matches[0], TownMapTable::Maps, [&](qint64 match) { return ReadFills(image, match); });
     if (const auto *failure = std::get_if<TablesNotFound>(&fills))
         return *failure;
     const Reading<MapOffsets> flips =
-        ReadMatches<MapOffsets>(matches[1], MapsTable(), [&](qint64 match) { return ReadFlips(image, match); });
+        ReadMatches<MapOffsets>(matches[1], TownMapTable::Maps, [&](qint64 match) { return ReadFlips(image, match); });
     if (const auto *failure = std::get_if<TablesNotFound>(&flips))
         return *failure;
     const MapOffsets &maps = std::get<MapOffsets>(fills);
     if (maps != std::get<MapOffsets>(flips))
-        return Rewritten(TablesText::tr("le code qui remplit l'écran et celui qui copie les retournements ne désignent pas "
-                                        "les mêmes Worldmaps"));
+        return Rewritten(TablesProblem::FillAndFlipsApart);
     for (int region = 0; region < PolishedRegionCount; ++region)
         if (auto failure = MapFailure(image, maps[size_t(region)], QString::fromUtf8(RegionNames[region])))
             return *failure;

@@ -2,7 +2,6 @@
 
 #include "rom/cartridge_header.h"
 #include "rom/code_pattern.h"
-#include "rom/file_reasons.h"
 #include "rom/town_map_graphics.h"
 
 #include <QFileInfo>
@@ -53,10 +52,10 @@ std::variant<ImageLayout, InvalidRom> LayoutOf(std::span<const quint8> image)
     if (auto *tables = std::get_if<TownMapTables>(&found))
         return ImageLayout{*version, language, *tables, std::move(code)};
     const TablesNotFound &failure = std::get<TablesNotFound>(found);
-    if (language == Language::French && failure.codeMissing)
+    if (language == Language::French && failure.codeMissing())
         if (const auto known = KnownTables(image, *version))
             return ImageLayout{*version, language, *known, std::move(code)};
-    return InvalidRom{failure.message()};
+    return InvalidRom{failure};
 }
 
 std::variant<RomImage, InvalidRom, FileError> OpenRom(const QString &path)
@@ -85,14 +84,12 @@ std::optional<FileError> CheckSavableInPlace(const QString &path)
     const QFileInfo file(path);
     if (file.isWritable() && QFileInfo(file.absolutePath()).isWritable())
         return std::nullopt;
-    return FileError{FileError::Action::Write, path,
-                     FileErrorText::tr("le fichier ou son dossier est en lecture seule, les changements ne pourraient "
-                                    "pas y être sauvés")};
+    return FileError{FileError::Action::Write, path, FileProblem::ReadOnlyPlace};
 }
 
 FileError OutsideImageError(const RomImage &rom)
 {
-    return {FileError::Action::Write, rom.path(), FileErrorText::tr("la modification tomberait au-delà de la fin de l'image")};
+    return {FileError::Action::Write, rom.path(), FileProblem::OutsideImage};
 }
 
 }  // namespace zol

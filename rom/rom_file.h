@@ -1,6 +1,7 @@
 #pragma once
 // Opening a cartridge image from disk and writing it back.
 
+#include "rom/cartridge_header.h"
 #include "rom/file_io.h"
 #include "rom/rom_image.h"
 
@@ -13,9 +14,9 @@ namespace zol {
 // its version byte names none of the three versions, or its town map tables cannot be found
 // and checked.
 struct InvalidRom {
-    // Why it is no Game Boy image, or which table was not found and why; empty when the
+    // Why it is no Game Boy image, or which table was not found and why; neither when the
     // version byte decided.
-    QString detail;
+    std::variant<std::monostate, HeaderProblem, TablesNotFound> why;
 };
 
 // The tables of an image, found through its code, once it is a whole Game Boy image. A French image whose code is missing

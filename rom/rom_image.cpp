@@ -113,18 +113,4 @@ std::optional<int> AreaRegion(const RomImage &rom, int item)
     return std::nullopt;
 }
 
-QString GameText(const RomImage &rom)
-{
-    if (rom.language() == Language::French)
-        return GameText(rom.version());
-    return QStringLiteral("%1 (%2)").arg(GameText(rom.version()), LanguageText(rom.language()));
-}
-
-QString ShortGameText(const RomImage &rom)
-{
-    if (rom.language() == Language::French)
-        return GameText(rom.version());
-    return QStringLiteral("%1 (%2)").arg(VersionName(rom.version()), LanguageText(rom.language()));
-}
-
 }  // namespace zol

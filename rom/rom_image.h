@@ -83,9 +83,5 @@ qint32 LocationEntryOffset(const RomImage &rom, int item);
 int AreaCount(const RomImage &rom);
 // The region an area lies in; nothing for an area of no region.
 std::optional<int> AreaRegion(const RomImage &rom, int item);
-// "Version Cristal" for a French image; other languages add theirs: "Version Cristal (anglaise)".
-QString GameText(const RomImage &rom);
-// The same in the few characters of the status bar's game panel: "Cristal (anglaise)".
-QString ShortGameText(const RomImage &rom);
 
 }  // namespace zol

@@ -61,7 +61,7 @@ Reading<MapOffsets> ReadMaps(std::span<const quint8> image, qint64 match)
     for (size_t region = 0; region < maps.size(); ++region) {
         const auto offset = PointerAt(image, match + MapPointersAt[region]);
         if (!offset)
-            return TablesNotFound{MapsTable(), TablesText::tr("un pointeur du code sort de sa banque")};
+            return TablesNotFound{TownMapTable::Maps, TablesProblem::APointerOutOfBank};
         if (auto failure = MapFailure(image, *offset, QLatin1String(MapRegionNames[region])))
             return *failure;
         maps[region] = *offset;
@@ -99,15 +99,12 @@ Reading<int> FirstKantoArea(std::span<const quint8> image, const std::vector<qin
         return version ? KnownFirstKantoArea(*version) : areaCount;
     }
     const Reading<KantoLimits> limits = ReadMatches<KantoLimits>(
-        matches, RegionsTable(), [&](qint64 match) { return ReadKantoLimits(image, match); });
+        matches, TownMapTable::Regions, [&](qint64 match) { return ReadKantoLimits(image, match); });
     if (const auto *failure = std::get_if<TablesNotFound>(&limits))
         return *failure;
     const KantoLimits &kanto = std::get<KantoLimits>(limits);
     if (kanto.first < 1 || kanto.first > kanto.last || kanto.first >= areaCount)
-        return TablesNotFound{RegionsTable(), TablesText::tr("les zones de Kanto (%1 à %2) ne sont pas dans la table des %3 zones")
-                                                .arg(kanto.first)
-                                                .arg(kanto.last)
-                                                .arg(areaCount)};
+        return TablesNotFound{TownMapTable::Regions, TablesProblem::KantoOutsideAreas, {kanto.first, kanto.last, areaCount}};
     return kanto.first;
 }
 
@@ -115,7 +112,7 @@ Reading<qint64> ReadEntry0(std::span<const quint8> image, qint64 match)
 {
     const auto entry0 = PointerAt(image, match + EntryPointerAt);
     if (!entry0)
-        return TablesNotFound{LocationsTable(), TablesText::tr("le pointeur du code sort de sa banque")};
+        return TablesNotFound{TownMapTable::Locations, TablesProblem::PointerOutOfBank};
     return *entry0;
 }
 
@@ -129,7 +126,7 @@ Reading<NamesCode> ReadNamesCode(std::span<const quint8> image, qint64 match)
 {
     const auto pointer = PointerAt(image, match + NamePointerAt);
     if (!pointer)
-        return TablesNotFound{NamesTable(), TablesText::tr("le pointeur du code sort de sa banque")};
+        return TablesNotFound{TownMapTable::Names, TablesProblem::PointerOutOfBank};
     return NamesCode{*pointer, image[match + NameLengthAt]};
 }
 
@@ -157,7 +154,7 @@ Reading<int> CountEntries(std::span<const quint8> image, qint64 entry0, int name
             lowestName = std::min(lowestName, *name);
     }
     if (count == 0)
-        return TablesNotFound{NamesTable(), TablesText::tr("le nom de la zone 0 n'est pas lisible")};
+        return TablesNotFound{TownMapTable::Names, TablesProblem::FirstNameUnreadable};
     return count;
 }
 
@@ -173,30 +170,28 @@ Reading<Locations> ReadLocations(std::span<const quint8> image, const std::vecto
                                  const std::vector<qint64> &nameCode, NameCharset charset)
 {
     const Reading<qint64> entry0 =
-        ReadMatches<qint64>(locationCode, LocationsTable(), [&](qint64 match) { return ReadEntry0(image, match); });
+        ReadMatches<qint64>(locationCode, TownMapTable::Locations, [&](qint64 match) { return ReadEntry0(image, match); });
     if (const auto *failure = std::get_if<TablesNotFound>(&entry0))
         return *failure;
     const Reading<NamesCode> names =
-        ReadMatches<NamesCode>(nameCode, NamesTable(), [&](qint64 match) { return ReadNamesCode(image, match); });
+        ReadMatches<NamesCode>(nameCode, TownMapTable::Names, [&](qint64 match) { return ReadNamesCode(image, match); });
     if (const auto *failure = std::get_if<TablesNotFound>(&names))
         return *failure;
     const bool polished = charset == NameCharset::Polished;
     if (polished && !std::all_of(nameCode.begin(), nameCode.end(),
                                  [&](qint64 match) { return IsPolishedNameCode(image, match); }))
-        return TablesNotFound{NamesTable(), TablesText::tr("le code qui copie les noms est réécrit autrement")};
+        return TablesNotFound{TownMapTable::Names, TablesProblem::NameCopyRewritten};
     const qint64 table = std::get<qint64>(entry0);
     const NamesCode &namesCode = std::get<NamesCode>(names);
     if (namesCode.firstNamePointer != table + NamePointerInEntry)
-        return TablesNotFound{NamesTable(), TablesText::tr("son code ne désigne pas la table des positions")};
+        return TablesNotFound{TownMapTable::Names, TablesProblem::NamesElsewhere};
     const Reading<int> count = CountEntries(image, table, namesCode.nameLength, charset);
     if (const auto *failure = std::get_if<TablesNotFound>(&count))
         return *failure;
     if (!polished)
         return Locations{table, namesCode.nameLength, std::get<int>(count)};
     if (std::get<int>(count) < PolishedAreaCount)
-        return TablesNotFound{NamesTable(), TablesText::tr("seules %1 zones sur %2 ont un nom lisible")
-                                              .arg(std::get<int>(count))
-                                              .arg(PolishedAreaCount)};
+        return TablesNotFound{TownMapTable::Names, TablesProblem::FewNamesReadable, {std::get<int>(count), PolishedAreaCount}};
     return Locations{table, namesCode.nameLength, PolishedAreaCount};
 }
 
@@ -217,15 +212,8 @@ std::variant<TownMapTables, TablesNotFound> PolishedTables(std::span<const quint
 std::optional<TablesNotFound> MapFailure(std::span<const quint8> image, qint64 offset, const QString &region)
 {
     if (offset + MapBytes >= BankEnd(offset) || !HoldsMapAt(image, offset))
-        return TablesNotFound{MapsTable(), TablesText::tr("la Worldmap %1 ($%2) n'est pas faite de 360 octets suivis "
-                                                        "de l'octet $FF")
-                                             .arg(region, HexDigits(offset))};
+        return TablesNotFound{TownMapTable::Maps, TablesProblem::MapNotMap, {offset}, region};
     return std::nullopt;
-}
-
-QString TablesNotFound::message() const
-{
-    return TablesText::tr("%1 : %2.").arg(table, reason);
 }
 
 bool HoldsMapAt(std::span<const quint8> image, qint64 offset)
@@ -265,7 +253,7 @@ std::variant<TownMapTables, TablesNotFound> FindTownMapTables(std::span<const qu
         }
     }
     const Reading<MapOffsets> maps =
-        ReadMatches<MapOffsets>(matches[0], MapsTable(), [&](qint64 match) { return ReadMaps(image, match); });
+        ReadMatches<MapOffsets>(matches[0], TownMapTable::Maps, [&](qint64 match) { return ReadMaps(image, match); });
     if (const auto *failure = std::get_if<TablesNotFound>(&maps))
         return *failure;
     const Reading<Locations> locations = ReadLocations(image, matches[1], matches[2], NameCharset::Game);

@@ -8,6 +8,7 @@
 #include "rom/map_cell.h"
 #include "rom/name_charset.h"
 
+#include <QList>
 #include <QString>
 #include <span>
 #include <variant>
@@ -37,15 +38,46 @@ struct TownMapTables {
     NameCharset nameCharset = NameCharset::Game;
 };
 
-struct TablesNotFound {
-    // The table, as the program names it: "Worldmaps", "Table des positions", "Noms des zones".
-    QString table;
-    QString reason;
-    // The table's code is nowhere in the image, as opposed to found but failing a check.
-    bool codeMissing = false;
+// The tables a finder can fail to find.
+enum class TownMapTable { Maps, Locations, Names, Regions };
 
-    // One line for the user: the table and the reason.
-    QString message() const;
+// Why a table cannot be trusted. Each names, in TablesNotFound::numbers and ::region, what
+// wording/table_reasons.h shows of it.
+enum class TablesProblem {
+    CodeMissing,         // the table's code is nowhere in the image
+    CodeDisagrees,       // the code is there several times, with different offsets
+    APointerOutOfBank,   // one of the code's pointers leaves its bank
+    PointerOutOfBank,    // the code's one pointer leaves its bank
+    KantoOutsideAreas,   // numbers: Kanto's first and last area, the area count
+    FirstNameUnreadable,
+    NameCopyRewritten,
+    NamesElsewhere,      // the names' code points at no location table
+    FewNamesReadable,    // numbers: the names read, the areas
+    MapNotMap,           // region; numbers: the map's offset
+    OrangeFillMissing,
+    JohtoFillMissing,
+    RegionChoiceMissing,
+    RegionsApart,        // numbers: Kanto's first area, the Orange Islands', the area count
+    FillRewritten,
+    FlipsRewritten,
+    FillAndFlipsApart,
+};
+
+struct TablesNotFound {
+    TablesNotFound(TownMapTable table, TablesProblem problem, QList<qint64> numbers = {}, QString region = {})
+        : table(table), problem(problem), numbers(std::move(numbers)), region(std::move(region))
+    {
+    }
+
+    TownMapTable table;
+    TablesProblem problem;
+    QList<qint64> numbers;
+    // The region the problem is about, as the region list names it.
+    QString region;
+
+    // The table's code is nowhere in the image, as opposed to found but failing a check.
+    bool codeMissing() const { return problem == TablesProblem::CodeMissing; }
+    bool operator==(const TablesNotFound &) const = default;
 };
 
 // The code the tables are read through, and the tables it reads, where `code` holds its matches.

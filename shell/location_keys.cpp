@@ -1,6 +1,7 @@
 #include "shell/location_keys.h"
 
 #include "editor/area_markers.h"
+#include "wording/file_errors.h"
 
 #include <QKeyEvent>
 #include <QWidget>
@@ -37,6 +38,6 @@ bool LocationKeys::eventFilter(QObject *watched, QEvent *event)
     if (to.XPos == from.XPos && to.YPos == from.YPos)
         return true;
     if (auto error = document_.stepArea(document_.area(), to))
-        emit failed(error->message());
+        emit failed(FileErrorText(*error));
     return true;
 }

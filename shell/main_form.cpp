@@ -19,6 +19,11 @@
 #include "shell/tile_panel.h"
 #include "shell/tile_source_menu.h"
 #include "shell/view_items.h"
+#include "wording/document_texts.h"
+#include "wording/file_errors.h"
+#include "wording/game_texts.h"
+#include "wording/status_texts.h"
+#include "wording/table_reasons.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -51,6 +56,7 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs, QString tilesetPath)
     : dialogs_(std::move(dialogs)), tilesetPath_(std::move(tilesetPath))
 {
     setObjectName(QStringLiteral("MainForm"));
+    document_.setStepNamer(StepText);
     setWindowIcon(zol::ProgramIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -201,11 +207,11 @@ void TMainForm::OpenRomFile(const QString &path, OpenMode mode)
 {
     const auto opened = document_.open(path, mode);
     if (const auto *error = std::get_if<FileError>(&opened)) {
-        dialogs_->showError(this, error->message());
+        dialogs_->showError(this, FileErrorText(*error));
         return;
     }
     if (const auto *invalid = std::get_if<InvalidRom>(&opened)) {
-        dialogs_->warnInvalidRom(this, invalid->detail);
+        dialogs_->warnInvalidRom(this, InvalidRomText(*invalid));
         showStatus(GamePanel, [] { return tr("Rom non valide"); });
         return;
     }
@@ -285,11 +291,11 @@ bool TMainForm::SaveImage()
     }
     const SaveOutcome outcome = document_.save();
     if (outcome.error) {
-        dialogs_->showError(this, outcome.error->message());
+        dialogs_->showError(this, FileErrorText(*outcome.error));
         return false;
     }
-    if (!outcome.status.isEmpty())
-        setPanelText(ActionPanel, outcome.status);
+    if (outcome.saved)
+        setPanelText(ActionPanel, SavedText(outcome.saved->mapPos, outcome.saved->locPos));
     return true;
 }
 
@@ -304,11 +310,11 @@ bool TMainForm::ReloadImage()
 {
     const auto reloaded = document_.reload();
     if (const auto *error = std::get_if<FileError>(&reloaded)) {
-        dialogs_->showError(this, error->message());
+        dialogs_->showError(this, FileErrorText(*error));
         return false;
     }
     if (const auto *invalid = std::get_if<InvalidRom>(&reloaded)) {
-        dialogs_->warnInvalidRom(this, invalid->detail);
+        dialogs_->warnInvalidRom(this, InvalidRomText(*invalid));
         return false;
     }
     return true;
@@ -391,7 +397,7 @@ void TMainForm::ModeGroup1Click()
 bool TMainForm::LoadTileset()
 {
     if (auto error = tileset_.load(tilesetPath_)) {
-        dialogs_->showError(this, error->message());
+        dialogs_->showError(this, FileErrorText(*error));
         return false;
     }
     tiles_->drawTiles();
@@ -509,7 +515,7 @@ void TMainForm::MapBox1MouseDown(Qt::MouseButton button, QPoint pixel)
         if (item < 0 || !cell || document_.isReadOnly())
             return;
         if (auto error = document_.moveArea(item, map.locationAt(pixel)))
-            dialogs_->showError(this, error->message());
+            dialogs_->showError(this, FileErrorText(*error));
         return;
     }
     if (!cell)
@@ -574,7 +580,7 @@ void TMainForm::MapExport1Click()
     if (path.isEmpty())
         return;
     if (auto error = ExportMap(path, document_.mapBlock(), document_.rom().path(), MapFileKindFor(path)))
-        dialogs_->showError(this, error->message());
+        dialogs_->showError(this, FileErrorText(*error));
 }
 
 void TMainForm::MapImport1Click()
@@ -589,11 +595,11 @@ void TMainForm::ImportWorldmap(const QString &path)
     MapBlock imported = document_.mapBlock();
     const auto read = ImportMap(path, imported, document_.rom().tables().cellFormat);
     if (const auto *error = std::get_if<FileError>(&read)) {
-        dialogs_->showError(this, error->message());
+        dialogs_->showError(this, FileErrorText(*error));
         return;
     }
     if (const auto error = document_.importMap(imported)) {
-        dialogs_->showError(this, error->message());
+        dialogs_->showError(this, FileErrorText(*error));
         return;
     }
     showStatus(ActionPanel, [bytes = std::get<int>(read)] { return MapImportedText(bytes); });

@@ -6,6 +6,8 @@
 #include "shell/dialogs.h"
 #include "shell/map_canvas.h"
 #include "shell/tile_panel.h"
+#include "wording/file_errors.h"
+#include "wording/status_texts.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -161,7 +163,7 @@ bool MapTools::edit(const std::vector<CellValue> &values, const QString &text)
 {
     const auto edited = document_.editCells(values, text);
     if (const auto *error = std::get_if<FileError>(&edited)) {
-        emit failed(error->message());
+        emit failed(FileErrorText(*error));
         return false;
     }
     return true;

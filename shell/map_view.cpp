@@ -3,6 +3,7 @@
 #include "editor/area_markers.h"
 #include "editor/covered_cells.h"
 #include "shell/map_canvas.h"
+#include "wording/document_texts.h"
 
 #include <QAction>
 #include <QMenu>

@@ -2,6 +2,7 @@
 
 #include "shell/dialogs.h"
 #include "shell/rename_dialog.h"
+#include "wording/name_checks.h"
 
 #include <QAction>
 #include <QMenu>
@@ -49,5 +50,5 @@ void RenameAreaItem::rename()
     if (dialog.result() != QDialog::Accepted)
         return;
     if (const auto refusal = document_.renameArea(item, dialog.name()))
-        dialogs_.showError(window_, *refusal);
+        dialogs_.showError(window_, EditRefusalText(*refusal));
 }

@@ -2,6 +2,7 @@
 
 #include "editor/area_names.h"
 #include "rom/area_text.h"
+#include "wording/name_checks.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -75,12 +76,12 @@ void RenameDialog::insertMark(QChar mark)
 
 void RenameDialog::check()
 {
-    if (const auto *unreadable = std::get_if<QString>(&pool_)) {
-        message_->setText(*unreadable);
+    if (const auto *unreadable = std::get_if<NameRefusal>(&pool_)) {
+        message_->setText(NameRefusalText(*unreadable));
         ok_->setEnabled(false);
         return;
     }
     const NameCheck result = CheckAreaName(rom_, std::get<NamePool>(pool_), item_, edit_->text());
-    message_->setText(result.refusal ? *result.refusal : result.warnings.join(QLatin1Char('\n')));
+    message_->setText(result.refusal ? NameRefusalText(*result.refusal) : NameWarningsText(result.warnings));
     ok_->setEnabled(!result.refusal);
 }

@@ -25,7 +25,7 @@ private:
     const zol::RomImage &rom_;
     const int item_;
     // The image's names, or why none can be written.
-    const std::variant<zol::NamePool, QString> pool_;
+    const std::variant<zol::NamePool, zol::NameRefusal> pool_;
     QLineEdit *edit_ = nullptr;
     QLabel *message_ = nullptr;
     QPushButton *ok_ = nullptr;

@@ -1,8 +1,9 @@
 #include "shell/start_arguments.h"
 
+#include "editor/translations.h"
 #include "rom/file_io.h"
 #include "rom/process_setup.h"
-#include "editor/translations.h"
+#include "wording/file_errors.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -89,7 +90,7 @@ QString ImageToOpen(const QStringList &files)
         return {};
     auto read = zol::ReadFileStart(files.first(), 1);
     if (const auto *error = std::get_if<zol::FileError>(&read)) {
-        Complain(StartText::tr("%1 : %2 La fenêtre s'ouvre sans image.\n").arg(QLatin1String(ProgramName), error->message()));
+        Complain(StartText::tr("%1 : %2 La fenêtre s'ouvre sans image.\n").arg(QLatin1String(ProgramName), FileErrorText(*error)));
         return {};
     }
     return files.first();

@@ -34,7 +34,7 @@ if(NOT ZOL_WINDOWS)
   add_custom_target(zol_update_translations
     COMMAND Qt6::lupdate -silent -locations none -no-obsolete -source-language fr
             ${CMAKE_SOURCE_DIR}/rom ${CMAKE_SOURCE_DIR}/editor ${CMAKE_SOURCE_DIR}/shell
-            ${CMAKE_SOURCE_DIR}/cli ${CMAKE_SOURCE_DIR}/demo -ts ${ZOL_TS_FILES}
+            ${CMAKE_SOURCE_DIR}/cli ${CMAKE_SOURCE_DIR}/demo ${CMAKE_SOURCE_DIR}/wording -ts ${ZOL_TS_FILES}
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
     COMMENT "Gathering the texts to translate"
     VERBATIM)

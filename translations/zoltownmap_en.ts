@@ -559,6 +559,38 @@ Try &quot;%1 --help&quot;.
         <source>La palette %1 ne peut pas être changée : %2.</source>
         <translation>Palette %1 cannot be changed: %2.</translation>
     </message>
+    <message>
+        <source>FICHIER.png|FICHIER.bmp</source>
+        <translation>FILE.png|FILE.bmp</translation>
+    </message>
+    <message>
+        <source>JEU</source>
+        <translation>SET</translation>
+    </message>
+    <message>
+        <source>#RRVVBB</source>
+        <translation>#RRGGBB</translation>
+    </message>
+    <message>
+        <source>ZONE</source>
+        <translation>AREA</translation>
+    </message>
+    <message>
+        <source>FICHIER.map</source>
+        <translation>FILE.map</translation>
+    </message>
+    <message>
+        <source>FICHIER.png</source>
+        <translation>FILE.png</translation>
+    </message>
+    <message>
+        <source>NOM</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>FICHIER.bmp|FICHIER.png</source>
+        <translation>FILE.bmp|FILE.png</translation>
+    </message>
 </context>
 <context>
     <name>ColoursDialog</name>
@@ -569,13 +601,6 @@ Try &quot;%1 --help&quot;.
     <message>
         <source>Non lue : %1.</source>
         <translation>Not read: %1.</translation>
-    </message>
-</context>
-<context>
-    <name>CoveredCellsText</name>
-    <message>
-        <source>Le jeu couvre cette case par la tile $0A tant que Faraway Island n&apos;a pas été visitée.</source>
-        <translation>The game covers this cell with tile $0A until Faraway Island has been visited.</translation>
     </message>
 </context>
 <context>
@@ -672,7 +697,7 @@ Try &quot;%1 --help&quot;.
     </message>
 </context>
 <context>
-    <name>DocumentText</name>
+    <name>DocumentTexts</name>
     <message>
         <source>Déplacer %1</source>
         <translation>Move %1</translation>
@@ -682,20 +707,8 @@ Try &quot;%1 --help&quot;.
         <translation>Import the locations</translation>
     </message>
     <message>
-        <source>l&apos;image est ouverte en lecture seule</source>
-        <translation>the image is open read-only</translation>
-    </message>
-    <message>
-        <source>la Worldmap a des cases que l&apos;image ne peut pas contenir</source>
-        <translation>the Worldmap has cells the image cannot hold</translation>
-    </message>
-    <message>
         <source>Importer Worldmap</source>
         <translation>Import Worldmap</translation>
-    </message>
-    <message>
-        <source>l&apos;image ne peut pas contenir une case de tile %1 ainsi retournée</source>
-        <translation>the image cannot hold a cell of tile %1 flipped this way</translation>
     </message>
     <message>
         <source>Renommer %1</source>
@@ -717,25 +730,13 @@ Try &quot;%1 --help&quot;.
         <source>Importer les tiles</source>
         <translation>Import the tiles</translation>
     </message>
+    <message>
+        <source>Le jeu couvre cette case par la tile $0A tant que Faraway Island n&apos;a pas été visitée.</source>
+        <translation>The game covers this cell with tile $0A until Faraway Island has been visited.</translation>
+    </message>
 </context>
 <context>
-    <name>FileErrorText</name>
-    <message>
-        <source>Impossible de lire le fichier « %1 » : %2.</source>
-        <translation>Cannot read the file &quot;%1&quot;: %2.</translation>
-    </message>
-    <message>
-        <source>Impossible d&apos;enregistrer le fichier « %1 » : %2.</source>
-        <translation>Cannot save the file &quot;%1&quot;: %2.</translation>
-    </message>
-    <message>
-        <source>ce n&apos;est pas un fichier ordinaire</source>
-        <translation>it is not a regular file</translation>
-    </message>
-    <message>
-        <source>c&apos;est le fichier de la Rom ouverte</source>
-        <translation>it is the open ROM&apos;s file</translation>
-    </message>
+    <name>FileErrors</name>
     <message>
         <source>le fichier n&apos;existe pas</source>
         <translation>the file does not exist</translation>
@@ -777,6 +778,14 @@ Try &quot;%1 --help&quot;.
         <translation>the file is too large (more than %1)</translation>
     </message>
     <message>
+        <source>ce n&apos;est pas un fichier ordinaire</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>c&apos;est le fichier de la Rom ouverte</source>
+        <translation>it is the open ROM&apos;s file</translation>
+    </message>
+    <message>
         <source>le fichier ou son dossier est en lecture seule, les changements ne pourraient pas y être sauvés</source>
         <translation>the file or its folder is read-only, changes could not be saved there</translation>
     </message>
@@ -784,20 +793,97 @@ Try &quot;%1 --help&quot;.
         <source>la modification tomberait au-delà de la fin de l&apos;image</source>
         <translation>the change would fall beyond the end of the image</translation>
     </message>
-</context>
-<context>
-    <name>FoundOffset</name>
     <message>
-        <source>code du jeu</source>
-        <translation>game&apos;s code</translation>
+        <source>l&apos;image est ouverte en lecture seule</source>
+        <translation>the image is open read-only</translation>
     </message>
     <message>
-        <source>offset connu</source>
-        <translation>known offset</translation>
+        <source>la Worldmap a des cases que l&apos;image ne peut pas contenir</source>
+        <translation>the Worldmap has cells the image cannot hold</translation>
+    </message>
+    <message>
+        <source>l&apos;image ne peut pas contenir une case de tile %1 ainsi retournée</source>
+        <translation>the image cannot hold a cell of tile %1 flipped this way</translation>
+    </message>
+    <message>
+        <source>l&apos;octet %1 (case %2) vaut $FF, qui marque la fin d&apos;une Worldmap dans le jeu : une Worldmap ne peut pas le contenir</source>
+        <translation>byte %1 (cell %2) is $FF, which marks the end of a Worldmap in the game: a Worldmap cannot hold it</translation>
+    </message>
+    <message>
+        <source>l&apos;octet %1 vaut %2 : l&apos;image n&apos;a pas de tile %3 (elle en a %4)</source>
+        <translation>byte %1 is %2: the image has no tile %3 (it has %4)</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une image BMP lisible</source>
+        <translation>it is not a readable BMP picture</translation>
+    </message>
+    <message>
+        <source>l&apos;image %1 n&apos;a pas pu être encodée</source>
+        <translation>the %1 picture could not be encoded</translation>
+    </message>
+    <message>
+        <source>aucune ligne « landmark », l&apos;image a %1 entrées</source>
+        <translation>no &quot;landmark&quot; line, the image has %1 entries</translation>
+    </message>
+    <message>
+        <source>une ligne « landmark » de plus que les %1 entrées de l&apos;image</source>
+        <translation>one &quot;landmark&quot; line more than the %1 entries of the image</translation>
+    </message>
+    <message>
+        <source>dernière ligne « landmark », la %1e, alors que l&apos;image a %2 entrées</source>
+        <translation>last &quot;landmark&quot; line, number %1, while the image has %2 entries</translation>
+    </message>
+    <message>
+        <source>« landmark » sans deux nombres X, Y lisibles suivis d&apos;une virgule</source>
+        <translation>&quot;landmark&quot; without two readable numbers X, Y followed by a comma</translation>
+    </message>
+    <message>
+        <source>X + %1 = %2 et Y + %3 = %4 doivent aller de 0 à 255</source>
+        <translation>X + %1 = %2 and Y + %3 = %4 must lie from 0 to 255</translation>
+    </message>
+    <message>
+        <source>les tiles compressées dépassent de %1 octets les %2 que leurs données occupent dans l&apos;image ; rien n&apos;a été écrit, les modifications restent à sauver</source>
+        <translation>the compressed tiles exceed by %1 bytes the %2 their data takes in the image; nothing was written, the changes are still to be saved</translation>
+    </message>
+    <message>
+        <source>ligne %1 : %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>Impossible de lire le fichier « %1 » : %2.</source>
+        <translation>Cannot read the file &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;enregistrer le fichier « %1 » : %2.</source>
+        <translation>Cannot save the file &quot;%1&quot;: %2.</translation>
     </message>
 </context>
 <context>
-    <name>GameLanguage</name>
+    <name>GameTexts</name>
+    <message>
+        <source>Or</source>
+        <translation>Gold</translation>
+    </message>
+    <message>
+        <source>Argent</source>
+        <translation>Silver</translation>
+    </message>
+    <message>
+        <source>Cristal</source>
+        <translation>Crystal</translation>
+    </message>
+    <message>
+        <source>Version Or</source>
+        <translation>Gold Version</translation>
+    </message>
+    <message>
+        <source>Version Argent</source>
+        <translation>Silver Version</translation>
+    </message>
+    <message>
+        <source>Version Cristal</source>
+        <translation>Crystal Version</translation>
+    </message>
     <message>
         <source>française</source>
         <translation>French</translation>
@@ -925,25 +1011,6 @@ Try &quot;%1 --help&quot;.
     </message>
 </context>
 <context>
-    <name>HeaderText</name>
-    <message>
-        <source>Fichier trop court pour une image Game Boy : %1 octets, quand son en-tête seul en occupe %2.</source>
-        <translation>File too short for a Game Boy image: %1 bytes, when its header alone takes %2.</translation>
-    </message>
-    <message>
-        <source>Fichier trop court pour une image Game Boy : %1 octets, quand son en-tête en annonce %2.</source>
-        <translation>File too short for a Game Boy image: %1 bytes, when its header announces %2.</translation>
-    </message>
-    <message>
-        <source>Pas d&apos;en-tête Game Boy : le logo des octets $104 à $133 n&apos;y est pas.</source>
-        <translation>No Game Boy header: the logo of bytes $104 to $133 is not there.</translation>
-    </message>
-    <message>
-        <source>Pas d&apos;en-tête Game Boy : la somme de contrôle de l&apos;en-tête ($14D) vaut $%1 au lieu de $%2.</source>
-        <translation>No Game Boy header: the header&apos;s checksum ($14D) is $%1 instead of $%2.</translation>
-    </message>
-</context>
-<context>
     <name>ImageTilesText</name>
     <message>
         <source>les tiles de la carte ne sont pas décodées : %1</source>
@@ -968,33 +1035,6 @@ Try &quot;%1 --help&quot;.
     <message>
         <source>les palettes des tiles donnent au tile %1 la palette %2, qui n&apos;existe pas</source>
         <translation>the tiles&apos; palettes give tile %1 the palette %2, which does not exist</translation>
-    </message>
-</context>
-<context>
-    <name>LandmarksText</name>
-    <message>
-        <source>ligne %1 : %2</source>
-        <translation>line %1: %2</translation>
-    </message>
-    <message>
-        <source>aucune ligne « landmark », l&apos;image a %1 entrées</source>
-        <translation>no &quot;landmark&quot; line, the image has %1 entries</translation>
-    </message>
-    <message>
-        <source>une ligne « landmark » de plus que les %1 entrées de l&apos;image</source>
-        <translation>one &quot;landmark&quot; line more than the %1 entries of the image</translation>
-    </message>
-    <message>
-        <source>dernière ligne « landmark », la %1e, alors que l&apos;image a %2 entrées</source>
-        <translation>last &quot;landmark&quot; line, number %1, while the image has %2 entries</translation>
-    </message>
-    <message>
-        <source>« landmark » sans deux nombres X, Y lisibles suivis d&apos;une virgule</source>
-        <translation>&quot;landmark&quot; without two readable numbers X, Y followed by a comma</translation>
-    </message>
-    <message>
-        <source>X + %1 = %2 et Y + %3 = %4 doivent aller de 0 à 255</source>
-        <translation>X + %1 = %2 and Y + %3 = %4 must lie from 0 to 255</translation>
     </message>
 </context>
 <context>
@@ -1025,17 +1065,6 @@ Try &quot;%1 --help&quot;.
     <message>
         <source>les données décompressées dépassent %1 octets</source>
         <translation>the decompressed data exceeds %1 bytes</translation>
-    </message>
-</context>
-<context>
-    <name>MapFileText</name>
-    <message>
-        <source>l&apos;octet %1 (case %2) vaut $FF, qui marque la fin d&apos;une Worldmap dans le jeu : une Worldmap ne peut pas le contenir</source>
-        <translation>byte %1 (cell %2) is $FF, which marks the end of a Worldmap in the game: a Worldmap cannot hold it</translation>
-    </message>
-    <message>
-        <source>l&apos;octet %1 vaut %2 : l&apos;image n&apos;a pas de tile %3 (elle en a %4)</source>
-        <translation>byte %1 is %2: the image has no tile %3 (it has %4)</translation>
     </message>
 </context>
 <context>
@@ -1133,23 +1162,7 @@ Try &quot;%1 --help&quot;.
     </message>
 </context>
 <context>
-    <name>NameCheckText</name>
-    <message>
-        <source>« %1 » (zone %2)</source>
-        <translation>&quot;%1&quot; (area %2)</translation>
-    </message>
-    <message>
-        <source>Ce nom est aussi celui de %1 : %2.</source>
-        <translation>This name is also that of %1: %2.</translation>
-    </message>
-    <message>
-        <source>les deux changent</source>
-        <translation>both change</translation>
-    </message>
-    <message>
-        <source>tous changent</source>
-        <translation>all change</translation>
-    </message>
+    <name>NameChecks</name>
     <message>
         <source>Les noms des zones de cette image ne se lisent pas : ils ne peuvent pas être renommés.</source>
         <translation>This image&apos;s area names cannot be read: they cannot be renamed.</translation>
@@ -1170,12 +1183,21 @@ Try &quot;%1 --help&quot;.
         <source>Une ligne de %1 caractères dépasse la plus longue des noms actuels (%2) : la carte pourrait la couper.</source>
         <translation>A line of %1 characters is longer than the longest of the current names (%2): the map could cut it.</translation>
     </message>
-</context>
-<context>
-    <name>PictureFileText</name>
     <message>
-        <source>l&apos;image %1 n&apos;a pas pu être encodée</source>
-        <translation>the %1 picture could not be encoded</translation>
+        <source>« %1 » (zone %2)</source>
+        <translation>&quot;%1&quot; (area %2)</translation>
+    </message>
+    <message>
+        <source>Ce nom est aussi celui de %1 : %2.</source>
+        <translation>This name is also that of %1: %2.</translation>
+    </message>
+    <message>
+        <source>les deux changent</source>
+        <translation>both change</translation>
+    </message>
+    <message>
+        <source>tous changent</source>
+        <translation>all change</translation>
     </message>
 </context>
 <context>
@@ -1352,7 +1374,15 @@ Try &quot;%1 --help&quot;.
     </message>
 </context>
 <context>
-    <name>StatusText</name>
+    <name>StatusTexts</name>
+    <message>
+        <source>X : %1, Y : %2, Block : $%3, Offset : $%4</source>
+        <translation>X: %1, Y: %2, Block: $%3, Offset: $%4</translation>
+    </message>
+    <message>
+        <source>Block : %1</source>
+        <translation>Block: %1</translation>
+    </message>
     <message>
         <source>Worldmap chargée pour %1</source>
         <translation>Worldmap loaded for %1</translation>
@@ -1526,7 +1556,7 @@ Try &quot;%1 --help&quot;.
     </message>
 </context>
 <context>
-    <name>TablesText</name>
+    <name>TableReasons</name>
     <message>
         <source>Worldmaps</source>
         <translation>Worldmaps</translation>
@@ -1556,28 +1586,32 @@ Try &quot;%1 --help&quot;.
         <translation>a pointer of the code leaves its bank</translation>
     </message>
     <message>
-        <source>la Worldmap %1 ($%2) n&apos;est pas faite de 360 octets suivis de l&apos;octet $FF</source>
-        <translation>the Worldmap %1 ($%2) is not 360 bytes followed by the byte $FF</translation>
+        <source>le pointeur du code sort de sa banque</source>
+        <translation>the pointer of the code leaves its bank</translation>
     </message>
     <message>
         <source>les zones de Kanto (%1 à %2) ne sont pas dans la table des %3 zones</source>
         <translation>the areas of Kanto (%1 to %2) are not within the table of %3 areas</translation>
     </message>
     <message>
-        <source>le pointeur du code sort de sa banque</source>
-        <translation>the pointer of the code leaves its bank</translation>
-    </message>
-    <message>
         <source>le nom de la zone 0 n&apos;est pas lisible</source>
         <translation>the name of area 0 cannot be read</translation>
     </message>
     <message>
-        <source>%1 : %2.</source>
-        <translation>%1: %2.</translation>
+        <source>le code qui copie les noms est réécrit autrement</source>
+        <translation>the code that copies the names is rewritten in another way</translation>
     </message>
     <message>
         <source>son code ne désigne pas la table des positions</source>
         <translation>its code does not point at the location table</translation>
+    </message>
+    <message>
+        <source>seules %1 zones sur %2 ont un nom lisible</source>
+        <translation>only %1 areas of %2 have a readable name</translation>
+    </message>
+    <message>
+        <source>la Worldmap %1 ($%2) n&apos;est pas faite de 360 octets suivis de l&apos;octet $FF</source>
+        <translation>the Worldmap %1 ($%2) is not 360 bytes followed by the byte $FF</translation>
     </message>
     <message>
         <source>la routine qui remplit l&apos;écran de la Worldmap Îles Orange est introuvable</source>
@@ -1608,12 +1642,32 @@ Try &quot;%1 --help&quot;.
         <translation>the code that fills the screen and the code that copies the flips do not point at the same Worldmaps</translation>
     </message>
     <message>
-        <source>le code qui copie les noms est réécrit autrement</source>
-        <translation>the code that copies the names is rewritten in another way</translation>
+        <source>%1 : %2.</source>
+        <translation>%1: %2.</translation>
     </message>
     <message>
-        <source>seules %1 zones sur %2 ont un nom lisible</source>
-        <translation>only %1 areas of %2 have a readable name</translation>
+        <source>Fichier trop court pour une image Game Boy : %1 octets, quand son en-tête seul en occupe %2.</source>
+        <translation>File too short for a Game Boy image: %1 bytes, when its header alone takes %2.</translation>
+    </message>
+    <message>
+        <source>Fichier trop court pour une image Game Boy : %1 octets, quand son en-tête en annonce %2.</source>
+        <translation>File too short for a Game Boy image: %1 bytes, when its header announces %2.</translation>
+    </message>
+    <message>
+        <source>Pas d&apos;en-tête Game Boy : le logo des octets $104 à $133 n&apos;y est pas.</source>
+        <translation>No Game Boy header: the logo of bytes $104 to $133 is not there.</translation>
+    </message>
+    <message>
+        <source>Pas d&apos;en-tête Game Boy : la somme de contrôle de l&apos;en-tête ($14D) vaut $%1 au lieu de $%2.</source>
+        <translation>No Game Boy header: the header&apos;s checksum ($14D) is $%1 instead of $%2.</translation>
+    </message>
+    <message>
+        <source>code du jeu</source>
+        <translation>game&apos;s code</translation>
+    </message>
+    <message>
+        <source>offset connu</source>
+        <translation>known offset</translation>
     </message>
 </context>
 <context>
@@ -1671,13 +1725,6 @@ Try &quot;%1 --help&quot;.
     <message>
         <source>Impossible de dessiner les tiles de l&apos;image : %1.</source>
         <translation>Cannot draw the image&apos;s tiles: %1.</translation>
-    </message>
-</context>
-<context>
-    <name>TilesetText</name>
-    <message>
-        <source>ce n&apos;est pas une image BMP lisible</source>
-        <translation>it is not a readable BMP picture</translation>
     </message>
 </context>
 <context>

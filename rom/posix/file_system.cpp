@@ -51,15 +51,15 @@ FileFailure FailureOf(int error)
     }
 }
 
-// The reason in French for a system error, followed by the system's own words for it.
-QString ReasonForError(int error, FileError::Action action)
+// A system error, with the system's own words for it.
+FileError ErrorFor(FileError::Action action, const QString &path, int error)
 {
-    return ReasonText(FailureOf(error), action, QString::fromLocal8Bit(std::generic_category().message(error)));
+    return SystemError(action, path, FailureOf(error), QString::fromLocal8Bit(std::generic_category().message(error)));
 }
 
 FileError WriteError(const QString &path, int error)
 {
-    return {FileError::Action::Write, path, ReasonForError(error, FileError::Action::Write)};
+    return ErrorFor(FileError::Action::Write, path, error);
 }
 
 // Reads until `size` bytes are in or the file ends; the count read, or the system's error.
@@ -163,17 +163,17 @@ std::variant<QByteArray, FileError> ReadRegularFile(const QString &path, qint64 
     // may name something else by the time it is opened: what was opened is what is checked.
     const Descriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (file.get() < 0)
-        return ReadError(path, ReasonForError(errno, FileError::Action::Read));
+        return ErrorFor(FileError::Action::Read, path, errno);
     struct stat status {};
     if (::fstat(file.get(), &status) != 0)
-        return ReadError(path, ReasonForError(errno, FileError::Action::Read));
+        return ErrorFor(FileError::Action::Read, path, errno);
     if (!S_ISREG(status.st_mode))
-        return ReadError(path, NotARegularFileReason());
+        return ReadError(path, FileProblem::NotRegular);
     if (maxSize && status.st_size > *maxSize)
         return TooLarge(path, *maxSize);
     QByteArray bytes(std::min<qint64>(status.st_size, limit), Qt::Uninitialized);
     if (const auto error = ReadMeasuredFile(file.get(), bytes, limit))
-        return ReadError(path, ReasonForError(*error, FileError::Action::Read));
+        return ErrorFor(FileError::Action::Read, path, *error);
     return bytes;
 }
 
@@ -183,7 +183,7 @@ std::optional<FileError> WriteFileAtomically(const QString &path, const QByteArr
     const bool replacing = ::stat(QFile::encodeName(path).constData(), &replaced) == 0;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return FileError{FileError::Action::Write, path, ReasonFor(file)};
+        return QtFileError(FileError::Action::Write, path, file);
     if (const auto error = replacing ? KeepAccess(file.handle(), replaced) : std::nullopt) {
         file.cancelWriting();
         return WriteError(path, *error);
@@ -202,7 +202,7 @@ std::optional<FileError> WriteFileAtomically(const QString &path, const QByteArr
         return WriteError(path, error);
     }
     if (!file.commit())
-        return FileError{FileError::Action::Write, path, ReasonFor(file)};
+        return QtFileError(FileError::Action::Write, path, file);
     if (const auto folderError = SyncFolderOf(path))
         return WriteError(path, *folderError);
     return std::nullopt;

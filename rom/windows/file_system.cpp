@@ -37,7 +37,7 @@ FileFailure FailureOf(DWORD error)
 FileError WriteError(const QString &path, DWORD error)
 {
     const QString systemText = QString::fromStdString(std::system_category().message(int(error))).trimmed();
-    return {FileError::Action::Write, path, ReasonText(FailureOf(error), FileError::Action::Write, systemText)};
+    return SystemError(FileError::Action::Write, path, FailureOf(error), systemText);
 }
 
 std::wstring NativePath(const QString &path)
@@ -57,16 +57,16 @@ std::variant<QByteArray, FileError> ReadRegularFile(const QString &path, qint64 
 {
     QFile file(path);
     if (!file.exists())
-        return ReadError(path, ReasonText(FileFailure::Missing, FileError::Action::Read, {}));
+        return ReadError(path, FileProblem::Missing);
     if (!QFileInfo(path).isFile())
-        return ReadError(path, NotARegularFileReason());
+        return ReadError(path, FileProblem::NotRegular);
     if (!file.open(QIODevice::ReadOnly))
-        return ReadError(path, ReasonFor(file));
+        return QtFileError(FileError::Action::Read, path, file);
     if (maxSize && file.size() > *maxSize)
         return TooLarge(path, *maxSize);
     QByteArray bytes = file.read(limit);
     if (file.error() != QFileDevice::NoError)
-        return ReadError(path, ReasonFor(file));
+        return QtFileError(FileError::Action::Read, path, file);
     return bytes;
 }
 

@@ -1,4 +1,5 @@
 #include "editor/area_names.h"
+#include "wording/game_texts.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

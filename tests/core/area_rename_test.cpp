@@ -6,6 +6,7 @@
 #include "editor/name_check.h"
 #include "rom/area_text.h"
 #include "tests/fixtures.h"
+#include "wording/name_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,15 @@ protected:
 
 const DemoOptions English{Version::Or, Language::English, false};
 
+// The warnings as the rename dialog words them.
+QStringList WarningTexts(const NameCheck &check)
+{
+    QStringList texts;
+    for (const NameWarning &warning : check.warnings)
+        texts.append(NameWarningText(warning));
+    return texts;
+}
+
 TEST_F(AreaRename, RefusesAndWritesNothing)
 {
     open(English);
@@ -57,7 +67,9 @@ TEST_F(AreaRename, RefusesAndWritesNothing)
         {"Area 2's Big Gate", "Les noms ne tiennent plus dans la place qu'ils ont dans l'image : il manque 4 octet(s)."},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(document.renameArea(2, QString::fromUtf8(c.text)), QString::fromUtf8(c.refusal)) << c.text;
+        const auto refusal = document.renameArea(2, QString::fromUtf8(c.text));
+        ASSERT_TRUE(refusal) << c.text;
+        EXPECT_EQ(EditRefusalText(*refusal), QString::fromUtf8(c.refusal)) << c.text;
         EXPECT_EQ(document.rom().bytes(), before) << c.text;
         EXPECT_FALSE(document.isModified()) << c.text;
         EXPECT_EQ(document.history().count(), 0) << c.text;
@@ -126,7 +138,7 @@ TEST_F(AreaRename, ASharedNameChangesForBothEntries)
     open(English, bytes);
     const NamePool pool = std::get<NamePool>(CurrentNamePool(document.rom()));
     const NameCheck check = CheckAreaName(document.rom(), pool, 3, QStringLiteral("Shared Gate"));
-    EXPECT_EQ(check.warnings, QStringList{QStringLiteral("Ce nom est aussi celui de « Area 3's Gate » (zone 5) : les "
+    EXPECT_EQ(WarningTexts(check), QStringList{QStringLiteral("Ce nom est aussi celui de « Area 3's Gate » (zone 5) : les "
                                                          "deux changent.")});
     ASSERT_EQ(document.renameArea(3, QStringLiteral("Shared Gate")), std::nullopt);
     EXPECT_EQ(StoredNameText(document.rom(), 5), QStringLiteral("Shared Gate"));
@@ -142,9 +154,9 @@ TEST_F(AreaRename, WarnsOfALineLongerThanAnyNameHas)
     for (const char *fits : {"Area 10 Gate!", "Long Lines¯Fit 13"}) {
         const NameCheck check = CheckAreaName(document.rom(), pool, 10, QString::fromUtf8(fits));
         EXPECT_EQ(check.refusal, std::nullopt) << fits;
-        EXPECT_EQ(check.warnings, QStringList()) << fits;
+        EXPECT_TRUE(check.warnings.empty()) << fits;
     }
-    EXPECT_EQ(CheckAreaName(document.rom(), pool, 10, QStringLiteral("Area 10 Gates!")).warnings,
+    EXPECT_EQ(WarningTexts(CheckAreaName(document.rom(), pool, 10, QStringLiteral("Area 10 Gates!"))),
               QStringList{QStringLiteral("Une ligne de 14 caractères dépasse la plus longue des noms actuels (13) : la "
                                          "carte pourrait la couper.")});
 }

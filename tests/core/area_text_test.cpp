@@ -4,6 +4,7 @@
 #include "editor/palette.h"
 #include "rom/area_text.h"
 #include "rom/rom_file.h"
+#include "wording/game_texts.h"
 
 #include <gtest/gtest.h>
 

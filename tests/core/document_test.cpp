@@ -3,6 +3,7 @@
 #include "editor/document.h"
 #include "editor/picture_file.h"
 #include "tests/fixtures.h"
+#include "wording/file_errors.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -43,8 +44,8 @@ TEST(Document, AnImageThatCouldNotBeSavedBackOpensReadOnly)
             continue;
         EXPECT_TRUE(document.isReadOnly());
         ASSERT_TRUE(document.writeRefusal());
-        EXPECT_TRUE(document.writeRefusal()->message().contains(path));
-        EXPECT_TRUE(document.writeRefusal()->message().contains(QStringLiteral("le fichier ou son dossier est en lecture seule")));
+        EXPECT_TRUE(FileErrorText(*document.writeRefusal()).contains(path));
+        EXPECT_TRUE(FileErrorText(*document.writeRefusal()).contains(QStringLiteral("le fichier ou son dossier est en lecture seule")));
     }
 }
 
@@ -68,7 +69,7 @@ TEST(Document, AReadOnlyImageRefusesEveryEditAndItsSave)
     MapBlock other = document.mapBlock();
     other[0] = 40;
     const auto refused = [&](const std::optional<FileError> &error) {
-        return error && error->message() == document.writeRefusal()->message();
+        return error && FileErrorText(*error) == FileErrorText(*document.writeRefusal());
     };
     EXPECT_TRUE(refused(document.importMap(other)));
     EXPECT_TRUE(refused(document.moveArea(3, {1, 2})));
@@ -83,8 +84,8 @@ TEST(Document, AReadOnlyImageRefusesEveryEditAndItsSave)
 
     const SaveOutcome saved = document.save();
     ASSERT_TRUE(saved.error);
-    EXPECT_TRUE(saved.error->message().contains(path));
-    EXPECT_TRUE(saved.error->message().contains(QStringLiteral("lecture seule")));
+    EXPECT_TRUE(FileErrorText(*saved.error).contains(path));
+    EXPECT_TRUE(FileErrorText(*saved.error).contains(QStringLiteral("lecture seule")));
     EXPECT_EQ(ReadFile(path), original);
 }
 
@@ -323,7 +324,7 @@ TEST(PictureFile, APictureThatCannotBeEncodedIsAFailureAndWritesNothing)
     const QString path = dir.filePath(QStringLiteral("map.png"));
     const auto error = WritePicture(path, QImage(), "png");
     ASSERT_TRUE(error);
-    EXPECT_EQ(error->message(),
+    EXPECT_EQ(FileErrorText(*error),
               QStringLiteral("Impossible d'enregistrer le fichier « %1 » : l'image PNG n'a pas pu être encodée.").arg(path));
     EXPECT_FALSE(QFile::exists(path));
 }

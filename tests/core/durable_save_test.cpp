@@ -1,6 +1,7 @@
 // A save reports a flush to the disk that fails, and leaves the old file in place.
 #include "rom/file_io.h"
 #include "tests/fixtures.h"
+#include "wording/file_errors.h"
 
 #include <QDir>
 #include <atomic>
@@ -38,7 +39,7 @@ TEST(WritingFiles, AFlushThatFailsIsAFailedSaveAndKeepsTheOldFile)
     const auto error = zol::WriteFileAtomically(path, QByteArray(4096, 'n'));
     FlushFailure = 0;
     ASSERT_TRUE(error);
-    EXPECT_EQ(error->message(), QStringLiteral("Impossible d'enregistrer le fichier « %1 » : erreur d'écriture (%2).")
+    EXPECT_EQ(FileErrorText(*error), QStringLiteral("Impossible d'enregistrer le fichier « %1 » : erreur d'écriture (%2).")
                                     .arg(path, QString::fromLocal8Bit(std::strerror(EIO))));
     EXPECT_EQ(ReadFile(path), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("rom.gbc")});

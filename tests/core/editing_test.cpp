@@ -2,6 +2,7 @@
 #include "editor/locations.h"
 #include "editor/status_text.h"
 #include "editor/town_map.h"
+#include "wording/status_texts.h"
 
 #include <gtest/gtest.h>
 

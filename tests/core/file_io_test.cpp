@@ -3,6 +3,7 @@
 #include "editor/tileset.h"
 #include "rom/rom_file.h"
 #include "tests/fixtures.h"
+#include "wording/file_errors.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,7 +60,7 @@ TEST(ReadingFiles, APipeWithNoWriterIsRefusedAtOnce)
     for (const Reader &reader : Readers) {
         const auto error = reader.read(fifo);
         ASSERT_TRUE(error) << reader.name;
-        EXPECT_EQ(error->message(),
+        EXPECT_EQ(FileErrorText(*error),
                   QStringLiteral("Impossible de lire le fichier « %1 » : ce n'est pas un fichier ordinaire.").arg(fifo))
             << reader.name;
     }
@@ -104,8 +105,8 @@ TEST(ReadingFiles, APathSwappedForAPipeIsNeverReadAsThePipe)
         const auto imported = ImportMap(QFile::decodeName(path), cells, CellFormat::Tile);
         if (const auto *error = std::get_if<FileError>(&imported)) {
             ++refused;
-            if (error->reason != QStringLiteral("ce n'est pas un fichier ordinaire"))
-                wrong << error->reason;
+            if (error->problem != FileProblem::NotRegular)
+                wrong << FileErrorText(*error);
         } else if (cells == MapBlock{}) {
             wrong << QStringLiteral("the pipe was read as an empty file");
         } else {
@@ -170,7 +171,7 @@ TEST(WritingFiles, AWriteCutShortByTheFileSizeLimitGivesTheSystemsReasonAndKeeps
             error = write();
         }
         ASSERT_TRUE(error);
-        EXPECT_EQ(error->message(), QStringLiteral("Impossible d'enregistrer le fichier « %1 » : erreur d'écriture (%2).")
+        EXPECT_EQ(FileErrorText(*error), QStringLiteral("Impossible d'enregistrer le fichier « %1 » : erreur d'écriture (%2).")
                                         .arg(path, SystemText(EFBIG)));
         EXPECT_EQ(ReadFile(path), old);
     }

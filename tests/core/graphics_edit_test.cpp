@@ -7,6 +7,7 @@
 #include "editor/graphics_edits.h"
 #include "rom/lz.h"
 #include "tests/fixtures.h"
+#include "wording/file_errors.h"
 
 #include <gtest/gtest.h>
 
@@ -152,9 +153,9 @@ TEST(GraphicsEdits, TilesAreSavedOnlyWhenTheyFitTheirRoom)
     const MapGraphics edited = o.graphics();
     const auto outcome = document.save();
     ASSERT_TRUE(outcome.error);
-    EXPECT_TRUE(outcome.error->message().contains(QStringLiteral("les tiles compressées dépassent de ")))
-        << outcome.error->message().toStdString();
-    EXPECT_TRUE(outcome.error->message().contains(QStringLiteral(" octets les %1 ").arg(o.graphics().tileStreamBytes)));
+    EXPECT_TRUE(FileErrorText(*outcome.error).contains(QStringLiteral("les tiles compressées dépassent de ")))
+        << FileErrorText(*outcome.error).toStdString();
+    EXPECT_TRUE(FileErrorText(*outcome.error).contains(QStringLiteral(" octets les %1 ").arg(o.graphics().tileStreamBytes)));
     EXPECT_EQ(ReadFile(o.path), fitted) << "the file is unchanged, byte for byte";
     EXPECT_TRUE(document.isModified());
     EXPECT_EQ(o.graphics().tileData, edited.tileData);

@@ -4,6 +4,7 @@
 #include "editor/landmarks_file.h"
 #include "rom/rom_file.h"
 #include "tests/fixtures.h"
+#include "wording/file_errors.h"
 
 #include <gtest/gtest.h>
 
@@ -125,7 +126,7 @@ TEST_F(Landmarks, FilesThatDoNotMatchTheImageAreRefusedNamingTheLineAndLeftAlone
         const QString path = writeAsm(refused.text);
         const auto exported = ExportLocations(openImage(), path);
         ASSERT_TRUE(std::holds_alternative<FileError>(exported)) << refused.what;
-        const QString message = std::get<FileError>(exported).message();
+        const QString message = FileErrorText(std::get<FileError>(exported));
         EXPECT_TRUE(message.contains(refused.says)) << refused.what << ": " << message.toStdString();
         EXPECT_TRUE(message.contains(path)) << refused.what;
         EXPECT_EQ(ReadFile(path), refused.text) << refused.what;
@@ -133,7 +134,7 @@ TEST_F(Landmarks, FilesThatDoNotMatchTheImageAreRefusedNamingTheLineAndLeftAlone
         Document document;
         const auto imported = importInto(document, path);
         ASSERT_TRUE(std::holds_alternative<FileError>(imported)) << refused.what;
-        EXPECT_TRUE(std::get<FileError>(imported).message().contains(refused.says)) << refused.what;
+        EXPECT_TRUE(FileErrorText(std::get<FileError>(imported)).contains(refused.says)) << refused.what;
         EXPECT_EQ(document.rom().bytes(), openImage().bytes()) << refused.what;
     }
 }
@@ -146,8 +147,8 @@ TEST_F(Landmarks, ImportRefusesALocationOutsideAByteNamingTheLine)
         Document document;
         const auto imported = importInto(document, writeAsm(LandmarksText(numbers, "\n")));
         ASSERT_TRUE(std::holds_alternative<FileError>(imported));
-        EXPECT_TRUE(std::get<FileError>(imported).message().contains(QStringLiteral("ligne 10 :")))
-            << std::get<FileError>(imported).message().toStdString();
+        EXPECT_TRUE(FileErrorText(std::get<FileError>(imported)).contains(QStringLiteral("ligne 10 :")))
+            << FileErrorText(std::get<FileError>(imported)).toStdString();
         EXPECT_EQ(document.rom().bytes(), openImage().bytes());
     }
 }

@@ -1,6 +1,7 @@
 // Where a map may be exported: any new name or regular file, never the image or a non-file.
 #include "editor/map_file.h"
 #include "tests/fixtures.h"
+#include "wording/file_errors.h"
 
 #include <QDir>
 #include <QFile>
@@ -89,7 +90,7 @@ TEST(ExportMap, RefusesTheImageItselfAndAnythingThatIsNotAFile)
     for (const auto &[what, path, reason] : cases) {
         const auto error = ExportMap(path, TestCells(), image);
         ASSERT_TRUE(error) << what;
-        EXPECT_EQ(error->message(), QStringLiteral("Impossible d'enregistrer le fichier « %1 » : %2.").arg(path, reason))
+        EXPECT_EQ(FileErrorText(*error), QStringLiteral("Impossible d'enregistrer le fichier « %1 » : %2.").arg(path, reason))
             << what;
     }
     EXPECT_EQ(ReadFile(image), original);
@@ -141,7 +142,7 @@ TEST(ImportMap, RefusesAFileHoldingTheMapEndByteAndNamesItsFirstOne)
     MapBlock cells{};
     const auto read = ImportMap(path, cells, CellFormat::Tile);
     ASSERT_TRUE(std::holds_alternative<FileError>(read));
-    EXPECT_EQ(std::get<FileError>(read).message(), QStringLiteral("Impossible de lire le fichier « %1 » : l'octet 42 (case 42) vaut $FF, qui "
+    EXPECT_EQ(FileErrorText(std::get<FileError>(read)), QStringLiteral("Impossible de lire le fichier « %1 » : l'octet 42 (case 42) vaut $FF, qui "
                                                "marque la fin d'une Worldmap dans le jeu : une Worldmap ne peut pas le "
                                                "contenir.")
                                     .arg(path));
@@ -186,7 +187,7 @@ TEST(ImportMap, RefusesAByteNamingATileTheImageDoesNotHave)
             continue;
         }
         ASSERT_TRUE(std::holds_alternative<FileError>(read)) << c.what;
-        EXPECT_EQ(std::get<FileError>(read).message(),
+        EXPECT_EQ(FileErrorText(std::get<FileError>(read)),
                   QStringLiteral("Impossible de lire le fichier « %1 » : %2.").arg(path, c.reason))
             << c.what;
         EXPECT_EQ(cells, MapBlock{}) << c.what;

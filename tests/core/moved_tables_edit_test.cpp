@@ -3,6 +3,7 @@
 #include "demo/demo_rom.h"
 #include "editor/document.h"
 #include "tests/fixtures.h"
+#include "wording/status_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,8 @@ TEST(MovedTables, EditsAndSavesOnlyTheBytesOfTheFoundTables)
     ASSERT_FALSE(document.moveArea(5, {201, 202}));
     const SaveOutcome outcome = document.save();
     ASSERT_FALSE(outcome.error);
-    EXPECT_EQ(outcome.status, QStringLiteral("Correctement sauvé vers $92569 et $1C9993 "));
+    ASSERT_TRUE(outcome.saved);
+    EXPECT_EQ(SavedText(outcome.saved->mapPos, outcome.saved->locPos), QStringLiteral("Correctement sauvé vers $92569 et $1C9993 "));
 
     const QByteArray saved = ReadFile(path);
     ASSERT_EQ(saved.size(), original.size());

@@ -165,8 +165,8 @@ TEST(PolishedGraphics, TilesThatDoNotFitAreRefusedWritingNothing)
     ASSERT_TRUE(o.document.importTiles(NoiseTiles(64)));
     const auto outcome = o.document.save();
     ASSERT_TRUE(outcome.error);
-    EXPECT_TRUE(outcome.error->message().contains(QStringLiteral(" octets les %1 ").arg(o.graphics().tileStreamBytes)))
-        << outcome.error->message().toStdString();
+    EXPECT_EQ(outcome.error->problem, FileProblem::TilesTooLong);
+    EXPECT_EQ(outcome.error->numbers.value(1), o.graphics().tileStreamBytes);
     EXPECT_EQ(ReadFile(o.path), o.original);
 }
 

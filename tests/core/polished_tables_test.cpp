@@ -9,6 +9,7 @@
 #include "rom/rom_file.h"
 #include "rom/town_map_tables.h"
 #include "tests/fixtures.h"
+#include "wording/table_reasons.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ constexpr qint64 NameCode = PolishedLocationTable - 0x2D + 15;
 TEST(PolishedTables, FindsThreeRegionsTheirFlipsAndTheHacksNames)
 {
     const auto found = FindTownMapTables(Span(PolishedImage()));
-    ASSERT_TRUE(std::holds_alternative<TownMapTables>(found)) << std::get<TablesNotFound>(found).message().toStdString();
+    ASSERT_TRUE(std::holds_alternative<TownMapTables>(found)) << TablesNotFoundText(std::get<TablesNotFound>(found)).toStdString();
     const TownMapTables &tables = std::get<TownMapTables>(found);
     const struct {
         const char *name;
@@ -117,9 +118,9 @@ TEST(PolishedTables, RefusesTheHackWhenItsCodeDisagreesOrIsRewrittenOtherwise)
         const auto found = FindTownMapTables(Span(image));
         ASSERT_TRUE(std::holds_alternative<TablesNotFound>(found)) << c.name;
         const TablesNotFound &failure = std::get<TablesNotFound>(found);
-        EXPECT_EQ(failure.table, QString::fromUtf8(c.table)) << c.name;
-        EXPECT_TRUE(failure.reason.contains(QString::fromUtf8(c.reason))) << c.name << ": " << failure.reason.toStdString();
-        EXPECT_FALSE(failure.codeMissing) << c.name;
+        EXPECT_EQ(TableName(failure.table), QString::fromUtf8(c.table)) << c.name;
+        EXPECT_TRUE(TablesReasonText(failure).contains(QString::fromUtf8(c.reason))) << c.name << ": " << TablesReasonText(failure).toStdString();
+        EXPECT_FALSE(failure.codeMissing()) << c.name;
     }
 }
 

@@ -2,6 +2,8 @@
 #include "rom/cartridge_header.h"
 #include "rom/rom_file.h"
 #include "tests/fixtures.h"
+#include "wording/file_errors.h"
+#include "wording/table_reasons.h"
 
 #include <QDir>
 #include <QFile>
@@ -137,7 +139,7 @@ TEST(LayoutOf, SaysWhyAFileIsNoGameBoyImageBeforeLookingFurther)
     for (const auto &c : cases) {
         const auto layout = LayoutOf(Span(c.image));
         ASSERT_TRUE(std::holds_alternative<InvalidRom>(layout)) << c.what;
-        EXPECT_EQ(std::get<InvalidRom>(layout).detail, c.detail) << c.what;
+        EXPECT_EQ(InvalidRomText(std::get<InvalidRom>(layout)), c.detail) << c.what;
     }
     EXPECT_TRUE(std::holds_alternative<ImageLayout>(LayoutOf(Span(unknownSizeByte))));
 }
@@ -162,7 +164,7 @@ TEST(OpenRom, FilesThatCannotBeReadAreReportedWithTheirNameAndReason)
     for (const auto &[path, reason] : cases) {
         const auto opened = OpenRom(path);
         ASSERT_TRUE(std::holds_alternative<FileError>(opened)) << path.toStdString();
-        const QString message = std::get<FileError>(opened).message();
+        const QString message = FileErrorText(std::get<FileError>(opened));
         EXPECT_TRUE(message.startsWith(QStringLiteral("Impossible de lire le fichier « %1 » : ").arg(path)))
             << message.toStdString();
         EXPECT_TRUE(message.contains(reason)) << message.toStdString();
@@ -255,7 +257,7 @@ TEST(SaveRom, AFailedSaveLeavesThePreviousFileWhole)
         error = SaveRom(rom);
     }
     ASSERT_TRUE(error);
-    EXPECT_TRUE(error->message().startsWith(QStringLiteral("Impossible d'enregistrer le fichier « %1 »").arg(path)));
+    EXPECT_TRUE(FileErrorText(*error).startsWith(QStringLiteral("Impossible d'enregistrer le fichier « %1 »").arg(path)));
     EXPECT_EQ(ReadFile(path), original);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("rom.gbc")});
 }

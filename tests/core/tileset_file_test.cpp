@@ -1,6 +1,7 @@
 // Loading "tileset.bmp": files Qt would show with made-up pixels, and one load per run.
 #include "editor/tileset.h"
 #include "tests/fixtures.h"
+#include "wording/file_errors.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -94,7 +95,7 @@ TEST(TileSetFile, AWholeBmpLoadsAndOneShortOfItsPixelsIsRefused)
             TileSet tiles;
             const auto error = tiles.load(path);
             ASSERT_TRUE(error) << cut;
-            EXPECT_EQ(error->message(), QStringLiteral("Impossible de lire le fichier « %1 » : %2.").arg(path, NotABmp));
+            EXPECT_EQ(FileErrorText(*error), QStringLiteral("Impossible de lire le fichier « %1 » : %2.").arg(path, NotABmp));
             EXPECT_FALSE(tiles.isLoaded());
         }
     }
@@ -106,7 +107,7 @@ TEST(TileSetFile, ARunLengthBmpThatLeavesPixelsUnsetIsRefused)
     TileSet tiles;
     const auto error = tiles.load(WriteFile(dir, QStringLiteral("runs.bmp"), RunLengthBmp()));
     ASSERT_TRUE(error);
-    EXPECT_TRUE(error->reason == NotABmp);
+    EXPECT_EQ(FileReasonText(*error), NotABmp);
     EXPECT_FALSE(tiles.isLoaded());
 }
 

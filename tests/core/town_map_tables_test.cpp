@@ -7,6 +7,7 @@
 #include "rom/rom_file.h"
 #include "rom/town_map_tables.h"
 #include "tests/fixtures.h"
+#include "wording/table_reasons.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ TEST(FindTownMapTables, FindsEachTableThroughItsCodeWhereverItLies)
         const QByteArray image = MakeDemoRom(c.options);
         const auto found = FindTownMapTables(Span(image));
         ASSERT_TRUE(std::holds_alternative<TownMapTables>(found))
-            << c.name << ": " << std::get<TablesNotFound>(found).message().toStdString();
+            << c.name << ": " << TablesNotFoundText(std::get<TablesNotFound>(found)).toStdString();
         const TownMapTables &tables = std::get<TownMapTables>(found);
         EXPECT_EQ(tables.regions[Johto].map.offset, c.johto) << c.name;
         EXPECT_EQ(tables.regions[Kanto].map.offset, c.kanto) << c.name;
@@ -109,10 +110,10 @@ TEST(FindTownMapTables, RefusesTablesItCannotFindOrCheckAndSaysWhich)
         const auto found = FindTownMapTables(Span(image));
         ASSERT_TRUE(std::holds_alternative<TablesNotFound>(found)) << c.name;
         const TablesNotFound &failure = std::get<TablesNotFound>(found);
-        EXPECT_EQ(failure.table, QString::fromUtf8(c.table)) << c.name;
-        EXPECT_TRUE(failure.reason.contains(QString::fromUtf8(c.reason))) << c.name << ": " << failure.reason.toStdString();
-        EXPECT_EQ(failure.codeMissing, c.codeMissing) << c.name;
-        EXPECT_TRUE(failure.message().startsWith(failure.table + QStringLiteral(" : "))) << c.name;
+        EXPECT_EQ(TableName(failure.table), QString::fromUtf8(c.table)) << c.name;
+        EXPECT_TRUE(TablesReasonText(failure).contains(QString::fromUtf8(c.reason))) << c.name << ": " << TablesReasonText(failure).toStdString();
+        EXPECT_EQ(failure.codeMissing(), c.codeMissing) << c.name;
+        EXPECT_TRUE(TablesNotFoundText(failure).startsWith(TableName(failure.table) + QStringLiteral(" : "))) << c.name;
     }
 }
 
@@ -148,7 +149,7 @@ TEST(FindTownMapTables, TheRegionsAreasComeFromTheCodeThatLimitsTheKantoCursor)
         wrong[KantoLimitsCode + 10] = char(first);
         const auto refused = FindTownMapTables(Span(wrong));
         ASSERT_TRUE(std::holds_alternative<TablesNotFound>(refused)) << first;
-        EXPECT_EQ(std::get<TablesNotFound>(refused).table, QStringLiteral("Régions")) << first;
+        EXPECT_EQ(std::get<TablesNotFound>(refused).table, TownMapTable::Regions) << first;
     }
 }
 
@@ -162,7 +163,7 @@ TEST(FindTownMapTables, ATableKeptAfterItsNamesReadsEveryEntry)
     PutWord(image, LocationCode + 7, int(0x4000 + Moved % BankSize));
     PutWord(image, NameCode + 9, int(0x4000 + (Moved + NamePointerInEntry) % BankSize));
     const auto found = FindTownMapTables(Span(image));
-    ASSERT_TRUE(std::holds_alternative<TownMapTables>(found)) << std::get<TablesNotFound>(found).message().toStdString();
+    ASSERT_TRUE(std::holds_alternative<TownMapTables>(found)) << TablesNotFoundText(std::get<TablesNotFound>(found)).toStdString();
     EXPECT_EQ(std::get<TownMapTables>(found).locationTable.offset, Moved);
     EXPECT_EQ(std::get<TownMapTables>(found).areaCount, 95);
 }
@@ -236,7 +237,7 @@ TEST(LayoutOf, RefusesWhatItCannotFindWithTheTableInItsDetail)
     for (const auto &c : cases) {
         const auto layout = LayoutOf(Span(c.image));
         ASSERT_TRUE(std::holds_alternative<InvalidRom>(layout)) << c.name;
-        const QString detail = std::get<InvalidRom>(layout).detail;
+        const QString detail = InvalidRomText(std::get<InvalidRom>(layout));
         EXPECT_TRUE(QString::fromUtf8(c.detail).isEmpty() ? detail.isEmpty() : detail.contains(QString::fromUtf8(c.detail)))
             << c.name << ": " << detail.toStdString();
     }

@@ -5,6 +5,7 @@
 
 #include "editor/document.h"
 #include "tests/soak/soak_tiles.h"
+#include "wording/file_errors.h"
 
 #include <csignal>
 #include <cstdio>
@@ -32,7 +33,7 @@ int main(int argc, char **argv)
         painted.fill(document.map()[0].tile == SoakFirstTile ? SoakSecondTile : SoakFirstTile);
         document.importMap(painted);
         if (const SaveOutcome outcome = document.save(); outcome.error) {
-            std::fprintf(stderr, "zol_soak_saver: %s\n", qPrintable(outcome.error->message()));
+            std::fprintf(stderr, "zol_soak_saver: %s\n", qPrintable(FileErrorText(*outcome.error)));
             return 1;
         }
         if (write(STDOUT_FILENO, ".", 1) != 1)

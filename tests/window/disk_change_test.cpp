@@ -2,6 +2,7 @@
 // nothing unsaved the window shows what the file holds now.
 #include "editor/status_text.h"
 #include "tests/window/window_helpers.h"
+#include "wording/status_texts.h"
 
 #include <QFile>
 #include <QTest>

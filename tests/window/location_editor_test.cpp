@@ -1,5 +1,6 @@
 // Moving area locations in mode 2: choosing an area, pressing on the map, the marker, saving.
 #include "tests/window/window_helpers.h"
+#include "wording/game_texts.h"
 
 #include <string>
 

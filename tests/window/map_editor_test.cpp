@@ -1,6 +1,7 @@
 // Painting the town map in mode 1: loading a region, strokes, picking, the highlight, saving.
 #include "editor/palette.h"
 #include "tests/window/window_helpers.h"
+#include "wording/game_texts.h"
 
 #include <optional>
 

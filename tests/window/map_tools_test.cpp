@@ -7,6 +7,7 @@
 #include "shell/tile_box.h"
 #include "shell/tile_panel.h"
 #include "tests/window/window_helpers.h"
+#include "wording/status_texts.h"
 
 #include <QApplication>
 #include <QClipboard>

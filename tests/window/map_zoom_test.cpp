@@ -3,6 +3,7 @@
 #include "editor/palette.h"
 #include "editor/status_text.h"
 #include "tests/window/window_helpers.h"
+#include "wording/status_texts.h"
 
 #include <QApplication>
 #include <QStatusBar>

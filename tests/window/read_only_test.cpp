@@ -1,5 +1,6 @@
 // An image opened read-only: shown and exported, never edited or saved.
 #include "tests/window/window_helpers.h"
+#include "wording/file_errors.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -80,7 +81,7 @@ TEST_F(ReadOnlyImage, TheMapExportsAndSavingExplainsWhyItCannotWrite)
 
     QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(dialogs->errors.size(), 1);
-    EXPECT_EQ(dialogs->errors[0], document().writeRefusal()->message());
+    EXPECT_EQ(dialogs->errors[0], FileErrorText(*document().writeRefusal()));
     EXPECT_TRUE(dialogs->errors[0].contains(path));
     EXPECT_TRUE(dialogs->errors[0].contains(QStringLiteral("lecture seule")));
     expectUnchanged();

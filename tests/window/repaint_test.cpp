@@ -3,6 +3,7 @@
 
 #include "editor/status_text.h"
 #include "tests/paint_log.h"
+#include "wording/status_texts.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,6 +1,7 @@
 // The status panels draw their own texts; they must look exactly as a framed label does.
 #include "editor/status_text.h"
 #include "shell/status_panel.h"
+#include "wording/status_texts.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>

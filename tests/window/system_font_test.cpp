@@ -141,7 +141,8 @@ TEST(SystemFont, ALargeDesktopFontMovesNothingAndCutsNoCaption)
 
         EXPECT_EQ(Geometries(*withLargeFont), Geometries(*usual));
         ExpectCaptionsFit(*withLargeFont);
-        EXPECT_EQ(withLargeFont->panelText(1), QStringLiteral("Version Or"));
+        EXPECT_EQ(withLargeFont->panelText(1), windowLanguage == zol::UiLanguage::French ? QStringLiteral("Version Or")
+                                                                                         : QStringLiteral("Gold Version"));
     }
 }
 

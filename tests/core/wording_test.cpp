@@ -1,0 +1,78 @@
+// What the wording makes of the core's values, in French and in English.
+#include "editor/translations.h"
+#include "wording/document_texts.h"
+#include "wording/file_errors.h"
+#include "wording/game_texts.h"
+#include "wording/name_checks.h"
+#include "wording/status_texts.h"
+#include "wording/table_reasons.h"
+
+#include <QCoreApplication>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace zol;
+
+namespace {
+
+TEST(Wording, EachValueHasItsSentenceInEveryLanguage)
+{
+    // Translations are installed into an application.
+    int argc = 1;
+    char name[] = "zol_core_tests";
+    char *argv[] = {name, nullptr};
+    const QCoreApplication application(argc, argv);
+    const struct {
+        const char *what;
+        std::function<QString()> text;
+        const char *french;
+        const char *english;
+    } cases[] = {
+        {"a missing file", [] { return FileErrorText({FileError::Action::Read, QStringLiteral("a.map"), FileProblem::Missing}); },
+         "Impossible de lire le fichier « a.map » : le fichier n'existe pas.", "Cannot read the file \"a.map\": the file does not exist."},
+        {"the system's words follow",
+         [] { return FileErrorText({FileError::Action::Write, QStringLiteral("a.gbc"), FileProblem::Denied, QStringLiteral("EACCES")}); },
+         "Impossible d'enregistrer le fichier « a.gbc » : accès refusé (EACCES).",
+         "Cannot save the file \"a.gbc\": access denied (EACCES)."},
+        {"a line and its numbers",
+         [] {
+             return FileReasonText(
+                 {FileError::Action::Read, QStringLiteral("l.asm"), FileProblem::LandmarkOutOfRange, {}, {8, 258, 16, 26}, 3});
+         },
+         "ligne 3 : X + 8 = 258 et Y + 16 = 26 doivent aller de 0 à 255",
+         "line 3: X + 8 = 258 and Y + 16 = 26 must lie from 0 to 255"},
+        {"a size in the language's units",
+         [] { return FileReasonText({FileError::Action::Read, {}, FileProblem::TooLarge, {}, {8 * 1024 * 1024}}); },
+         "le fichier est trop volumineux (plus de 8 Mo)", "the file is too large (more than 8 MB)"},
+        {"bytes in hexadecimal",
+         [] { return FileReasonText({FileError::Action::Read, {}, FileProblem::MapTileMissing, {}, {7, 0x35, 0x35, 48}}); },
+         "l'octet 7 vaut $35 : l'image n'a pas de tile $35 (elle en a 48)",
+         "byte 7 is $35: the image has no tile $35 (it has 48)"},
+        {"a table and its region",
+         [] { return TablesNotFoundText({TownMapTable::Maps, TablesProblem::MapNotMap, {0x92400}, QStringLiteral("Kanto")}); },
+         "Worldmaps : la Worldmap Kanto ($92400) n'est pas faite de 360 octets suivis de l'octet $FF.",
+         "Worldmaps: the Worldmap Kanto ($92400) is not 360 bytes followed by the byte $FF."},
+        {"a header's checksum", [] { return HeaderProblemText({HeaderProblem::Kind::WrongChecksum, 0x0A, 0xE7}); },
+         "Pas d'en-tête Game Boy : la somme de contrôle de l'en-tête ($14D) vaut $0A au lieu de $E7.",
+         "No Game Boy header: the header's checksum ($14D) is $0A instead of $E7."},
+        {"a name too long", [] { return NameRefusalText({NameRefusal::Kind::TooLong, {}, 0, 19, 18}); },
+         "Nom trop long : 19 octets avec sa fin, le jeu n'en copie que 18.",
+         "Name too long: 19 bytes with its end, the game copies only 18."},
+        {"a name shared",
+         [] { return NameWarningText({NameWarning::Kind::Shared, 0, 0, {5}, {QStringLiteral("Gate")}}); },
+         "Ce nom est aussi celui de « Gate » (zone 5) : les deux changent.",
+         "This name is also that of \"Gate\" (area 5): both change."},
+        {"a step", [] { return StepText({StepName::Kind::Move, QStringLiteral("Gate")}); }, "Déplacer Gate", "Move Gate"},
+        {"a game title", [] { return GameText(Version::Cristal); }, "Version Cristal", "Crystal Version"},
+        {"the cell under the pointer", [] { return CellStatusText(23, 0x91F79); },
+         "X : 3, Y : 1, Block : $17, Offset : $91F90", "X: 3, Y: 1, Block: $17, Offset: $91F90"},
+    };
+    for (const UiLanguage language : {UiLanguage::French, UiLanguage::English}) {
+        UseLanguage(language);
+        for (const auto &c : cases)
+            EXPECT_EQ(c.text(), QString::fromUtf8(language == UiLanguage::French ? c.french : c.english)) << c.what;
+    }
+    UseLanguage(UiLanguage::French);
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+#include "wording/document_texts.h"
+
+#include "editor/status_text.h"
+
+#include <QCoreApplication>
+
+namespace {
+// The context of the document's texts.
+class DocumentTexts {
+    Q_DECLARE_TR_FUNCTIONS(DocumentTexts)
+};
+}  // namespace
+
+namespace zol {
+
+QString StepText(const StepName &name)
+{
+    switch (name.kind) {
+    case StepName::Kind::Move: return DocumentTexts::tr("Déplacer %1").arg(name.area);
+    case StepName::Kind::ImportLocations: return DocumentTexts::tr("Importer les positions");
+    case StepName::Kind::ImportMap: return DocumentTexts::tr("Importer Worldmap");
+    case StepName::Kind::Rename: return DocumentTexts::tr("Renommer %1").arg(name.area);
+    case StepName::Kind::EditTile: return DocumentTexts::tr("Éditer la tile %1").arg(HexText(name.tile, 2));
+    case StepName::Kind::TilePalette: return DocumentTexts::tr("Palette de la tile %1").arg(HexText(name.tile, 2));
+    case StepName::Kind::ChangeColour: return DocumentTexts::tr("Changer une couleur");
+    case StepName::Kind::ImportTiles: break;
+    }
+    return DocumentTexts::tr("Importer les tiles");
+}
+
+QString CoveredCellText()
+{
+    return DocumentTexts::tr("Le jeu couvre cette case par la tile $0A tant que Faraway Island n'a pas été visitée.");
+}
+
+}  // namespace zol
