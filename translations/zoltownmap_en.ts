@@ -1176,10 +1176,6 @@ Try &quot;%1 --help&quot;.
         <translation>Name too long: %1 bytes with its end, the game copies only %2.</translation>
     </message>
     <message>
-        <source>Les noms ne tiennent plus dans la place qu&apos;ils ont dans l&apos;image : il manque %1 octet(s).</source>
-        <translation>The names no longer fit in the room they have in the image: %1 byte(s) short.</translation>
-    </message>
-    <message>
         <source>Une ligne de %1 caractères dépasse la plus longue des noms actuels (%2) : la carte pourrait la couper.</source>
         <translation>A line of %1 characters is longer than the longest of the current names (%2): the map could cut it.</translation>
     </message>
@@ -1198,6 +1194,13 @@ Try &quot;%1 --help&quot;.
     <message>
         <source>tous changent</source>
         <translation>all change</translation>
+    </message>
+    <message numerus="yes">
+        <source>Les noms ne tiennent plus dans la place qu&apos;ils ont dans l&apos;image : il manque %n octet(s).</source>
+        <translation>
+            <numerusform>The names no longer fit in the room they have in the image: %n byte short.</numerusform>
+            <numerusform>The names no longer fit in the room they have in the image: %n bytes short.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -27,8 +27,8 @@ QString NameRefusalText(const NameRefusal &refusal)
             .arg(refusal.bytes)
             .arg(refusal.limit);
     case NameRefusal::Kind::DoesNotFit:
-        return NameChecks::tr("Les noms ne tiennent plus dans la place qu'ils ont dans l'image : il manque %1 octet(s).")
-            .arg(refusal.bytes);
+        return NameChecks::tr("Les noms ne tiennent plus dans la place qu'ils ont dans l'image : il manque %n octet(s).",
+                              nullptr, refusal.bytes);
     }
     return {};
 }
