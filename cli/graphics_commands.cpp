@@ -21,7 +21,13 @@ QString ImageArgument()
 
 QString NotReadText(const QString &path, const zol::GraphicsProblem &reason)
 {
-    return Cli::tr("Impossible de lire les tiles de l'image « %1 » : %2.").arg(path, zol::GraphicsProblemText(reason));
+    return Cli::tr("Impossible de lire les tiles de l'image « %1 » : %2.")
+        .arg(path, zol::GraphicsProblemText(reason));
+}
+
+QString NotImportedText(const QString &path, const zol::GraphicsProblem &reason)
+{
+    return Cli::tr("Les tiles de « %1 » ne peuvent pas être importés : %2.").arg(path, zol::GraphicsProblemText(reason));
 }
 
 // The image's graphics in the document, or nothing once why they cannot be read is reported.
@@ -96,9 +102,9 @@ int ImportTiles(const QStringList &arguments)
         return Refused;
     const auto tiles = zol::ReadTileSheet(picture, *graphics);
     if (const auto *reason = std::get_if<zol::GraphicsProblem>(&tiles))
-        return Refuse(Cli::tr("Les tiles de « %1 » ne peuvent pas être importés : %2.").arg(path, zol::GraphicsProblemText(*reason)));
+        return Refuse(NotImportedText(path, *reason));
     if (const auto &refusal = document.tileEditRefusal())
-        return Refuse(Cli::tr("Les tiles de « %1 » ne peuvent pas être importés : %2.").arg(path, zol::GraphicsProblemText(*refusal)));
+        return Refuse(NotImportedText(path, *refusal));
     int changed = 0;
     for (int tile = 0; tile < graphics->tileCount; ++tile)
         changed += zol::TileShadesOf(*graphics, tile) != std::get<std::vector<zol::TileShades>>(tiles)[size_t(tile)];

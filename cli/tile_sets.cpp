@@ -21,7 +21,8 @@ std::optional<zol::TileSet> LoadTileSet(const zol::RomImage &rom, bool fromImage
     if (fromImage) {
         const auto read = zol::ReadImageTiles(rom.bytes(), false);
         if (const auto *reason = std::get_if<zol::GraphicsProblem>(&read)) {
-            Refuse(Cli::tr("Impossible de dessiner les tiles de l'image « %1 » : %2.").arg(rom.path(), zol::GraphicsProblemText(*reason)));
+            Refuse(Cli::tr("Impossible de dessiner les tiles de l'image « %1 » : %2.")
+                       .arg(rom.path(), zol::GraphicsProblemText(*reason)));
             return std::nullopt;
         }
         return zol::TileSet(std::get<zol::ImageTiles>(read).tiles);

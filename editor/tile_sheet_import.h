@@ -14,6 +14,7 @@ namespace zol {
 // that is none of its tile's four colours is named, with its tile and its colour. A pixel
 // counts as one of them when the game would store it as that colour. A game pixel takes the
 // shade of its square's top-left pixel.
-std::variant<std::vector<TileShades>, GraphicsProblem> ReadTileSheet(const QImage &picture, const MapGraphics &graphics);
+std::variant<std::vector<TileShades>, GraphicsProblem> ReadTileSheet(const QImage &picture,
+                                                                    const MapGraphics &graphics);
 
 }  // namespace zol

@@ -21,11 +21,12 @@ constexpr int ColoursPointer = 1;
 // What every match agrees on, or why not.
 template <typename Value, typename Read>
 std::variant<Value, GraphicsProblem> ReadEvery(const std::vector<qint64> &matches, const GraphicsProblem &missing,
-                                       const GraphicsProblem &notOnePlace, Read read)
+                                               const GraphicsProblem &notOnePlace, Read read)
 {
     if (matches.empty())
         return missing;
-    return ReadAgreeing<Value, GraphicsProblem>(matches, notOnePlace, [&](qint64 match) -> std::variant<Value, GraphicsProblem> {
+    using Found = std::variant<Value, GraphicsProblem>;
+    return ReadAgreeing<Value, GraphicsProblem>(matches, notOnePlace, [&](qint64 match) -> Found {
         if (const std::optional<Value> value = read(match))
             return *value;
         return notOnePlace;
@@ -39,7 +40,8 @@ struct PaletteMap {
 };
 
 // The routine gives each tile below its threshold the palette its lookup reads from the map.
-std::variant<PaletteMap, GraphicsProblem> FindPaletteMap(std::span<const quint8> image, const std::vector<qint64> &routines)
+std::variant<PaletteMap, GraphicsProblem> FindPaletteMap(std::span<const quint8> image,
+                                                         const std::vector<qint64> &routines)
 {
     static const CodePattern lookup(PolishedPaletteLookupCode);
     const GraphicsProblem notOnePlace{GraphicsProblemKind::PaletteCodeNotOnePlace};

@@ -23,7 +23,8 @@ Reading<Value> ReadAll(const std::vector<qint64> &matches, const GraphicsProblem
 {
     if (matches.empty())
         return std::nullopt;
-    return ReadAgreeing<Value, GraphicsProblem>(matches, notOnePlace, [&](qint64 match) -> std::variant<Value, GraphicsProblem> {
+    using Found = std::variant<Value, GraphicsProblem>;
+    return ReadAgreeing<Value, GraphicsProblem>(matches, notOnePlace, [&](qint64 match) -> Found {
         if (auto value = read(match))
             return *value;
         return notOnePlace;

@@ -80,7 +80,8 @@ void TileSourceMenu::ShowImageTip()
     if (!document_.hasImage())
         imageItem_->setToolTip(tr("Aucune image n'est ouverte."));
     else if (imageTiles_.count() == 0 && imageTiles_.reason())
-        imageItem_->setToolTip(tr("Impossible de dessiner les tiles de l'image : %1.").arg(zol::GraphicsProblemText(*imageTiles_.reason())));
+        imageItem_->setToolTip(tr("Impossible de dessiner les tiles de l'image : %1.")
+                                   .arg(zol::GraphicsProblemText(*imageTiles_.reason())));
     else
         imageItem_->setToolTip(QString());
 }

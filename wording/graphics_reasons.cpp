@@ -68,14 +68,16 @@ QString GraphicsProblemText(const GraphicsProblem &problem)
     case GraphicsProblemKind::ColourCodeNotOnePlace:
         return GraphicsText::tr("le code qui charge les couleurs de la carte ne désigne pas un seul endroit");
     case GraphicsProblemKind::ColourCodeOfBoth:
-        return GraphicsText::tr("le code qui charge les couleurs de la carte est celui de Cristal et celui d'Or et Argent");
+        return GraphicsText::tr("le code qui charge les couleurs de la carte est celui de Cristal et celui d'Or et "
+                                "Argent");
     case GraphicsProblemKind::TilesPastEnd:
         return ImageTilesText::tr("les tiles de la carte sont annoncées après la fin de l'image");
     case GraphicsProblemKind::TilesNotDecoded:
         return NotDecodedText(problem.lz ? LzErrorText(*problem.lz) : QString());
     case GraphicsProblemKind::TooFewTilesDecoded:
-        return NotDecodedText(
-            ImageTilesText::tr("les données n'en donnent que %1 sur %2").arg(Number(problem, 0)).arg(Number(problem, 1)));
+        return NotDecodedText(ImageTilesText::tr("les données n'en donnent que %1 sur %2")
+                                  .arg(Number(problem, 0))
+                                  .arg(Number(problem, 1)));
     case GraphicsProblemKind::PaletteMapPastEnd:
         return ImageTilesText::tr("les palettes des tiles sont annoncées après la fin de l'image");
     case GraphicsProblemKind::ColoursPastEnd:
