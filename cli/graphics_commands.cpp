@@ -5,6 +5,7 @@
 #include "editor/status_text.h"
 #include "editor/tile_sheet_import.h"
 #include "wording/file_errors.h"
+#include "wording/graphics_reasons.h"
 
 #include <QImageReader>
 #include <QRegularExpression>
@@ -18,16 +19,22 @@ QString ImageArgument()
     return Cli::tr("l'image de cartouche (.gb ou .gbc)");
 }
 
-QString NotReadText(const QString &path, const QString &reason)
+QString NotReadText(const QString &path, const zol::GraphicsProblem &reason)
 {
-    return Cli::tr("Impossible de lire les tiles de l'image « %1 » : %2.").arg(path, reason);
+    return Cli::tr("Impossible de lire les tiles de l'image « %1 » : %2.")
+        .arg(path, zol::GraphicsProblemText(reason));
+}
+
+QString NotImportedText(const QString &path, const zol::GraphicsProblem &reason)
+{
+    return Cli::tr("Les tiles de « %1 » ne peuvent pas être importés : %2.").arg(path, zol::GraphicsProblemText(reason));
 }
 
 // The image's graphics in the document, or nothing once why they cannot be read is reported.
 const zol::MapGraphics *ReadGraphics(zol::Document &document)
 {
     const auto *graphics = document.graphics();
-    if (const auto *reason = std::get_if<QString>(graphics)) {
+    if (const auto *reason = std::get_if<zol::GraphicsProblem>(graphics)) {
         Refuse(NotReadText(document.rom().path(), *reason));
         return nullptr;
     }
@@ -94,10 +101,10 @@ int ImportTiles(const QStringList &arguments)
     if (!graphics)
         return Refused;
     const auto tiles = zol::ReadTileSheet(picture, *graphics);
-    if (const auto *reason = std::get_if<QString>(&tiles))
-        return Refuse(Cli::tr("Les tiles de « %1 » ne peuvent pas être importés : %2.").arg(path, *reason));
+    if (const auto *reason = std::get_if<zol::GraphicsProblem>(&tiles))
+        return Refuse(NotImportedText(path, *reason));
     if (const auto &refusal = document.tileEditRefusal())
-        return Refuse(Cli::tr("Les tiles de « %1 » ne peuvent pas être importés : %2.").arg(path, *refusal));
+        return Refuse(NotImportedText(path, *refusal));
     int changed = 0;
     for (int tile = 0; tile < graphics->tileCount; ++tile)
         changed += zol::TileShadesOf(*graphics, tile) != std::get<std::vector<zol::TileShades>>(tiles)[size_t(tile)];
@@ -121,7 +128,7 @@ int Colours(const QStringList &arguments)
     if (!rom)
         return Refused;
     const auto read = zol::ReadMapGraphics(rom->data());
-    if (const auto *reason = std::get_if<QString>(&read))
+    if (const auto *reason = std::get_if<zol::GraphicsProblem>(&read))
         return Refuse(NotReadText(rom->path(), *reason));
     const zol::MapGraphics *graphics = &std::get<zol::MapGraphics>(read);
     for (int set = 0; set < int(graphics->colourSets.size()); ++set)

@@ -3,6 +3,7 @@
 #include "cli/command_line.h"
 #include "editor/image_tiles.h"
 #include "wording/file_errors.h"
+#include "wording/graphics_reasons.h"
 
 namespace cli {
 
@@ -19,8 +20,9 @@ std::optional<zol::TileSet> LoadTileSet(const zol::RomImage &rom, bool fromImage
 {
     if (fromImage) {
         const auto read = zol::ReadImageTiles(rom.bytes(), false);
-        if (const auto *reason = std::get_if<QString>(&read)) {
-            Refuse(Cli::tr("Impossible de dessiner les tiles de l'image « %1 » : %2.").arg(rom.path(), *reason));
+        if (const auto *reason = std::get_if<zol::GraphicsProblem>(&read)) {
+            Refuse(Cli::tr("Impossible de dessiner les tiles de l'image « %1 » : %2.")
+                       .arg(rom.path(), zol::GraphicsProblemText(*reason)));
             return std::nullopt;
         }
         return zol::TileSet(std::get<zol::ImageTiles>(read).tiles);

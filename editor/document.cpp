@@ -548,7 +548,7 @@ bool Document::putNames(const NamePool &names)
     return put;
 }
 
-const std::variant<MapGraphics, QString> *Document::graphics()
+const std::variant<MapGraphics, GraphicsProblem> *Document::graphics()
 {
     if (!rom_)
         return nullptr;

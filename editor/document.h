@@ -141,12 +141,12 @@ public:
 
     // The image's own town map graphics, read on the first call for each image; the views
     // draw from them. Nothing before an image is open.
-    const std::variant<MapGraphics, QString> *graphics();
+    const std::variant<MapGraphics, GraphicsProblem> *graphics();
     // The graphics as edited, once read, while they can be edited: nothing for a read-only
     // image. Their edits are held here, each one step, and written into the image on save.
     const MapGraphics *editableGraphics() const;
     // Why the tiles of the graphics read cannot be edited, when their palettes and colours can.
-    const std::optional<QString> &tileEditRefusal() const { return tileEditRefusal_; }
+    const std::optional<GraphicsProblem> &tileEditRefusal() const { return tileEditRefusal_; }
     // A stroke of the tile editor puts one shade on every pixel of one map tile it passes over;
     // the whole stroke is one step. False, starting nothing, when the graphics cannot be
     // edited or for a tile, pixel or shade out of range.
@@ -226,13 +226,13 @@ private:
     int area_ = -1;
     TMapLoc location_;
     qint32 locPos_ = 0;
-    std::optional<std::variant<MapGraphics, QString>> graphics_;
+    std::optional<std::variant<MapGraphics, GraphicsProblem>> graphics_;
     // The tiles as read, with the stream they were read from, and as the image's stream holds
     // them now: tiles back as read take their first bytes again, tiles unchanged keep theirs.
     std::vector<quint8> readTileData_;
     std::vector<quint8> readStream_;
     std::vector<quint8> streamTileData_;
-    std::optional<QString> tileEditRefusal_;
+    std::optional<GraphicsProblem> tileEditRefusal_;
     // The graphics as they were when the tile stroke in progress began.
     std::optional<MapGraphics> tileStrokeStart_;
     int strokeTile_ = 0;

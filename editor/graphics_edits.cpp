@@ -1,14 +1,8 @@
 #include "editor/graphics_edits.h"
 
-#include <QCoreApplication>
 #include "rom/lz_encode.h"
 
 #include <QRegularExpression>
-
-// The context of the palettes' and colour sets' names.
-class GraphicsEditsText {
-    Q_DECLARE_TR_FUNCTIONS(GraphicsEditsText)
-};
 
 namespace zol {
 
@@ -91,47 +85,14 @@ std::vector<ByteRange> GraphicsPlaces(const MapGraphics &graphics)
     return places;
 }
 
-QString TilesTooLongText(qsizetype over, qsizetype room)
-{
-    return GraphicsEditsText::tr("les tiles compressées dépassent de %1 octets les %2 que leurs données occupent dans "
-                          "l'image ; rien n'a été écrit, les modifications restent à sauver")
-        .arg(over)
-        .arg(room);
-}
-
-QString PaletteName(int palette)
-{
-    const QStringList names = {GraphicsEditsText::tr("Bordure"), GraphicsEditsText::tr("Terre"),
-                               GraphicsEditsText::tr("Montagne"), GraphicsEditsText::tr("Ville"),
-                               GraphicsEditsText::tr("Lieu"),     GraphicsEditsText::tr("Lieu en montagne")};
-    if (palette >= names.size())
-        return QString::number(palette);
-    return GraphicsEditsText::tr("%1 : %2").arg(palette).arg(names.value(palette));
-}
-
-QString UnreadPaletteText()
-{
-    return GraphicsEditsText::tr("les couleurs de la palette 0 sont celles de l'interface du joueur, qu'aucun code "
-                                 "de la carte ne désigne : l'éditeur ne les lit pas (elle est dessinée en gris) et "
-                                 "ne les écrit jamais");
-}
-
-std::optional<QString> TileEditRefusal(const MapGraphics &graphics)
+std::optional<GraphicsProblem> TileEditRefusal(const MapGraphics &graphics)
 {
     if (graphics.tileFlavour == LzFlavour::Vanilla)
         return std::nullopt;
     const qsizetype over = qsizetype(CompressLz(graphics.tileData, graphics.tileFlavour).size()) - graphics.tileStreamBytes;
     if (over <= 0)
         return std::nullopt;
-    return GraphicsEditsText::tr("même sans modification, les tiles compressées dépasseraient de %1 octets les %2 que "
-                                 "leurs données occupent dans l'image, qui n'a pas de place en plus")
-        .arg(over)
-        .arg(graphics.tileStreamBytes);
-}
-
-QString ColourSetTitle(int set)
-{
-    return set == 0 ? GraphicsEditsText::tr("Couleurs du joueur") : GraphicsEditsText::tr("Couleurs de la joueuse");
+    return GraphicsProblem{GraphicsProblemKind::TilesCannotFit, {over, graphics.tileStreamBytes}};
 }
 
 std::vector<quint8> EncodeColourSet(const ColourSet &set, int firstPalette)

@@ -35,20 +35,9 @@ std::optional<quint16> ParseColourText(const QString &text);
 // Where the graphics lie in the image: the tiles' stream in the room it was read from, the
 // palette map and each colour set.
 std::vector<ByteRange> GraphicsPlaces(const MapGraphics &graphics);
-// Why the edited tiles are not saved: compressed, they take `over` bytes more than the `room`
-// their stream had.
-QString TilesTooLongText(qsizetype over, qsizetype room);
-
-// What the games use a palette for, to name it: "Terre" for palette 1; the number alone for
-// palettes past the games' six.
-QString PaletteName(int palette);
-// Why palettes before the graphics' first colour palette cannot be changed.
-QString UnreadPaletteText();
 // Why the tiles cannot be edited at all, if they cannot: in the hack's own compression, whose
 // banks are full, even the tiles as read must fit the bytes their stream takes.
-std::optional<QString> TileEditRefusal(const MapGraphics &graphics);
-// "Couleurs du joueur" for set 0, "Couleurs de la joueuse" for Cristal's second.
-QString ColourSetTitle(int set);
+std::optional<GraphicsProblem> TileEditRefusal(const MapGraphics &graphics);
 
 // The bytes a colour set takes in the image, in the game's order, from its first palette read.
 std::vector<quint8> EncodeColourSet(const ColourSet &set, int firstPalette);

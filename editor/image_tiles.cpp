@@ -3,26 +3,15 @@
 #include "rom/lz.h"
 #include "rom/town_map_graphics.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <cstring>
 #include <optional>
-
-// The context of the reasons the image's tiles cannot be drawn.
-class ImageTilesText {
-    Q_DECLARE_TR_FUNCTIONS(ImageTilesText)
-};
 
 namespace zol {
 
 namespace {
 
 constexpr int PixelScale = TileSize / TilePixelsAcross;
-
-QString NotDecodedText(const QString &reason)
-{
-    return ImageTilesText::tr("les tiles de la carte ne sont pas décodées : %1").arg(reason);
-}
 
 // What a palette the image does not hold is drawn with: the greys of "tileset.bmp"'s frame.
 constexpr std::array<quint16, ColoursPerPalette> UnreadPalette{28 | 31 << 5 | 20 << 10, 21 * 0x421, 13 * 0x421, 0};
@@ -89,23 +78,23 @@ QImage DrawTile(const TileShades &shades, const std::array<QRgb, ColoursPerPalet
     return tile;
 }
 
-std::variant<MapGraphics, QString> ReadMapGraphics(std::span<const quint8> image)
+std::variant<MapGraphics, GraphicsProblem> ReadMapGraphics(std::span<const quint8> image)
 {
     return ReadMapGraphics(image, CodeMatches(GraphicsCode(), image));
 }
 
-std::variant<MapGraphics, QString> ReadMapGraphics(std::span<const quint8> image, const CodeMatches &code)
+std::variant<MapGraphics, GraphicsProblem> ReadMapGraphics(std::span<const quint8> image, const CodeMatches &code)
 {
     const auto found = FindTownMapGraphics(image, code);
-    if (const auto *reason = std::get_if<QString>(&found))
+    if (const auto *reason = std::get_if<GraphicsProblem>(&found))
         return *reason;
     const auto &places = std::get<TownMapGraphicsPlaces>(found);
 
     if (places.tiles >= qint64(image.size()))
-        return ImageTilesText::tr("les tiles de la carte sont annoncées après la fin de l'image");
+        return GraphicsProblem{GraphicsProblemKind::TilesPastEnd};
     auto decoded = DecompressLz(image.subspan(places.tiles), places.tileFlavour);
     if (const auto *error = std::get_if<LzError>(&decoded))
-        return NotDecodedText(LzErrorText(*error));
+        return GraphicsProblem{GraphicsProblemKind::TilesNotDecoded, {}, *error};
     MapGraphics graphics;
     graphics.tileStream = places.tiles;
     graphics.tileStreamBytes = std::get<LzDecoded>(decoded).consumed;
@@ -113,13 +102,12 @@ std::variant<MapGraphics, QString> ReadMapGraphics(std::span<const quint8> image
     graphics.tileFlavour = places.tileFlavour;
     graphics.tileCount = places.mapTileCount;
     if (qint64(graphics.tileData.size()) < qint64(places.tileCount) * TileBytes)
-        return NotDecodedText(ImageTilesText::tr("les données n'en donnent que %1 sur %2")
-                                  .arg(graphics.tileData.size() / TileBytes)
-                                  .arg(places.tileCount));
+        return GraphicsProblem{GraphicsProblemKind::TooFewTilesDecoded,
+                               {qint64(graphics.tileData.size()) / TileBytes, places.tileCount}};
 
     const int mapBytes = PaletteMapBytesNeeded(places.paletteThreshold);
     if (places.paletteMap + mapBytes > qint64(image.size()))
-        return ImageTilesText::tr("les palettes des tiles sont annoncées après la fin de l'image");
+        return GraphicsProblem{GraphicsProblemKind::PaletteMapPastEnd};
     const auto paletteMap = image.subspan(places.paletteMap, mapBytes);
     graphics.paletteMap.assign(paletteMap.begin(), paletteMap.end());
     graphics.paletteMapOffset = places.paletteMap;
@@ -130,7 +118,7 @@ std::variant<MapGraphics, QString> ReadMapGraphics(std::span<const quint8> image
             continue;
         const auto set = ReadColours(image, *offset, places.firstColourPalette, places.paletteCount);
         if (!set)
-            return ImageTilesText::tr("les couleurs de la carte sont annoncées après la fin de l'image");
+            return GraphicsProblem{GraphicsProblemKind::ColoursPastEnd};
         graphics.colourSets.push_back(*set);
         graphics.colourOffsets.push_back(*offset);
     }
@@ -138,7 +126,7 @@ std::variant<MapGraphics, QString> ReadMapGraphics(std::span<const quint8> image
     return graphics;
 }
 
-std::variant<ImageTiles, QString> DrawImageTiles(const MapGraphics &graphics, int colourSet)
+std::variant<ImageTiles, GraphicsProblem> DrawImageTiles(const MapGraphics &graphics, int colourSet)
 {
     ImageTiles result;
     result.hasGirlColours = graphics.colourSets.size() > 1;
@@ -147,25 +135,23 @@ std::variant<ImageTiles, QString> DrawImageTiles(const MapGraphics &graphics, in
     for (int tile = 0; tile < graphics.tileCount; ++tile) {
         const int palette = TilePalette(graphics.paletteMap, tile, graphics.paletteThreshold);
         if (palette >= graphics.paletteCount())
-            return ImageTilesText::tr("les palettes des tiles donnent au tile %1 la palette %2, qui n'existe pas")
-                .arg(tile)
-                .arg(palette);
+            return GraphicsProblem{GraphicsProblemKind::MissingPalette, {tile, palette}};
         const std::span<const quint8, TileBytes> tileBytes(graphics.tileData.data() + tile * TileBytes, TileBytes);
         result.tiles[tile] = DrawTile(DecodeTile(tileBytes), PaletteColours(set, palette));
     }
     return result;
 }
 
-void ImageTilePictures::draw(const std::variant<MapGraphics, QString> &graphics)
+void ImageTilePictures::draw(const std::variant<MapGraphics, GraphicsProblem> &graphics)
 {
     clear();
-    if (const auto *reason = std::get_if<QString>(&graphics)) {
+    if (const auto *reason = std::get_if<GraphicsProblem>(&graphics)) {
         reason_ = *reason;
         return;
     }
     const MapGraphics &read = std::get<MapGraphics>(graphics);
     const auto drawn = DrawImageTiles(read, 0);
-    if (const auto *reason = std::get_if<QString>(&drawn)) {
+    if (const auto *reason = std::get_if<GraphicsProblem>(&drawn)) {
         reason_ = *reason;
         return;
     }
@@ -189,20 +175,20 @@ const TileSet &ImageTilePictures::set(int colourSet) const
 void ImageTilePictures::clear()
 {
     count_ = 0;
-    reason_.clear();
+    reason_.reset();
     read_.reset();
 }
 
-std::variant<ImageTiles, QString> ReadImageTiles(std::span<const quint8> image, bool girlColours)
+std::variant<ImageTiles, GraphicsProblem> ReadImageTiles(std::span<const quint8> image, bool girlColours)
 {
     const auto graphics = ReadMapGraphics(image);
-    if (const auto *reason = std::get_if<QString>(&graphics))
+    if (const auto *reason = std::get_if<GraphicsProblem>(&graphics))
         return *reason;
     const MapGraphics &read = std::get<MapGraphics>(graphics);
     return DrawImageTiles(read, girlColours && read.colourSets.size() > 1 ? 1 : 0);
 }
 
-std::variant<ImageTiles, QString> ReadImageTiles(const QByteArray &image, bool girlColours)
+std::variant<ImageTiles, GraphicsProblem> ReadImageTiles(const QByteArray &image, bool girlColours)
 {
     return ReadImageTiles({reinterpret_cast<const quint8 *>(image.constData()), size_t(image.size())}, girlColours);
 }

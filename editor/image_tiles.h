@@ -4,12 +4,12 @@
 
 #include "editor/tileset.h"
 #include "rom/code_pattern.h"
+#include "rom/graphics_problem.h"
 #include "rom/lz.h"
 #include "rom/tile_2bpp.h"
 
 #include <QByteArray>
 #include <QImage>
-#include <QString>
 #include <array>
 #include <optional>
 #include <span>
@@ -66,10 +66,10 @@ struct MapGraphics {
     bool coloursRead(int palette) const { return palette >= firstColourPalette && palette < paletteCount(); }
 };
 
-// The image's graphics, or why they cannot be read, in French.
-std::variant<MapGraphics, QString> ReadMapGraphics(std::span<const quint8> image);
+// The image's graphics, or why they cannot be read.
+std::variant<MapGraphics, GraphicsProblem> ReadMapGraphics(std::span<const quint8> image);
 // The same, with the image's code already found.
-std::variant<MapGraphics, QString> ReadMapGraphics(std::span<const quint8> image, const CodeMatches &code);
+std::variant<MapGraphics, GraphicsProblem> ReadMapGraphics(std::span<const quint8> image, const CodeMatches &code);
 
 // The tiles the image draws its town map with.
 struct ImageTiles {
@@ -77,33 +77,33 @@ struct ImageTiles {
     bool hasGirlColours = false;  // a Cristal image, with a second colour set for the girl
 };
 
-// The map's tiles drawn in a colour set, or why they cannot be drawn, in French.
-std::variant<ImageTiles, QString> DrawImageTiles(const MapGraphics &graphics, int colourSet);
+// The map's tiles drawn in a colour set, or why they cannot be drawn.
+std::variant<ImageTiles, GraphicsProblem> DrawImageTiles(const MapGraphics &graphics, int colourSet);
 // The pictures of the image's own tiles in each of its colour sets, drawn from its graphics.
 // They live as long as their owner, so a view may keep drawing with them.
 class ImageTilePictures {
 public:
     // Draws the first set again from the graphics read; none, with the reason, when they
     // cannot be drawn. The girl's set is drawn when first asked for.
-    void draw(const std::variant<MapGraphics, QString> &graphics);
+    void draw(const std::variant<MapGraphics, GraphicsProblem> &graphics);
     void clear();
     // How many colour sets there are: 0, 1, or 2 for Cristal's player and girl.
     int count() const { return count_; }
     const TileSet &set(int colourSet) const;
     // Why none are drawn, once the graphics were read.
-    const QString &reason() const { return reason_; }
+    const std::optional<GraphicsProblem> &reason() const { return reason_; }
 
 private:
     mutable std::array<TileSet, 2> sets_;
     // The graphics the sets not drawn yet are drawn from.
     mutable std::optional<MapGraphics> read_;
     int count_ = 0;
-    QString reason_;
+    std::optional<GraphicsProblem> reason_;
 };
 
 // The image's tiles in its first colour set, or its second when the girl's are wanted and
-// the image has them; or why they cannot be drawn, in French.
-std::variant<ImageTiles, QString> ReadImageTiles(std::span<const quint8> image, bool girlColours);
-std::variant<ImageTiles, QString> ReadImageTiles(const QByteArray &image, bool girlColours);
+// the image has them; or why they cannot be drawn.
+std::variant<ImageTiles, GraphicsProblem> ReadImageTiles(std::span<const quint8> image, bool girlColours);
+std::variant<ImageTiles, GraphicsProblem> ReadImageTiles(const QByteArray &image, bool girlColours);
 
 }  // namespace zol

@@ -5,16 +5,16 @@
 #include "editor/image_tiles.h"
 
 #include <QImage>
-#include <QString>
 #include <variant>
 #include <vector>
 
 namespace zol {
 
-// The shades of the map's tiles, or why the picture cannot give them, in French: the first pixel
+// The shades of the map's tiles, or why the picture cannot give them: the first pixel
 // that is none of its tile's four colours is named, with its tile and its colour. A pixel
 // counts as one of them when the game would store it as that colour. A game pixel takes the
 // shade of its square's top-left pixel.
-std::variant<std::vector<TileShades>, QString> ReadTileSheet(const QImage &picture, const MapGraphics &graphics);
+std::variant<std::vector<TileShades>, GraphicsProblem> ReadTileSheet(const QImage &picture,
+                                                                    const MapGraphics &graphics);
 
 }  // namespace zol

@@ -1,12 +1,6 @@
 #include "rom/lz.h"
 
-#include <QCoreApplication>
 #include <optional>
-
-// The context of the words telling why compressed data cannot be read.
-class LzText {
-    Q_DECLARE_TR_FUNCTIONS(LzText)
-};
 
 namespace zol {
 
@@ -136,23 +130,6 @@ private:
 };
 
 }  // namespace
-
-QString LzErrorText(LzError error)
-{
-    switch (error) {
-    case LzError::InputEnded:
-        return LzText::tr("les données compressées s'arrêtent avant leur fin");
-    case LzError::LongInLong:
-        return LzText::tr("les données compressées contiennent une commande inconnue");
-    case LzError::SourceBeforeStart:
-        return LzText::tr("les données compressées copient d'avant leur début");
-    case LzError::SourceNotWritten:
-        return LzText::tr("les données compressées copient des octets pas encore écrits");
-    case LzError::OutputTooLong:
-        return LzText::tr("les données décompressées dépassent %1 octets").arg(LzMaxOutput);
-    }
-    return {};
-}
 
 std::variant<LzDecoded, LzError> DecompressLz(std::span<const quint8> input, LzFlavour flavour)
 {

@@ -20,7 +20,6 @@
 //   256) and ceil(count / 2) bytes of 4-bit values, the high nibble first. $FC writes each value
 //   shifted into the high nibble, $FD the byte LzNibbleTable gives for it, $FE the value itself.
 
-#include <QString>
 #include <QtGlobal>
 #include <array>
 #include <span>
@@ -83,8 +82,6 @@ enum class LzError {
     SourceNotWritten,   // a copy from output not yet written
     OutputTooLong,      // the output would pass LzMaxOutput bytes
 };
-
-QString LzErrorText(LzError error);
 
 struct LzDecoded {
     std::vector<quint8> bytes;

@@ -3,13 +3,6 @@
 #include "rom/code_pattern.h"
 #include "rom/polished_maps.h"
 
-#include <QCoreApplication>
-
-// The context of the words telling why the hack's graphics were not found.
-class PolishedGraphicsText {
-    Q_DECLARE_TR_FUNCTIONS(PolishedGraphicsText)
-};
-
 namespace zol {
 
 namespace {
@@ -25,20 +18,15 @@ constexpr int PaletteMapCall = 16;
 constexpr int PaletteLookupPointer = 1;
 constexpr int ColoursPointer = 1;
 
-// The words the other images' graphics are refused with, where they mean the same here.
-QString GraphicsText(const char *text)
-{
-    return QCoreApplication::translate("GraphicsText", text);
-}
-
 // What every match agrees on, or why not.
 template <typename Value, typename Read>
-std::variant<Value, QString> ReadEvery(const std::vector<qint64> &matches, const QString &missing,
-                                       const QString &notOnePlace, Read read)
+std::variant<Value, GraphicsProblem> ReadEvery(const std::vector<qint64> &matches, const GraphicsProblem &missing,
+                                               const GraphicsProblem &notOnePlace, Read read)
 {
     if (matches.empty())
         return missing;
-    return ReadAgreeing<Value, QString>(matches, notOnePlace, [&](qint64 match) -> std::variant<Value, QString> {
+    using Found = std::variant<Value, GraphicsProblem>;
+    return ReadAgreeing<Value, GraphicsProblem>(matches, notOnePlace, [&](qint64 match) -> Found {
         if (const std::optional<Value> value = read(match))
             return *value;
         return notOnePlace;
@@ -52,13 +40,14 @@ struct PaletteMap {
 };
 
 // The routine gives each tile below its threshold the palette its lookup reads from the map.
-std::variant<PaletteMap, QString> FindPaletteMap(std::span<const quint8> image, const std::vector<qint64> &routines)
+std::variant<PaletteMap, GraphicsProblem> FindPaletteMap(std::span<const quint8> image,
+                                                         const std::vector<qint64> &routines)
 {
     static const CodePattern lookup(PolishedPaletteLookupCode);
-    const QString notOnePlace = GraphicsText("le code qui lit les palettes des tiles ne désigne pas un seul endroit");
+    const GraphicsProblem notOnePlace{GraphicsProblemKind::PaletteCodeNotOnePlace};
     bool callsLookup = true;
     auto found = ReadEvery<PaletteMap>(
-        routines, GraphicsText("le code qui lit les palettes des tiles est introuvable"), notOnePlace,
+        routines, GraphicsProblem{GraphicsProblemKind::PaletteCodeMissing}, notOnePlace,
         [&](qint64 match) -> std::optional<PaletteMap> {
             const auto called = PointerAt(image, match + PaletteMapCall);
             if (!called || !lookup.matchesAt(image, *called)) {
@@ -71,32 +60,33 @@ std::variant<PaletteMap, QString> FindPaletteMap(std::span<const quint8> image, 
             return PaletteMap{*map, image[size_t(match + PaletteMapThreshold)]};
         });
     if (!callsLookup)
-        return PolishedGraphicsText::tr("le code qui lit les palettes des tiles n'appelle pas la routine qui les cherche");
+        return GraphicsProblem{GraphicsProblemKind::PaletteLookupNotCalled};
     return found;
 }
 
 }  // namespace
 
-std::variant<TownMapGraphicsPlaces, QString> FindPolishedGraphics(std::span<const quint8> image,
+std::variant<TownMapGraphicsPlaces, GraphicsProblem> FindPolishedGraphics(std::span<const quint8> image,
                                                                   const std::vector<qint64> &tileLoaders)
 {
     static const CodePattern paletteMapCode(PolishedPaletteMapCode);
     static const CodePattern coloursCode(PolishedColoursCode);
     const auto tiles = ReadEvery<qint64>(
-        tileLoaders, QString(), GraphicsText("le code qui charge les tiles de la carte ne désigne pas un seul endroit"),
+        tileLoaders, GraphicsProblem{GraphicsProblemKind::TileCodeMissing},
+        GraphicsProblem{GraphicsProblemKind::TileCodeNotOnePlace},
         [&](qint64 match) {
             return PointerInBank(image, match + PolishedTileLoaderPointer, match + PolishedTileLoaderBank);
         });
-    if (const auto *reason = std::get_if<QString>(&tiles))
+    if (const auto *reason = std::get_if<GraphicsProblem>(&tiles))
         return *reason;
     const auto paletteMap = FindPaletteMap(image, paletteMapCode.findIn(image));
-    if (const auto *reason = std::get_if<QString>(&paletteMap))
+    if (const auto *reason = std::get_if<GraphicsProblem>(&paletteMap))
         return *reason;
     const auto colours = ReadEvery<qint64>(
-        coloursCode.findIn(image), GraphicsText("le code qui charge les couleurs de la carte est introuvable"),
-        GraphicsText("le code qui charge les couleurs de la carte ne désigne pas un seul endroit"),
+        coloursCode.findIn(image), GraphicsProblem{GraphicsProblemKind::ColourCodeMissing},
+        GraphicsProblem{GraphicsProblemKind::ColourCodeNotOnePlace},
         [&](qint64 match) { return PointerAt(image, match + ColoursPointer); });
-    if (const auto *reason = std::get_if<QString>(&colours))
+    if (const auto *reason = std::get_if<GraphicsProblem>(&colours))
         return *reason;
 
     TownMapGraphicsPlaces places;

@@ -16,8 +16,8 @@ inline constexpr char PolishedPaletteMapCode[] =
 inline constexpr char PolishedPaletteLookupCode[] = "21 ?? ?? CB 3F 38 09";
 inline constexpr char PolishedColoursCode[] = "21 ?? ?? 11 ?? ?? 0E 38";
 
-// The places, from the matches of PolishedTileLoaderCode, or why they are not all found, in French.
-std::variant<TownMapGraphicsPlaces, QString> FindPolishedGraphics(std::span<const quint8> image,
+// The places, from the matches of PolishedTileLoaderCode, or why they are not all found.
+std::variant<TownMapGraphicsPlaces, GraphicsProblem> FindPolishedGraphics(std::span<const quint8> image,
                                                                   const std::vector<qint64> &tileLoaders);
 
 }  // namespace zol

@@ -3,15 +3,9 @@
 #include "rom/code_pattern.h"
 #include "rom/polished_graphics.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <functional>
 #include <vector>
-
-// The context of the words telling why the town map's graphics were not found.
-class GraphicsText {
-    Q_DECLARE_TR_FUNCTIONS(GraphicsText)
-};
 
 namespace zol {
 
@@ -21,15 +15,16 @@ constexpr int MinTileCount = 48;
 
 // What every match of a pattern agrees on, or why not; nothing when it matched nowhere.
 template <typename Value>
-using Reading = std::optional<std::variant<Value, QString>>;
+using Reading = std::optional<std::variant<Value, GraphicsProblem>>;
 
 template <typename Value>
-Reading<Value> ReadAll(const std::vector<qint64> &matches, const QString &notOnePlace,
+Reading<Value> ReadAll(const std::vector<qint64> &matches, const GraphicsProblem &notOnePlace,
                        const std::function<std::optional<Value>(qint64)> &read)
 {
     if (matches.empty())
         return std::nullopt;
-    return ReadAgreeing<Value, QString>(matches, notOnePlace, [&](qint64 match) -> std::variant<Value, QString> {
+    using Found = std::variant<Value, GraphicsProblem>;
+    return ReadAgreeing<Value, GraphicsProblem>(matches, notOnePlace, [&](qint64 match) -> Found {
         if (auto value = read(match))
             return *value;
         return notOnePlace;
@@ -54,9 +49,9 @@ struct Tiles {
 
 // Loaders that point to the same stream agree, whatever number of its tiles each asks for:
 // a hack may load the map's tiles with more graphics after them in one stream.
-std::variant<Tiles, QString> FindTiles(std::span<const quint8> image, const GraphicsMatches &code)
+std::variant<Tiles, GraphicsProblem> FindTiles(std::span<const quint8> image, const GraphicsMatches &code)
 {
-    const QString notOnePlace = GraphicsText::tr("le code qui charge les tiles de la carte ne désigne pas un seul endroit");
+    const GraphicsProblem notOnePlace{GraphicsProblemKind::TileCodeNotOnePlace};
     const std::vector<qint64> &loaders = code.tileLoader;
     const auto first = ReadAll<qint64>(loaders, notOnePlace, [&](qint64 match) {
         return PointerInBank(image, match + TileLoaderPointer, match + TileLoaderBank);
@@ -68,18 +63,18 @@ std::variant<Tiles, QString> FindTiles(std::span<const quint8> image, const Grap
         return PointerInBank(image, match + SecondTileLoaderPointer, match + SecondTileLoaderBank);
     });
     if (!first && !second)
-        return GraphicsText::tr("le code qui charge les tiles de la carte est introuvable");
-    for (const QString *reason : {first ? std::get_if<QString>(&*first) : nullptr,
-                                  second ? std::get_if<QString>(&*second) : nullptr})
+        return GraphicsProblem{GraphicsProblemKind::TileCodeMissing};
+    for (const GraphicsProblem *reason : {first ? std::get_if<GraphicsProblem>(&*first) : nullptr,
+                                  second ? std::get_if<GraphicsProblem>(&*second) : nullptr})
         if (reason)
             return *reason;
     if (!first)
         return Tiles{std::get<qint64>(*second), MinTileCount};
     const Tiles tiles{std::get<qint64>(*first), count};
     if (second && tiles.offset != std::get<qint64>(*second))
-        return GraphicsText::tr("les deux codes qui chargent les tiles de la carte ne désignent pas le même endroit");
+        return GraphicsProblem{GraphicsProblemKind::TileCodesApart};
     if (tiles.count < MinTileCount)
-        return GraphicsText::tr("le code ne charge que %1 tiles de la carte sur %2").arg(tiles.count).arg(MinTileCount);
+        return GraphicsProblem{GraphicsProblemKind::TooFewTilesLoaded, {tiles.count, MinTileCount}};
     return tiles;
 }
 
@@ -89,10 +84,10 @@ struct PaletteMap {
     bool operator==(const PaletteMap &) const = default;
 };
 
-std::variant<PaletteMap, QString> FindPaletteMap(std::span<const quint8> image, const GraphicsMatches &code)
+std::variant<PaletteMap, GraphicsProblem> FindPaletteMap(std::span<const quint8> image, const GraphicsMatches &code)
 {
     const auto found = ReadAll<PaletteMap>(
-        code.paletteMap, GraphicsText::tr("le code qui lit les palettes des tiles ne désigne pas un seul endroit"),
+        code.paletteMap, GraphicsProblem{GraphicsProblemKind::PaletteCodeNotOnePlace},
         [&](qint64 match) -> std::optional<PaletteMap> {
             const auto offset = PointerAt(image, match + PaletteMapPointer);
             if (!offset)
@@ -100,7 +95,7 @@ std::variant<PaletteMap, QString> FindPaletteMap(std::span<const quint8> image, 
             return PaletteMap{*offset, image[match + PaletteMapThreshold]};
         });
     if (!found)
-        return GraphicsText::tr("le code qui lit les palettes des tiles est introuvable");
+        return GraphicsProblem{GraphicsProblemKind::PaletteCodeMissing};
     return *found;
 }
 
@@ -110,9 +105,9 @@ struct Colours {
     bool operator==(const Colours &) const = default;
 };
 
-std::variant<Colours, QString> FindColours(std::span<const quint8> image, const GraphicsMatches &code)
+std::variant<Colours, GraphicsProblem> FindColours(std::span<const quint8> image, const GraphicsMatches &code)
 {
-    const QString notOnePlace = GraphicsText::tr("le code qui charge les couleurs de la carte ne désigne pas un seul endroit");
+    const GraphicsProblem notOnePlace{GraphicsProblemKind::ColourCodeNotOnePlace};
     const auto cristal = ReadAll<Colours>(code.cristalColours, notOnePlace, [&](qint64 match) -> std::optional<Colours> {
         const auto first = PointerAt(image, match + CristalColoursPointer);
         const auto girl = PointerAt(image, match + CristalGirlColoursPointer);
@@ -127,9 +122,9 @@ std::variant<Colours, QString> FindColours(std::span<const quint8> image, const 
         return Colours{*first, std::nullopt};
     });
     if (cristal && orArgent)
-        return GraphicsText::tr("le code qui charge les couleurs de la carte est celui de Cristal et celui d'Or et Argent");
+        return GraphicsProblem{GraphicsProblemKind::ColourCodeOfBoth};
     if (!cristal && !orArgent)
-        return GraphicsText::tr("le code qui charge les couleurs de la carte est introuvable");
+        return GraphicsProblem{GraphicsProblemKind::ColourCodeMissing};
     return cristal ? *cristal : *orArgent;
 }
 
@@ -145,25 +140,25 @@ std::span<const CodePattern *const> GraphicsCode()
     return all;
 }
 
-std::variant<TownMapGraphicsPlaces, QString> FindTownMapGraphics(std::span<const quint8> image)
+std::variant<TownMapGraphicsPlaces, GraphicsProblem> FindTownMapGraphics(std::span<const quint8> image)
 {
     return FindTownMapGraphics(image, CodeMatches(GraphicsCode(), image));
 }
 
-std::variant<TownMapGraphicsPlaces, QString> FindTownMapGraphics(std::span<const quint8> image,
+std::variant<TownMapGraphicsPlaces, GraphicsProblem> FindTownMapGraphics(std::span<const quint8> image,
                                                                  const CodeMatches &matches)
 {
     const GraphicsMatches code = MatchesIn(matches);
     if (code.tileLoader.empty() && code.secondTileLoader.empty() && !code.polishedTileLoader.empty())
         return FindPolishedGraphics(image, code.polishedTileLoader);
     const auto tiles = FindTiles(image, code);
-    if (const auto *reason = std::get_if<QString>(&tiles))
+    if (const auto *reason = std::get_if<GraphicsProblem>(&tiles))
         return *reason;
     const auto paletteMap = FindPaletteMap(image, code);
-    if (const auto *reason = std::get_if<QString>(&paletteMap))
+    if (const auto *reason = std::get_if<GraphicsProblem>(&paletteMap))
         return *reason;
     const auto colours = FindColours(image, code);
-    if (const auto *reason = std::get_if<QString>(&colours))
+    if (const auto *reason = std::get_if<GraphicsProblem>(&colours))
         return *reason;
     const auto &t = std::get<Tiles>(tiles);
     const auto &p = std::get<PaletteMap>(paletteMap);

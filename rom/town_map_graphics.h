@@ -3,9 +3,9 @@
 // takes and the palettes' colours, found through the code that loads them.
 
 #include "rom/code_pattern.h"
+#include "rom/graphics_problem.h"
 #include "rom/lz.h"
 
-#include <QString>
 #include <QtGlobal>
 #include <optional>
 #include <span>
@@ -51,11 +51,12 @@ struct TownMapGraphicsPlaces {
     int firstColourPalette = 0;  // `colours` holds the palettes from this one on
 };
 
-// The places, or why they are not all found, in French. Code found several times counts
-// only when every match says the same.
-std::variant<TownMapGraphicsPlaces, QString> FindTownMapGraphics(std::span<const quint8> image);
+// The places, or why they are not all found. Code found several times counts only when every
+// match says the same.
+std::variant<TownMapGraphicsPlaces, GraphicsProblem> FindTownMapGraphics(std::span<const quint8> image);
 // The code the graphics are found through, and the places, where `code` holds its matches.
 std::span<const CodePattern *const> GraphicsCode();
-std::variant<TownMapGraphicsPlaces, QString> FindTownMapGraphics(std::span<const quint8> image, const CodeMatches &code);
+std::variant<TownMapGraphicsPlaces, GraphicsProblem> FindTownMapGraphics(std::span<const quint8> image,
+                                                                         const CodeMatches &code);
 
 }  // namespace zol

@@ -3,6 +3,7 @@
 #include "editor/graphics_edits.h"
 #include "editor/status_text.h"
 #include "shell/dialogs.h"
+#include "wording/graphics_reasons.h"
 
 #include <QBoxLayout>
 #include <QDialogButtonBox>

@@ -2,6 +2,7 @@
 
 #include "editor/graphics_edits.h"
 #include "editor/status_text.h"
+#include "wording/graphics_reasons.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
@@ -119,7 +120,8 @@ TileEditorDialog::TileEditorDialog(Document &document, int tile, int colourSet, 
         palette_->addItem(PaletteName(palette));
     if (const auto &refusal = document_.tileEditRefusal()) {
         canvas_->setEnabled(false);
-        canvas_->setToolTip(tr("Les pixels de ce tile ne peuvent pas être modifiés : %1.").arg(*refusal));
+        canvas_->setToolTip(
+            tr("Les pixels de ce tile ne peuvent pas être modifiés : %1.").arg(GraphicsProblemText(*refusal)));
         for (QAbstractButton *swatch : swatches_->buttons())
             swatch->setEnabled(false);
     }

@@ -1,6 +1,7 @@
 #include "shell/tile_source_menu.h"
 
 #include "editor/image_tiles.h"
+#include "wording/graphics_reasons.h"
 
 #include <QActionGroup>
 #include <QMenu>
@@ -78,8 +79,9 @@ void TileSourceMenu::ShowImageTip()
 {
     if (!document_.hasImage())
         imageItem_->setToolTip(tr("Aucune image n'est ouverte."));
-    else if (imageTiles_.count() == 0 && !imageTiles_.reason().isEmpty())
-        imageItem_->setToolTip(tr("Impossible de dessiner les tiles de l'image : %1.").arg(imageTiles_.reason()));
+    else if (imageTiles_.count() == 0 && imageTiles_.reason())
+        imageItem_->setToolTip(tr("Impossible de dessiner les tiles de l'image : %1.")
+                                   .arg(zol::GraphicsProblemText(*imageTiles_.reason())));
     else
         imageItem_->setToolTip(QString());
 }

@@ -912,10 +912,6 @@ Try &quot;%1 --help&quot;.
 <context>
     <name>GraphicsEditsText</name>
     <message>
-        <source>les tiles compressées dépassent de %1 octets les %2 que leurs données occupent dans l&apos;image ; rien n&apos;a été écrit, les modifications restent à sauver</source>
-        <translation>the compressed tiles exceed by %1 bytes the %2 their data takes in the image; nothing was written, the changes are still to be saved</translation>
-    </message>
-    <message>
         <source>Bordure</source>
         <translation>Border</translation>
     </message>
@@ -1008,6 +1004,10 @@ Try &quot;%1 --help&quot;.
     <message>
         <source>le code qui charge les couleurs de la carte est introuvable</source>
         <translation>the code that loads the map&apos;s colours was not found</translation>
+    </message>
+    <message>
+        <source>le code qui lit les palettes des tiles n&apos;appelle pas la routine qui les cherche</source>
+        <translation>the code that reads the tiles&apos; palettes does not call the routine that looks them up</translation>
     </message>
 </context>
 <context>
@@ -1201,13 +1201,6 @@ Try &quot;%1 --help&quot;.
             <numerusform>The names no longer fit in the room they have in the image: %n byte short.</numerusform>
             <numerusform>The names no longer fit in the room they have in the image: %n bytes short.</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>PolishedGraphicsText</name>
-    <message>
-        <source>le code qui lit les palettes des tiles n&apos;appelle pas la routine qui les cherche</source>
-        <translation>the code that reads the tiles&apos; palettes does not call the routine that looks them up</translation>
     </message>
 </context>
 <context>

@@ -314,7 +314,7 @@ TEST(Document, ReadsTheImagesGraphicsOnceWhenFirstAsked)
 
     ASSERT_TRUE(std::holds_alternative<Version>(document.open(WriteFile(dir, QStringLiteral("test.gbc"), MakeTestRom('A')))));
     const auto *none = document.graphics();
-    ASSERT_TRUE(none && std::holds_alternative<QString>(*none));
+    ASSERT_TRUE(none && std::holds_alternative<GraphicsProblem>(*none));
     EXPECT_EQ(changed.size(), 2);
 }
 

@@ -7,6 +7,7 @@
 #include "rom/town_map_graphics.h"
 #include "rom/town_tiles.h"
 #include "tests/fixtures.h"
+#include "wording/graphics_reasons.h"
 
 #include <gtest/gtest.h>
 
@@ -79,8 +80,8 @@ void Blank(QByteArray &rom, qint64 at, int size)
 QString FoundOrWhy(const QByteArray &rom)
 {
     const auto found = FindTownMapGraphics(Span(rom));
-    if (const auto *reason = std::get_if<QString>(&found))
-        return *reason;
+    if (const auto *reason = std::get_if<GraphicsProblem>(&found))
+        return GraphicsProblemText(*reason);
     const auto &p = std::get<TownMapGraphicsPlaces>(found);
     return QStringLiteral("%1 %2 %3 %4 %5 %6")
         .arg(p.tiles, 0, 16)
@@ -161,8 +162,8 @@ TEST(GraphicsFinder, LoadersCountWhenTheyAgree)
 TEST(GraphicsFinder, AnImageWithoutTheCodeHasNoTiles)
 {
     const auto read = ReadImageTiles(MakeTestRom('A'), false);
-    ASSERT_TRUE(std::holds_alternative<QString>(read));
-    EXPECT_EQ(std::get<QString>(read), QStringLiteral("le code qui charge les tiles de la carte est introuvable"));
+    ASSERT_TRUE(std::holds_alternative<GraphicsProblem>(read));
+    EXPECT_EQ(std::get<GraphicsProblem>(read), GraphicsProblem{GraphicsProblemKind::TileCodeMissing});
 }
 
 QImage TilesetTile(int number)
@@ -193,7 +194,7 @@ bool SameShapes(const QImage &a, const QImage &b)
     return true;
 }
 
-std::variant<ImageTiles, QString> Read(const QByteArray &rom, bool girl = false)
+std::variant<ImageTiles, GraphicsProblem> Read(const QByteArray &rom, bool girl = false)
 {
     return ReadImageTiles(rom, girl);
 }
@@ -212,7 +213,7 @@ TEST(ImageTiles, DemoImagesDrawTheTilesetShapesInTheirOwnColours)
                           {Version::Cristal, true, true, DemoGirlSea}};
     for (const Case &c : cases) {
         const auto read = Read(MakeDemoRom(c.version), c.girlWanted);
-        ASSERT_TRUE(std::holds_alternative<ImageTiles>(read)) << std::get<QString>(read).toStdString();
+        ASSERT_TRUE(std::holds_alternative<ImageTiles>(read)) << GraphicsProblemText(std::get<GraphicsProblem>(read)).toStdString();
         const ImageTiles &tiles = std::get<ImageTiles>(read);
         EXPECT_EQ(tiles.hasGirlColours, c.hasGirl);
         for (int tile = 0; tile < TileCount; ++tile)
@@ -229,23 +230,22 @@ TEST(ImageTiles, DataTheDecoderRefusesIsNotDrawn)
         const char *name;
         QByteArray bytes;
         qint64 at;
-        QString reason;
+        GraphicsProblem reason;
     };
-    const QString notDecoded = QStringLiteral("les tiles de la carte ne sont pas décodées : %1");
+    const auto notDecoded = [](LzError error) { return GraphicsProblem{GraphicsProblemKind::TilesNotDecoded, {}, error}; };
     const Case cases[] = {
-        {"another LZ's command", QByteArray("\xFC\x00\xFF", 3), DemoTilesOffset, notDecoded.arg(LzErrorText(LzError::LongInLong))},
-        {"a copy from the future", QByteArray("\x80\x00\x05\xFF", 4), DemoTilesOffset, notDecoded.arg(LzErrorText(LzError::SourceNotWritten))},
-        {"47 tiles", QByteArray("\xEE\xEF\xFF", 3), DemoTilesOffset, notDecoded.arg(QStringLiteral("les données n'en donnent que 47 sur 48"))},
-        {"no end", QByteArray(DemoRomSize - DemoTilesOffset, '\x00'), DemoTilesOffset, notDecoded.arg(LzErrorText(LzError::OutputTooLong))},
-        {"palette 6", QByteArray("\x60", 1), DemoPaletteMapOffset + 3,
-         QStringLiteral("les palettes des tiles donnent au tile 7 la palette 6, qui n'existe pas")},
+        {"another LZ's command", QByteArray("\xFC\x00\xFF", 3), DemoTilesOffset, notDecoded(LzError::LongInLong)},
+        {"a copy from the future", QByteArray("\x80\x00\x05\xFF", 4), DemoTilesOffset, notDecoded(LzError::SourceNotWritten)},
+        {"47 tiles", QByteArray("\xEE\xEF\xFF", 3), DemoTilesOffset, {GraphicsProblemKind::TooFewTilesDecoded, {47, 48}}},
+        {"no end", QByteArray(DemoRomSize - DemoTilesOffset, '\x00'), DemoTilesOffset, notDecoded(LzError::OutputTooLong)},
+        {"palette 6", QByteArray("\x60", 1), DemoPaletteMapOffset + 3, {GraphicsProblemKind::MissingPalette, {7, 6}}},
     };
     for (const Case &c : cases) {
         QByteArray rom = demo;
         rom.replace(c.at, c.bytes.size(), c.bytes);
         const auto read = Read(rom);
-        ASSERT_TRUE(std::holds_alternative<QString>(read)) << c.name;
-        EXPECT_EQ(std::get<QString>(read), c.reason) << c.name;
+        ASSERT_TRUE(std::holds_alternative<GraphicsProblem>(read)) << c.name;
+        EXPECT_EQ(std::get<GraphicsProblem>(read), c.reason) << c.name;
     }
 }
 
@@ -254,8 +254,8 @@ TEST(ImageTiles, PlacesPastTheImagesEndAreRefused)
     QByteArray rom = MakeDemoRom(Version::Or);
     rom.truncate(DemoTilesOffset + 40);  // the image ends inside the compressed tiles
     const auto read = Read(rom);
-    ASSERT_TRUE(std::holds_alternative<QString>(read));
-    EXPECT_EQ(std::get<QString>(read), QStringLiteral("les tiles de la carte ne sont pas décodées : %1").arg(LzErrorText(LzError::InputEnded)));
+    ASSERT_TRUE(std::holds_alternative<GraphicsProblem>(read));
+    EXPECT_EQ(std::get<GraphicsProblem>(read), (GraphicsProblem{GraphicsProblemKind::TilesNotDecoded, {}, LzError::InputEnded}));
 }
 
 TEST(ImageTiles, TileSetHoldsTheImagesTiles)

@@ -49,7 +49,7 @@ struct Opened {
         EXPECT_TRUE(std::holds_alternative<Version>(document.open(path)));
         const auto *read = document.graphics();
         EXPECT_TRUE(read && std::holds_alternative<MapGraphics>(*read))
-            << (read ? std::get<QString>(*read).toStdString() : "no image");
+            << (read ? int(std::get<GraphicsProblem>(*read).kind) : -1);
     }
     const MapGraphics &graphics() const { return *document.editableGraphics(); }
 };
@@ -81,7 +81,7 @@ TEST(PolishedGraphics, AreReadThroughTheHacksCode)
     EXPECT_FALSE(g.coloursRead(0));
     EXPECT_TRUE(g.coloursRead(1));
     EXPECT_TRUE(g.coloursRead(7));
-    EXPECT_FALSE(o.document.tileEditRefusal()) << o.document.tileEditRefusal()->toStdString();
+    EXPECT_FALSE(o.document.tileEditRefusal());
 }
 
 // Tile 63 and palette 7 are edited as any other; palette 0's colours are not the image's to change.
@@ -127,25 +127,25 @@ TEST(PolishedGraphics, AreRefusedWhenTheirCodeDoesNotLeadToOnePlace)
     const struct {
         const char *label;
         std::function<void(QByteArray &)> change;
-        const char *reason;
+        GraphicsProblemKind reason;
     } cases[] = {
         {"a second tile loader", copied(PolishedTileLoaderCode, 12, 4),
-         "le code qui charge les tiles de la carte ne désigne pas un seul endroit"},
+         GraphicsProblemKind::TileCodeNotOnePlace},
         {"the lookup rewritten", [](QByteArray &image) { image[PolishedPaletteLookup + 3] = 0; },
-         "le code qui lit les palettes des tiles n'appelle pas la routine qui les cherche"},
+         GraphicsProblemKind::PaletteLookupNotCalled},
         {"no palette routine", [](QByteArray &image) { image[PolishedPaletteMapCode + 8] = 0; },
-         "le code qui lit les palettes des tiles est introuvable"},
+         GraphicsProblemKind::PaletteCodeMissing},
         {"a second colour routine", copied(PolishedColoursCode, 8, 1),
-         "le code qui charge les couleurs de la carte ne désigne pas un seul endroit"},
+         GraphicsProblemKind::ColourCodeNotOnePlace},
         {"no colour routine", [](QByteArray &image) { image[PolishedColoursCode + 7] = 0x30; },
-         "le code qui charge les couleurs de la carte est introuvable"},
+         GraphicsProblemKind::ColourCodeMissing},
     };
     for (const auto &c : cases) {
         QByteArray image = PolishedImage();
         c.change(image);
         const auto read = ReadMapGraphics(Span(image));
-        ASSERT_TRUE(std::holds_alternative<QString>(read)) << c.label;
-        EXPECT_EQ(std::get<QString>(read), QString::fromUtf8(c.reason)) << c.label;
+        ASSERT_TRUE(std::holds_alternative<GraphicsProblem>(read)) << c.label;
+        EXPECT_EQ(std::get<GraphicsProblem>(read), GraphicsProblem{c.reason}) << c.label;
     }
 }
 
@@ -180,9 +180,7 @@ TEST(PolishedGraphics, TilesAreNotEditableWhenEvenTheUneditedOnesDoNotFit)
     graphics.tileStreamBytes = shortest;
     EXPECT_FALSE(TileEditRefusal(graphics));
     graphics.tileStreamBytes = shortest - 3;
-    const auto refusal = TileEditRefusal(graphics);
-    ASSERT_TRUE(refusal);
-    EXPECT_TRUE(refusal->contains(QStringLiteral("de 3 octets les %1 ").arg(shortest - 3))) << refusal->toStdString();
+    EXPECT_EQ(TileEditRefusal(graphics), (GraphicsProblem{GraphicsProblemKind::TilesCannotFit, {3, shortest - 3}}));
 }
 
 }  // namespace

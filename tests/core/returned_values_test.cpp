@@ -1,10 +1,13 @@
 // What the core returns when it refuses: the kind of refusal and its arguments, which the
 // wording then puts into sentences.
+#include "demo/demo_graphics.h"
 #include "demo/demo_rom.h"
 #include "editor/document.h"
+#include "editor/image_tiles.h"
 #include "editor/landmarks_file.h"
 #include "editor/map_file.h"
 #include "editor/name_check.h"
+#include "editor/tile_sheet_import.h"
 #include "editor/tileset.h"
 #include "rom/cartridge_header.h"
 #include "rom/file_io.h"
@@ -115,6 +118,36 @@ TEST(ReturnedValues, ARefusedNameSaysWhichCharacterWhereOrHowManyBytes)
               NameRefusal(NameRefusal::Kind::MissingCharacter, QString::fromUtf8("Ñ"), 1));
     EXPECT_EQ(CheckAreaName(document.rom(), pool, 2, QStringLiteral("Area 2's Gates×Gate")).refusal,
               NameRefusal(NameRefusal::Kind::TooLong, {}, 0, 19, 18));
+}
+
+TEST(ReturnedValues, GraphicsRefusedSayWhatAndWhichNumbers)
+{
+    const QByteArray demo = MakeDemoRom(Version::Or);
+    const MapGraphics graphics = std::get<MapGraphics>(ReadMapGraphics(Span(demo)));
+    QImage sheet = TileSheetOf(TileSet(std::get<ImageTiles>(DrawImageTiles(graphics, 0)).tiles));
+    sheet.setPixel(100, 30, qRgb(1, 2, 3));
+    QByteArray truncated = demo;
+    truncated.truncate(DemoTilesOffset + 40);
+    const QByteArray noCode = MakeTestRom('A');
+    const auto sheetRefusal = [&](const QImage &picture) {
+        return std::get<GraphicsProblem>(ReadTileSheet(picture, graphics));
+    };
+    const struct {
+        const char *what;
+        std::function<GraphicsProblem()> refuse;
+        GraphicsProblem expected;
+    } cases[] = {
+        {"no loader code", [&] { return std::get<GraphicsProblem>(ReadMapGraphics(Span(noCode))); },
+         {GraphicsProblemKind::TileCodeMissing}},
+        {"tiles cut by the image's end", [&] { return std::get<GraphicsProblem>(ReadMapGraphics(Span(truncated))); },
+         {GraphicsProblemKind::TilesNotDecoded, {}, LzError::InputEnded}},
+        {"a sheet too small", [&] { return sheetRefusal(sheet.copy(0, 0, 200, 48)); },
+         {GraphicsProblemKind::SheetTooSmall, {200, 48, TilesetWidth, 48}}},
+        {"a pixel off its palette", [&] { return sheetRefusal(sheet); },
+         {GraphicsProblemKind::SheetPixelOffPalette, {100, 30, 0x16, 0x010203}}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.refuse(), c.expected) << c.what;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "wording/document_texts.h"
 #include "wording/file_errors.h"
 #include "wording/game_texts.h"
+#include "wording/graphics_reasons.h"
 #include "wording/name_checks.h"
 #include "wording/status_texts.h"
 #include "wording/table_reasons.h"
@@ -70,6 +71,15 @@ TEST(Wording, EachValueHasItsSentenceInEveryLanguage)
          "This name is also that of \"Gate\" (area 5): both change."},
         {"a step", [] { return StepText({StepName::Kind::Move, QStringLiteral("Gate")}); }, "Déplacer Gate", "Move Gate"},
         {"a game title", [] { return GameText(Version::Cristal); }, "Version Cristal", "Crystal Version"},
+        {"an LZ error inside the graphics' reason",
+         [] { return GraphicsProblemText({GraphicsProblemKind::TilesNotDecoded, {}, LzError::OutputTooLong}); },
+         "les tiles de la carte ne sont pas décodées : les données décompressées dépassent 4096 octets",
+         "the map tiles are not decoded: the decompressed data exceeds 4096 bytes"},
+        {"a tile in hexadecimal and a colour",
+         [] { return GraphicsProblemText({GraphicsProblemKind::SheetPixelOffPalette, {100, 30, 0x16, 0x010203}}); },
+         "le pixel (100, 30), dans le tile $16, est de la couleur #010203, qui n'est pas une des 4 couleurs de sa palette",
+         "the pixel (100, 30), in tile $16, has the colour #010203, which is not one of the 4 colours of its palette"},
+        {"a palette's name", [] { return PaletteName(1); }, "1 : Terre", "1: Land"},
         {"the cell under the pointer", [] { return CellStatusText(23, 0x91F79); },
          "X : 3, Y : 1, Block : $17, Offset : $91F90", "X: 3, Y: 1, Block: $17, Offset: $91F90"},
     };
