@@ -117,7 +117,7 @@ TEST(NamePoolWrites, StayInsideThePool)
 {
     const QByteArray bytes = MakeDemoRom(English);
     const auto span = std::span(reinterpret_cast<const quint8 *>(bytes.constData()), size_t(bytes.size()));
-    const ImageLayout layout{Version::Or, Language::English, std::get<TownMapTables>(FindTownMapTables(span))};
+    const ImageLayout layout{Version::Or, Language::English, std::get<TownMapTables>(FindTownMapTables(span)), {}};
     RomImage rom(QString(), bytes, layout);
     ASSERT_TRUE(rom.namePool());
     const ByteRange pool = *rom.namePool();
