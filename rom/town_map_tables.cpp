@@ -6,7 +6,6 @@
 #include "rom/polished_maps.h"
 #include "rom/table_reading.h"
 
-
 #include <algorithm>
 #include <array>
 #include <optional>
