@@ -66,19 +66,6 @@ protected:
     QString path;
 };
 
-QImage Filled(QRgb colour)
-{
-    QImage tile(TileSize, TileSize, QImage::Format_RGB32);
-    tile.fill(colour);
-    return tile;
-}
-
-void SendMouse(QWidget *target, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
-{
-    QMouseEvent event(type, at, target->mapToGlobal(at), button, held, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &event);
-}
-
 std::vector<quint8> SavedTiles(const QByteArray &image)
 {
     const auto *bytes = reinterpret_cast<const quint8 *>(image.constData());

@@ -89,19 +89,6 @@ TEST_F(PolishedImageTiles, ThePaletteOfTheGamesStaysFortyEightTilesInThreeColumn
     expectPaletteOfEveryTile(MakeDemoRom(Version::Or), 48, QSize(51, 272));
 }
 
-QImage Filled(QRgb colour)
-{
-    QImage tile(TileSize, TileSize, QImage::Format_RGB32);
-    tile.fill(colour);
-    return tile;
-}
-
-void SendMouse(QWidget *target, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
-{
-    QMouseEvent event(type, at, target->mapToGlobal(at), button, held, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &event);
-}
-
 // The last map tile, painted whole in its palette's second colour, shows so in the palette and
 // is saved as the hack's decoder reads it; the palette choice offers the hack's eight.
 TEST_F(PolishedImageTiles, ATilePastTheGamesFortyEightIsEditedAndSavedInTheVariant)

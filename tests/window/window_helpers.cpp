@@ -1,5 +1,7 @@
 #include "tests/window/window_helpers.h"
 
+#include "editor/tileset.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
@@ -199,4 +201,17 @@ void MainWindowTest::wheel(QPoint formPixel, bool towardUser)
 QImage MainWindowTest::screen() const
 {
     return widget("Form")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage Filled(QRgb colour)
+{
+    QImage tile(zol::TileSize, zol::TileSize, QImage::Format_RGB32);
+    tile.fill(colour);
+    return tile;
+}
+
+void SendMouse(QWidget *target, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QMouseEvent event(type, at, target->mapToGlobal(at), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &event);
 }

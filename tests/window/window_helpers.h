@@ -129,3 +129,8 @@ private:
     bool pointerInside_ = false;
     QPoint pointer_;
 };
+
+// A tile picture of one colour.
+QImage Filled(QRgb colour);
+// A mouse event sent straight to a control that is not in the window, such as a dialog's.
+void SendMouse(QWidget *target, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held);
