@@ -117,7 +117,7 @@ TEST_F(DiskChange, WithNothingUnsavedTheWindowShowsWhatTheFileHoldsNow)
     const QRect markerBefore = canvas()->markerRect();
 
     writeElsewhere(5, 40);
-    QTRY_COMPARE(document().map()[5].tile, 40);
+    EXPECT_EVENTUALLY_EQ(document().map()[5].tile, 40);
     EXPECT_EQ(document().location(), (TMapLoc{10, 20}));
     EXPECT_NE(canvas()->markerRect(), markerBefore);
     const QRect cell5(5 * 16, 0, 16, 16);
@@ -132,11 +132,11 @@ TEST_F(DiskChange, WithNothingUnsavedTheWindowShowsWhatTheFileHoldsNow)
     bytes[OrJohtoMap + 6] = 41;
     const QString replacement = WriteFile(dir, QStringLiteral("rom.gbc.new"), bytes);
     ASSERT_EQ(std::rename(QFile::encodeName(replacement).constData(), QFile::encodeName(path).constData()), 0);
-    QTRY_COMPARE(document().map()[6].tile, 41);
+    EXPECT_EVENTUALLY_EQ(document().map()[6].tile, 41);
 
     bytes[OrJohtoMap + 7] = 42;
     WriteFile(dir, QStringLiteral("rom.gbc"), bytes);
-    QTRY_COMPARE(document().map()[7].tile, 42);
+    EXPECT_EVENTUALLY_EQ(document().map()[7].tile, 42);
     EXPECT_TRUE(dialogs->errors.isEmpty());
 }
 
@@ -152,7 +152,7 @@ TEST_F(DiskChange, UnsavedChangesWaitForTheSaveUntilUndone)
     EXPECT_EQ(document().map()[5].tile, TestMapByte(Johto, 5));
 
     action("Undo1")->trigger();
-    QTRY_COMPARE(document().map()[5].tile, 40);
+    EXPECT_EVENTUALLY_EQ(document().map()[5].tile, 40);
 }
 
 }  // namespace

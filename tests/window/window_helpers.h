@@ -12,11 +12,21 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTemporaryDir>
+#include <QTest>
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
+
+// Runs the event loop until `actual` equals `expected`, for at most five seconds, then checks
+// them as EXPECT_EQ does: what another program's write sets off comes through the system's
+// notices, in their own time. Qt's own waiting checks report to no one in these tests.
+#define EXPECT_EVENTUALLY_EQ(actual, expected)                                                       \
+    do {                                                                                           \
+        static_cast<void>(QTest::qWaitFor([&] { return (actual) == (expected); }));               \
+        EXPECT_EQ(actual, expected);                                                               \
+    } while (false)
 
 // The program speaks this language for as long as it lives, and French again after, as every
 // other test expects.
