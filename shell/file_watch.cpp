@@ -21,15 +21,22 @@ FileWatch::FileWatch(QObject *parent) : QObject(parent)
 void FileWatch::watch(const QString &path)
 {
     path_ = path;
-    // The folder tells of a file put in the path's place, or back after it was removed.
-    watcher_.addPath(QFileInfo(path).absolutePath());
     rewatch();
 }
 
+// A file put in the path's place is told by the watch of the file it replaces. Only a path
+// left without a file needs its folder watched, to tell when a file is put back: a folder's
+// watch costs the system more the more files the folder holds.
 void FileWatch::rewatch()
 {
     watcher_.removePath(path_);
     watched_ = zol::IdentifyFile(path_);
+    const QString folder = QFileInfo(path_).absolutePath();
+    if (!watched_ && !watcher_.directories().contains(folder)) {
+        watcher_.addPath(folder);
+        // A file put back before the folder was watched told nothing.
+        watched_ = zol::IdentifyFile(path_);
+    }
     if (watched_)
         watcher_.addPath(path_);
 }

@@ -140,6 +140,21 @@ TEST_F(DiskChange, WithNothingUnsavedTheWindowShowsWhatTheFileHoldsNow)
     EXPECT_TRUE(dialogs->errors.isEmpty());
 }
 
+// A file removed is told as missing; one put back at its path later is shown.
+TEST_F(DiskChange, AFilePutBackAfterItWasRemovedIsShown)
+{
+    path = openRom('G');
+    chooseRegion(Johto);
+    QByteArray bytes = ReadFile(path);
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_EVENTUALLY_EQ(dialogs->errors.size(), 1);
+
+    bytes[OrJohtoMap + 5] = 40;
+    WriteFile(dir, QStringLiteral("rom.gbc"), bytes);
+    EXPECT_EVENTUALLY_EQ(document().map()[5].tile, 40);
+    EXPECT_EQ(dialogs->errors.size(), 1);
+}
+
 // Unsaved changes are never dropped by a write elsewhere; once undone, the file is read.
 TEST_F(DiskChange, UnsavedChangesWaitForTheSaveUntilUndone)
 {
