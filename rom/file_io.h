@@ -100,6 +100,8 @@ struct FileIdentity {
 };
 // Nothing when the path names no file that can be looked at.
 std::optional<FileIdentity> IdentifyFile(const QString &path);
+// Whether the program may write the file and create files beside it, as a save needs.
+bool IsWritableInPlace(const QString &path);
 // Why a new file must not replace what path names: the image being edited (also through a
 // link), which it would destroy, or something that is not a regular file. Nothing when the
 // path names no file yet or a regular file that may be replaced.

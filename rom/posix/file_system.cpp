@@ -208,6 +208,15 @@ std::optional<FileError> WriteFileAtomically(const QString &path, const QByteArr
     return std::nullopt;
 }
 
+// Asked of the system directly: through file information, each answer costs a look at the
+// file besides, and an open asks this of every image.
+bool IsWritableInPlace(const QString &path)
+{
+    const QByteArray file = QFile::encodeName(path);
+    return ::access(file.constData(), W_OK) == 0 &&
+           ::access(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), W_OK) == 0;
+}
+
 std::optional<FileIdentity> IdentifyFile(const QString &path)
 {
     struct stat status {};

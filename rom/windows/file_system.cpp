@@ -104,6 +104,12 @@ std::optional<FileError> WriteFileAtomically(const QString &path, const QByteArr
     return WriteError(path, error);
 }
 
+bool IsWritableInPlace(const QString &path)
+{
+    const QFileInfo file(path);
+    return file.isWritable() && QFileInfo(file.absolutePath()).isWritable();
+}
+
 std::optional<FileIdentity> IdentifyFile(const QString &path)
 {
     // Opened for no access at all, which also opens a folder, so any file can be looked at.
