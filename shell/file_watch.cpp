@@ -25,8 +25,9 @@ void FileWatch::watch(const QString &path)
 }
 
 // A file put in the path's place is told by the watch of the file it replaces. Only a path
-// left without a file needs its folder watched, to tell when a file is put back: a folder's
-// watch costs the system more the more files the folder holds.
+// left without a file needs its folder watched, to tell when a file is put back: to watch a
+// folder, the system walks every name it keeps for it, removed files' too, which takes
+// milliseconds in a busy folder.
 void FileWatch::rewatch()
 {
     watcher_.removePath(path_);

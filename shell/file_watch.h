@@ -9,8 +9,8 @@
 
 // Tells when another program writes the open image's file, in place or by putting a new
 // file in its place (the old one's watch then stays on a file no one sees any more), or
-// removes it and later puts one back. A burst
-// of writes, as a build or a patch makes, is told once, when it settles.
+// removes it and later puts one back. A burst of writes, as a build or a patch makes, is
+// told once, when it settles.
 class FileWatch : public QObject {
     Q_OBJECT
 public:

@@ -212,8 +212,7 @@ std::optional<FileError> WriteFileAtomically(const QString &path, const QByteArr
 // file besides, and an open asks this of every image.
 bool IsWritableInPlace(const QString &path)
 {
-    const QByteArray file = QFile::encodeName(path);
-    return ::access(file.constData(), W_OK) == 0 &&
+    return ::access(QFile::encodeName(path).constData(), W_OK) == 0 &&
            ::access(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), W_OK) == 0;
 }
 
