@@ -420,14 +420,29 @@ std::variant<int, FileError> Document::editCells(const std::vector<CellValue> &v
     return changed;
 }
 
+// The cells' bytes go into the image in one write: a fill puts hundreds of cells, and every
+// write checks where it lands. The other cells keep the bytes the image holds.
 bool Document::putCells(const std::vector<CellChange> &changes, MapCell CellChange::*side)
 {
+    const qint32 offset = MapOffset(*rom_, *region_);
+    MapBlock block{};
+    const bool read = rom_->read(offset, block) == MapBytes;
+    bool put = read;
+    MapCells next = map_;
     std::vector<int> cells;
-    bool put = true;
     for (const CellChange &change : changes) {
-        put = putCell(change.cell, change.*side) && put;
         cells.push_back(change.cell);
+        const auto byte = EncodeCell(change.*side, rom_->tables().cellFormat);
+        if (byte) {
+            block[change.cell] = *byte;
+            next[change.cell] = change.*side;
+        }
+        put = put && byte.has_value();
     }
+    if (read && rom_->write(offset, block))
+        map_ = next;
+    else
+        put = false;
     emit cellsChanged(cells);
     return put;
 }

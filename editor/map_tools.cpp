@@ -1,6 +1,7 @@
 #include "editor/map_tools.h"
 
 #include <algorithm>
+#include <array>
 
 namespace zol {
 
@@ -20,30 +21,37 @@ int CellAt(QPoint point)
 
 }  // namespace
 
+// The cells reached are marked on the map, so they come out in cell order without a sort; a
+// fill that reaches the whole map runs at every click of the tool.
 std::vector<int> FloodCells(const MapCells &map, int start)
 {
-    std::vector<bool> reached(MapBytes, false);
-    std::vector<int> waiting{start};
-    reached[start] = true;
     const MapCell value = map[start];
-    std::vector<int> cells;
-    while (!waiting.empty()) {
-        const int cell = waiting.back();
-        waiting.pop_back();
-        cells.push_back(cell);
-        const QPoint at = CellPoint(cell);
-        for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
-            const QPoint next = at + step;
-            if (!MapSpan.contains(next))
-                continue;
-            const int neighbour = CellAt(next);
-            if (!reached[neighbour] && map[neighbour] == value) {
-                reached[neighbour] = true;
-                waiting.push_back(neighbour);
-            }
+    std::array<bool, MapBytes> reached{};
+    std::array<int, MapBytes> waiting{};  // each cell waits at most once
+    int waitingCount = 0;
+    const auto reach = [&](int cell) {
+        if (!reached[cell] && map[cell] == value) {
+            reached[cell] = true;
+            waiting[waitingCount++] = cell;
         }
+    };
+    reach(start);
+    while (waitingCount > 0) {
+        const int cell = waiting[--waitingCount];
+        const int column = cell % MapColumns;
+        if (column + 1 < MapColumns)
+            reach(cell + 1);
+        if (column > 0)
+            reach(cell - 1);
+        if (cell + MapColumns < MapBytes)
+            reach(cell + MapColumns);
+        if (cell >= MapColumns)
+            reach(cell - MapColumns);
     }
-    std::sort(cells.begin(), cells.end());
+    std::vector<int> cells;
+    for (int cell = 0; cell < MapBytes; ++cell)
+        if (reached[cell])
+            cells.push_back(cell);
     return cells;
 }
 

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QSettings>
+#include <algorithm>
 
 using namespace zol;
 
@@ -37,12 +38,17 @@ void MapView::drawAll()
 // cost more to gather into a region of their own than to paint.
 void MapView::drawCells(const std::vector<int> &cells)
 {
-    QRect changed;
+    if (cells.empty())
+        return;
+    int left = MapColumns, top = MapRows, right = -1, bottom = -1;
     for (int cell : cells) {
         picture_.drawCell(document_.map(), *tiles_, cell);
-        changed |= QRect(cell % MapColumns, cell / MapColumns, 1, 1);
+        left = std::min(left, cell % MapColumns);
+        right = std::max(right, cell % MapColumns);
+        top = std::min(top, cell / MapColumns);
+        bottom = std::max(bottom, cell / MapColumns);
     }
-    canvas_->refreshCells(changed);
+    canvas_->refreshCells(QRect(QPoint(left, top), QPoint(right, bottom)));
 }
 
 void MapView::addAllAreasItem(QMenu *menu)
