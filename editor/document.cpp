@@ -430,6 +430,7 @@ bool Document::putCells(const std::vector<CellChange> &changes, MapCell CellChan
     bool put = read;
     MapCells next = map_;
     std::vector<int> cells;
+    cells.reserve(changes.size());
     for (const CellChange &change : changes) {
         cells.push_back(change.cell);
         const auto byte = EncodeCell(change.*side, rom_->tables().cellFormat);

@@ -49,6 +49,7 @@ std::vector<int> FloodCells(const MapCells &map, int start)
             reach(cell - MapColumns);
     }
     std::vector<int> cells;
+    cells.reserve(size_t(std::count(reached.begin(), reached.end(), true)));
     for (int cell = 0; cell < MapBytes; ++cell)
         if (reached[cell])
             cells.push_back(cell);
@@ -86,6 +87,7 @@ std::vector<int> CellsHolding(const MapCells &map, quint8 tile)
 std::vector<CellValue> Filled(const std::vector<int> &cells, MapCell value)
 {
     std::vector<CellValue> values;
+    values.reserve(cells.size());
     for (int cell : cells)
         values.push_back({cell, value});
     return values;

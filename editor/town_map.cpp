@@ -20,9 +20,15 @@ std::vector<int> CellsBetween(int from, int to)
     return cells;
 }
 
+// Counted first: a step keeps its changes for as long as the history does, so they are
+// allocated once, at their size.
 std::vector<CellChange> ChangedCells(const MapCells &before, const MapCells &after)
 {
     std::vector<CellChange> changes;
+    size_t count = 0;
+    for (int cell = 0; cell < MapBytes; ++cell)
+        count += before[cell] != after[cell];
+    changes.reserve(count);
     for (int cell = 0; cell < MapBytes; ++cell)
         if (before[cell] != after[cell])
             changes.push_back({cell, before[cell], after[cell]});
