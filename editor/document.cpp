@@ -665,14 +665,17 @@ bool Document::setTilePalette(int tile, int palette)
 bool Document::setColour(int set, int palette, int index, quint16 word)
 {
     MapGraphics *graphics = graphicsToEdit();
-    if (!graphics || set < 0 || set >= int(graphics->colourSets.size()) || !graphics->coloursRead(palette) ||
-        index < 0 || index >= ColoursPerPalette)
+    if (!graphics || set < 0 || set >= int(graphics->colourSets.size()) || palette < 0 ||
+        palette >= graphics->paletteCount() || index < 0 || index >= ColoursPerPalette)
         return false;
-    quint16 &colour = graphics->colourSets[size_t(set)][size_t(palette)][size_t(index)];
-    if (colour == word)
+    if (graphics->colourSets[size_t(set)][size_t(palette)][size_t(index)] == word)
         return true;
     MapGraphics before = *graphics;
-    colour = word;
+    // Every set that shares the palette's bytes shows the change.
+    const qint64 place = graphics->paletteOffsets[size_t(set)][size_t(palette)];
+    for (size_t other = 0; other < graphics->colourSets.size(); ++other)
+        if (graphics->paletteOffsets[other][size_t(palette)] == place)
+            graphics->colourSets[other][size_t(palette)][size_t(index)] = word;
     pushGraphicsEdit(before, stepText({StepName::Kind::ChangeColour}));
     return true;
 }
@@ -705,7 +708,9 @@ std::optional<FileError> Document::putGraphics()
     }
     bool put = rom_->write(graphics->paletteMapOffset, graphics->paletteMap);
     for (size_t set = 0; set < graphics->colourSets.size(); ++set)
-        put = rom_->write(graphics->colourOffsets[set], EncodeColourSet(graphics->colourSets[set], graphics->firstColourPalette)) && put;
+        for (size_t palette = 0; palette < graphics->colourSets[set].size(); ++palette)
+            put = rom_->write(graphics->paletteOffsets[set][palette], EncodePalette(graphics->colourSets[set][palette])) &&
+                  put;
     if (stream) {
         put = rom_->write(graphics->tileStream, *stream) && put;
         streamTileData_ = graphics->tileData;

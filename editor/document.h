@@ -155,7 +155,8 @@ public:
     void endTileStroke();
     // Gives a map tile the palette, its nibble of the palette map, as one step.
     bool setTilePalette(int tile, int palette);
-    // Changes one colour of a colour set, as the game stores it, as one step.
+    // Changes one colour of a colour set, as the game stores it, as one step; in every set that
+    // shares the palette's bytes.
     bool setColour(int set, int palette, int index, quint16 word);
     // Puts the shades of all the map's tiles at once, as one step; tiles that do not change
     // keep their bytes.

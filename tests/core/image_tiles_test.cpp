@@ -215,7 +215,7 @@ TEST(ImageTiles, DemoImagesDrawTheTilesetShapesInTheirOwnColours)
         const auto read = Read(MakeDemoRom(c.version), c.girlWanted);
         ASSERT_TRUE(std::holds_alternative<ImageTiles>(read)) << GraphicsProblemText(std::get<GraphicsProblem>(read)).toStdString();
         const ImageTiles &tiles = std::get<ImageTiles>(read);
-        EXPECT_EQ(tiles.hasGirlColours, c.hasGirl);
+        EXPECT_EQ(tiles.colourSetCount, c.hasGirl ? 2 : 1);
         for (int tile = 0; tile < TileCount; ++tile)
             EXPECT_TRUE(SameShapes(tiles.tiles[tile], TilesetTile(tile))) << "tile " << tile;
         EXPECT_EQ(tiles.tiles[tiles::Sea].pixel(0, 0), GameColour(c.sea));
