@@ -130,6 +130,7 @@ void TMainForm::retranslate()
 {
     ShowTitle(*this);
     RetranslateControls(c_);
+    document_.nameStepsAgain();
     RetranslateEditItems(c_);
     rename_->retranslate();
     RetranslateGraphicsItems(graphicsItems_);

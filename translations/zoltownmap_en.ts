@@ -216,10 +216,6 @@ With --names, the names go too: each &quot;landmark&quot; line names the label o
         <translation>also renames the areas from their strings, with the same checks as rename-area; a refused string is named by its line, and nothing changes</translation>
     </message>
     <message>
-        <source>Importer les noms</source>
-        <translation>Import the names</translation>
-    </message>
-    <message>
         <source>Aucune entrée changée : l&apos;image reste telle quelle.
 </source>
         <translation>No entry changed: the image stays as it is.
@@ -430,10 +426,6 @@ With --names, the names go too: each &quot;landmark&quot; line names the label o
     <message>
         <source>Attention : %1</source>
         <translation>Warning: %1</translation>
-    </message>
-    <message>
-        <source>Renommer %1</source>
-        <translation>Rename %1</translation>
     </message>
     <message>
         <source>Zone %1 : « %2 » devient « %3 », image sauvée.
@@ -711,6 +703,38 @@ Try &quot;%1 --help&quot;.
     <message>
         <source>Le jeu couvre cette case par la tile $0A tant que Faraway Island n&apos;a pas été visitée.</source>
         <translation>The game covers this cell with tile $0A until Faraway Island has been visited.</translation>
+    </message>
+    <message>
+        <source>Peindre</source>
+        <translation>Paint</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Remplir</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Couper</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Effacer la sélection</source>
+        <translation>Delete selection</translation>
+    </message>
+    <message>
+        <source>Remplacer la tile</source>
+        <translation>Replace tile</translation>
+    </message>
+    <message>
+        <source>Importer les noms</source>
+        <translation>Import the names</translation>
     </message>
 </context>
 <context>
@@ -1138,26 +1162,6 @@ Try &quot;%1 --help&quot;.
     <message>
         <source>Remplacer la &amp;tile…</source>
         <translation>Replace t&amp;ile…</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Paste</translation>
-    </message>
-    <message>
-        <source>Remplir</source>
-        <translation>Fill</translation>
-    </message>
-    <message>
-        <source>Couper</source>
-        <translation>Cut</translation>
-    </message>
-    <message>
-        <source>Effacer la sélection</source>
-        <translation>Delete selection</translation>
-    </message>
-    <message>
-        <source>Remplacer la tile</source>
-        <translation>Replace tile</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "editor/document.h"
 #include "editor/map_tools.h"
 #include "tests/fixtures.h"
+#include "wording/document_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +156,7 @@ protected:
     DocumentEdits()
     {
         path = WriteFile(dir, QStringLiteral("rom.gbc"), MakeTestRom('G'));
+        document.setStepNamer(StepText);
         EXPECT_TRUE(std::holds_alternative<Version>(document.open(path)));
         document.loadRegion(Johto);
     }
@@ -168,7 +170,7 @@ TEST_F(DocumentEdits, ABlockOfCellsIsOneStepAndCellsAlreadyRightAreLeftOut)
 {
     const QByteArray before = document.rom().bytes();
     const auto changed = document.editCells({{0, MapCell{40}}, {1, MapCell{40}}, {2, MapCell{TestMapByte(Johto, 2)}}},
-                                            QStringLiteral("Remplir"));
+                                            {StepName::Kind::Fill});
     EXPECT_EQ(std::get<int>(changed), 2);
     EXPECT_EQ(document.history().count(), 1);
     EXPECT_EQ(document.history().undoText(), QStringLiteral("Remplir"));
@@ -177,7 +179,7 @@ TEST_F(DocumentEdits, ABlockOfCellsIsOneStepAndCellsAlreadyRightAreLeftOut)
     EXPECT_EQ(document.rom().bytes(), before);
     EXPECT_FALSE(document.isModified());
 
-    EXPECT_EQ(std::get<int>(document.editCells({{3, MapCell{TestMapByte(Johto, 3)}}}, QStringLiteral("Remplir"))), 0);
+    EXPECT_EQ(std::get<int>(document.editCells({{3, MapCell{TestMapByte(Johto, 3)}}}, {StepName::Kind::Fill})), 0);
     EXPECT_EQ(document.history().index(), 0) << "a change of no cell is no step";
 }
 
@@ -186,7 +188,7 @@ TEST_F(DocumentEdits, AValueTheImageCannotStoreRefusesTheWholeBlock)
     const QByteArray before = document.rom().bytes();
     for (const MapCell refused : {MapCell{MapEndByte}, MapCell{5, true, false}})
         EXPECT_TRUE(std::holds_alternative<FileError>(
-            document.editCells({{0, MapCell{40}}, {1, refused}}, QStringLiteral("Coller"))));
+            document.editCells({{0, MapCell{40}}, {1, refused}}, {StepName::Kind::Paste})));
     EXPECT_EQ(document.rom().bytes(), before);
     EXPECT_EQ(document.history().count(), 0);
 }
