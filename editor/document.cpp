@@ -166,6 +166,14 @@ private:
 
 namespace {
 
+// Why a cell cannot take the value, naming both.
+FileError CellNotHeldError(const RomImage &rom, int cell, MapCell value, CellProblem problem)
+{
+    const CellFormat format = rom.tables().cellFormat;
+    return {FileError::Action::Write, rom.path(), FileProblem::CellNotHeld, {},
+            {cell, qint64(problem), value.tile, CellTileCount(format)}};
+}
+
 // Why an image opened only to be viewed is not written, whatever its file allows.
 FileError OpenedReadOnlyError(const QString &path)
 {
@@ -399,8 +407,8 @@ std::optional<FileError> Document::importMap(const MapBlock &imported)
     if (!region_)
         return OutsideImageError(*rom_);
     const MapCells cells = DecodeMap(imported, rom_->tables().cellFormat);
-    if (!EncodeMap(cells, rom_->tables().cellFormat))
-        return FileError{FileError::Action::Read, rom_->path(), FileProblem::CellsNotHeld};
+    if (const auto refused = FirstRefusedCell(cells, rom_->tables().cellFormat))
+        return CellNotHeldError(*rom_, refused->cell, cells[size_t(refused->cell)], refused->problem);
     std::vector<CellChange> changes = ChangedCells(map_, cells);
     if (!changes.empty()) {
         history_.push(new MapEdit(*this, std::move(changes), {StepName::Kind::ImportMap}));
@@ -420,8 +428,8 @@ std::variant<int, FileError> Document::editCells(const std::vector<CellValue> &v
         return OutsideImageError(*rom_);
     MapCells after = map_;
     for (const CellValue &value : values) {
-        if (!EncodeCell(value.value, rom_->tables().cellFormat))
-            return FileError{FileError::Action::Write, rom_->path(), FileProblem::FlipNotHeld, {}, {value.value.tile}};
+        if (const auto problem = CellRefusal(value.value, rom_->tables().cellFormat))
+            return CellNotHeldError(*rom_, value.cell, value.value, *problem);
         after[value.cell] = value.value;
     }
     std::vector<CellChange> changes = ChangedCells(map_, after);

@@ -800,14 +800,6 @@ Try &quot;%1 --help&quot;.
         <translation>the image is open read-only</translation>
     </message>
     <message>
-        <source>la Worldmap a des cases que l&apos;image ne peut pas contenir</source>
-        <translation>the Worldmap has cells the image cannot hold</translation>
-    </message>
-    <message>
-        <source>l&apos;image ne peut pas contenir une case de tile %1 ainsi retournée</source>
-        <translation>the image cannot hold a cell of tile %1 flipped this way</translation>
-    </message>
-    <message>
         <source>l&apos;octet %1 (case %2) vaut $FF, qui marque la fin d&apos;une Worldmap dans le jeu : une Worldmap ne peut pas le contenir</source>
         <translation>byte %1 (cell %2) is $FF, which marks the end of a Worldmap in the game: a Worldmap cannot hold it</translation>
     </message>
@@ -858,6 +850,22 @@ Try &quot;%1 --help&quot;.
     <message>
         <source>Impossible d&apos;enregistrer le fichier « %1 » : %2.</source>
         <translation>Cannot save the file &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>la case %1 (X : %2, Y : %3)</source>
+        <translation>cell %1 (X: %2, Y: %3)</translation>
+    </message>
+    <message>
+        <source>%1 vaudrait $FF, qui marque la fin d&apos;une Worldmap dans le jeu</source>
+        <translation>%1 would be $FF, which marks the end of a Worldmap in the game</translation>
+    </message>
+    <message>
+        <source>%1 ne peut pas montrer la tile %2 retournée : l&apos;image ne retourne pas ses tiles</source>
+        <translation>%1 cannot show tile %2 flipped: the image does not flip its tiles</translation>
+    </message>
+    <message>
+        <source>%1 ne peut pas montrer la tile %2 : l&apos;image n&apos;en a que %3</source>
+        <translation>%1 cannot show tile %2: the image has only %3</translation>
     </message>
 </context>
 <context>
