@@ -33,7 +33,7 @@ QString NotImportedText(const QString &path, const zol::GraphicsProblem &reason)
 // The image's graphics in the document, or nothing once why they cannot be read is reported.
 const zol::MapGraphics *ReadGraphics(zol::Document &document)
 {
-    const auto *graphics = document.graphics();
+    const auto *graphics = document.readGraphics();
     if (const auto *reason = std::get_if<zol::GraphicsProblem>(graphics)) {
         Refuse(NotReadText(document.rom().path(), *reason));
         return nullptr;

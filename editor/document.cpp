@@ -583,7 +583,7 @@ bool Document::putNames(const NamePool &names)
     return put;
 }
 
-const std::variant<MapGraphics, GraphicsProblem> *Document::graphics()
+const std::variant<MapGraphics, GraphicsProblem> *Document::readGraphics()
 {
     if (!rom_)
         return nullptr;

@@ -1,7 +1,9 @@
 #pragma once
 // The image being edited, the region and area chosen in it, its town map graphics and the
-// steps that can be undone: everything an edit changes. Every edit goes into the image held
-// in memory, as one step of the history; views read the document and repaint from its signals.
+// steps that can be undone: everything an edit changes. Every edit is one step of the history;
+// the map's, the locations' and the names' go into the image held in memory at once, the
+// graphics' are held with the graphics read and written into it at the save. Views read the
+// document and repaint from its signals.
 
 #include "editor/image_tiles.h"
 #include "editor/locations.h"
@@ -147,9 +149,9 @@ public:
     // pool equal to the image's is no step.
     std::optional<EditRefusal> replaceNames(const NamePool &names, const StepName &name);
 
-    // The image's own town map graphics, read on the first call for each image; the views
-    // draw from them. Nothing before an image is open.
-    const std::variant<MapGraphics, GraphicsProblem> *graphics();
+    // Reads the image's own town map graphics on the first call for each image, signalling
+    // graphicsChanged, and gives them; the views draw from them. Nothing before an image is open.
+    const std::variant<MapGraphics, GraphicsProblem> *readGraphics();
     // The graphics as edited, once read, while they can be edited: nothing for a read-only
     // image. Their edits are held here, each one step, and written into the image on save.
     const MapGraphics *editableGraphics() const;

@@ -427,7 +427,7 @@ void TMainForm::TilesChosen()
 // Read at first, then after every edit of the graphics: the map and the palette follow.
 void TMainForm::GraphicsRead()
 {
-    imageTiles_.draw(*document_.graphics());
+    imageTiles_.draw(*document_.readGraphics());
     tileSource_->imageTilesDrawn();
     TilesChosen();
 }

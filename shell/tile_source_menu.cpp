@@ -116,7 +116,7 @@ void TileSourceMenu::imageOpened()
 
 void TileSourceMenu::ReadImage()
 {
-    document_.graphics();
+    document_.readGraphics();
 }
 
 void TileSourceMenu::imageTilesDrawn()

@@ -736,6 +736,12 @@ Try &quot;%1 --help&quot;.
         <source>Importer les noms</source>
         <translation>Import the names</translation>
     </message>
+    <message>
+        <source>%1
+XPos %2, YPos %3</source>
+        <translation>%1
+XPos %2, YPos %3</translation>
+    </message>
 </context>
 <context>
     <name>FileErrors</name>

@@ -41,4 +41,9 @@ QString CoveredCellText()
     return DocumentTexts::tr("Le jeu couvre cette case par la tile $0A tant que Faraway Island n'a pas été visitée.");
 }
 
+QString MarkerToolTip(const AreaLocation &area)
+{
+    return DocumentTexts::tr("%1\nXPos %2, YPos %3").arg(area.name).arg(area.location.XPos).arg(area.location.YPos);
+}
+
 }  // namespace zol

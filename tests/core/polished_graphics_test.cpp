@@ -52,7 +52,7 @@ struct Opened {
     Opened()
     {
         EXPECT_TRUE(std::holds_alternative<Version>(document.open(path)));
-        const auto *read = document.graphics();
+        const auto *read = document.readGraphics();
         EXPECT_TRUE(read && std::holds_alternative<MapGraphics>(*read))
             << (read ? int(std::get<GraphicsProblem>(*read).kind) : -1);
     }
