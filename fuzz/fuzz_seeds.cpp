@@ -182,6 +182,9 @@ void WriteImageTilesSeeds(const QDir &dir)
     Put(dir, QStringLiteral("copy-before-start.lz"), QByteArray("\x00\x01\xC3\x80\xFF", 5));
     Put(dir, QStringLiteral("small-image.gbc"), SmallGraphicsImage(demo, streamSize));
     Put(dir, QStringLiteral("demo-or.gbc"), MakeDemoRom(Version::Or));
+    DemoOptions polished{Version::Cristal, Language::English};
+    polished.polished = true;
+    Put(dir, QStringLiteral("demo-polished.gbc"), MakeDemoRom(polished));
 }
 
 QByteArray Noise(int size)
