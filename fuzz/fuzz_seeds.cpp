@@ -200,7 +200,7 @@ QByteArray Noise(int size)
 // import refuses.
 void WriteImportTilesSeeds(const QDir &dir)
 {
-    const auto read = ReadImageTiles(MakeDemoRom(Version::Cristal), false);
+    const auto read = ReadImageTiles(MakeDemoRom(Version::Cristal), 0);
     const QImage sheet = TileSheetOf(TileSet(std::get<ImageTiles>(read).tiles));
     Put(dir, QStringLiteral("sheet.png"), Encoded(sheet, "PNG"));
     Put(dir, QStringLiteral("sheet.bmp"), Encoded(sheet, "BMP"));

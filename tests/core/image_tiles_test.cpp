@@ -161,7 +161,7 @@ TEST(GraphicsFinder, LoadersCountWhenTheyAgree)
 
 TEST(GraphicsFinder, AnImageWithoutTheCodeHasNoTiles)
 {
-    const auto read = ReadImageTiles(MakeTestRom('A'), false);
+    const auto read = ReadImageTiles(MakeTestRom('A'), 0);
     ASSERT_TRUE(std::holds_alternative<GraphicsProblem>(read));
     EXPECT_EQ(std::get<GraphicsProblem>(read), GraphicsProblem{GraphicsProblemKind::TileCodeMissing});
 }
@@ -196,7 +196,7 @@ bool SameShapes(const QImage &a, const QImage &b)
 
 std::variant<ImageTiles, GraphicsProblem> Read(const QByteArray &rom, bool girl = false)
 {
-    return ReadImageTiles(rom, girl);
+    return ReadImageTiles(rom, girl ? 1 : 0);
 }
 
 TEST(ImageTiles, DemoImagesDrawTheTilesetShapesInTheirOwnColours)

@@ -70,7 +70,7 @@ void PolishedImageTiles::expectPaletteOfEveryTile(const QByteArray &image, int t
     ASSERT_EQ(tileCount(), tiles);
     EXPECT_EQ(widget("TileBox1")->size(), size);
     EXPECT_GE(widget("Form")->width(), widget("TileBox1")->geometry().right() + 1);
-    const auto drawn = ReadImageTiles(rom, false);
+    const auto drawn = ReadImageTiles(rom, 0);
     ASSERT_TRUE(std::holds_alternative<ImageTiles>(drawn));
     EXPECT_EQ(paletteTile(tiles - 1), std::get<ImageTiles>(drawn).tiles.at(size_t(tiles - 1)));
     press("TileBox1", PaletteTileOrigin(tiles - 1, tiles) + QPoint(3, 3));
