@@ -74,16 +74,16 @@ struct Colours {
 // Palette 0's table lies in the bank of the code that reads it, and holds 15-bit colours.
 std::variant<Colours, GraphicsProblem> ReadColours(std::span<const quint8> image, qint64 match)
 {
-    const GraphicsProblem notOnePlace{GraphicsProblemKind::ColourCodeNotOnePlace};
     const auto palettes = PointerAt(image, match + ColoursPointer);
     const auto table = BankedOffset(quint16(image[size_t(match + PolishedGenderPalettesLow)] |
                                             image[size_t(match + PolishedGenderPalettesHigh)] << 8),
                                     BankOf(match));
-    if (!palettes || !table)
-        return notOnePlace;
-    const qint64 end = *table + PlayerGenderCount * BytesPerPalette;
-    if (BankOf(end - 1) != BankOf(*table))
+    if (!palettes)
+        return GraphicsProblem{GraphicsProblemKind::ColourCodeNotOnePlace};
+    constexpr int TableBytes = PlayerGenderCount * BytesPerPalette;
+    if (!table || BankOf(*table + TableBytes - 1) != BankOf(*table))
         return GraphicsProblem{GraphicsProblemKind::GenderPalettesOutsideBank};
+    const qint64 end = *table + TableBytes;
     if (end > qint64(image.size()))
         return GraphicsProblem{GraphicsProblemKind::ColoursPastEnd};
     for (qint64 at = *table; at < end; at += 2)
