@@ -33,7 +33,7 @@ QString NotImportedText(const QString &path, const zol::GraphicsProblem &reason)
 // The image's graphics in the document, or nothing once why they cannot be read is reported.
 const zol::MapGraphics *ReadGraphics(zol::Document &document)
 {
-    const auto *graphics = document.graphics();
+    const auto *graphics = document.readGraphics();
     if (const auto *reason = std::get_if<zol::GraphicsProblem>(graphics)) {
         Refuse(NotReadText(document.rom().path(), *reason));
         return nullptr;
@@ -50,11 +50,6 @@ std::optional<int> NumberUpTo(const QString &text, int last)
     if (!digits.match(text).hasMatch() || !ok || value > last)
         return std::nullopt;
     return value;
-}
-
-QString ColourSetName(int set)
-{
-    return set == 0 ? Cli::tr("joueur") : Cli::tr("joueuse");
 }
 
 QString UnknownPaletteText(const QString &palette, int paletteCount)
@@ -120,7 +115,10 @@ int Colours(const QStringList &arguments)
     CommandLine line(QStringLiteral("colours"),
                      Cli::tr("Liste les couleurs de chaque palette de la carte, en #RRVVBB tel que le jeu les "
                                     "montre et en mot de 15 bits tel qu'il les range. Cristal a deux jeux de "
-                                    "couleurs : celles du joueur (0) et celles de la joueuse (1)."));
+                                    "couleurs : celles du joueur (0) et celles de la joueuse (1) ; le hack à trois "
+                                    "régions en a quatre, qui ne diffèrent que par la palette 0 : joueur (0), "
+                                    "joueuse (1), non binaire (2) et bêta (3). Un jeu après le 0 ne liste que ses "
+                                    "propres palettes."));
     line.addArgument(QStringLiteral("IMAGE"), ImageArgument());
     if (const auto end = line.parse(arguments))
         return *end;
@@ -133,20 +131,14 @@ int Colours(const QStringList &arguments)
     const zol::MapGraphics *graphics = &std::get<zol::MapGraphics>(read);
     for (int set = 0; set < int(graphics->colourSets.size()); ++set)
         for (int palette = 0; palette < graphics->paletteCount(); ++palette) {
-            if (!graphics->coloursRead(palette)) {
-                Out() << Cli::tr("jeu %1 (%2), palette %3 : non lue, %4\n")
-                             .arg(set)
-                             .arg(ColourSetName(set))
-                             .arg(palette)
-                             .arg(zol::UnreadPaletteText());
+            if (!graphics->ownPalette(set, palette))
                 continue;
-            }
             QStringList colours;
             for (const quint16 word : graphics->colourSets[size_t(set)][size_t(palette)])
                 colours.append(QStringLiteral("%1 (%2)").arg(zol::ColourText(word), zol::HexText(word, 4)));
             Out() << Cli::tr("jeu %1 (%2), palette %3 : %4\n")
                          .arg(set)
-                         .arg(ColourSetName(set))
+                         .arg(zol::ColourSetName(set))
                          .arg(palette)
                          .arg(colours.join(QStringLiteral(", ")));
         }
@@ -160,7 +152,8 @@ int SetColour(const QStringList &arguments)
                                     "(5 bits par composante), puis sauve l'image : rien d'autre n'y change."));
     line.addArgument(QStringLiteral("IMAGE"), ImageArgument());
     line.addArgument(Cli::tr("JEU"), Cli::tr("0 pour les couleurs du joueur, 1 pour celles de la joueuse "
-                                                           "(Cristal)"));
+                                                           "(Cristal), 2 et 3 pour la palette 0 du joueur non binaire "
+                                                           "et de celui de la bêta (hack à trois régions)"));
     line.addArgument(QStringLiteral("PALETTE"), Cli::tr("la palette, de 0 à 5"));
     line.addArgument(QStringLiteral("INDEX"), Cli::tr("la couleur dans la palette, de 0 à 3"));
     line.addArgument(Cli::tr("#RRVVBB"), Cli::tr("la nouvelle couleur"));
@@ -181,19 +174,17 @@ int SetColour(const QStringList &arguments)
     const auto palette = NumberUpTo(line.argument(2), graphics->paletteCount() - 1);
     if (!palette)
         return line.usageError(UnknownPaletteText(line.argument(2), graphics->paletteCount()));
-    if (!graphics->coloursRead(*palette))
-        return Refuse(Cli::tr("La palette %1 ne peut pas être changée : %2.").arg(*palette).arg(zol::UnreadPaletteText()));
     const int sets = int(graphics->colourSets.size());
     const auto set = NumberUpTo(line.argument(1), sets - 1);
     if (!set)
-        return line.usageError(sets > 1 ? Cli::tr("jeu de couleurs « %1 » inconnu : 0 ou 1.").arg(line.argument(1))
+        return line.usageError(sets > 1 ? Cli::tr("jeu de couleurs « %1 » inconnu : de 0 à %2.").arg(line.argument(1)).arg(sets - 1)
                                         : Cli::tr("jeu de couleurs « %1 » inconnu : cette image n'a que le 0.")
                                               .arg(line.argument(1)));
     document.setColour(*set, *palette, *index, *word);
     return SavedOrRefused(document, Cli::tr("Couleur %1 de la palette %2 (%3) : %4 (%5), correctement sauvée.\n")
                                         .arg(*index)
                                         .arg(*palette)
-                                        .arg(ColourSetName(*set))
+                                        .arg(zol::ColourSetName(*set))
                                         .arg(zol::ColourText(*word), zol::HexText(*word, 4)));
 }
 

@@ -103,7 +103,7 @@ int ImportLocations(const QStringList &arguments)
     if (const auto *error = std::get_if<zol::FileError>(&imported))
         return Refuse(FileErrorText(*error));
     if (named)
-        if (const auto refusal = document.replaceNames(named->pool, Cli::tr("Importer les noms")))
+        if (const auto refusal = document.replaceNames(named->pool, {zol::StepName::Kind::ImportNames}))
             return Refuse(zol::EditRefusalText(*refusal));
     const int changed = std::get<int>(imported);
     if (named) {

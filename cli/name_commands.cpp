@@ -43,7 +43,7 @@ int RenameArea(const QStringList &arguments)
         return Refuse(zol::NameRefusalText(*check.refusal));
     for (const zol::NameWarning &warning : check.warnings)
         Err() << Cli::tr("Attention : %1").arg(zol::NameWarningText(warning)) << Qt::endl;
-    if (const auto refusal = document.replaceNames(*check.pool, Cli::tr("Renommer %1").arg(names[item])))
+    if (const auto refusal = document.replaceNames(*check.pool, {zol::StepName::Kind::Rename, names[item]}))
         return Refuse(zol::EditRefusalText(*refusal));
     if (const auto error = document.save().error)
         return Refuse(FileErrorText(*error));

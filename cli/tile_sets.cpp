@@ -19,7 +19,7 @@ std::optional<bool> FromImageNamed(const QString &name)
 std::optional<zol::TileSet> LoadTileSet(const zol::RomImage &rom, bool fromImage)
 {
     if (fromImage) {
-        const auto read = zol::ReadImageTiles(rom.bytes(), false);
+        const auto read = zol::ReadImageTiles(rom.bytes(), 0);
         if (const auto *reason = std::get_if<zol::GraphicsProblem>(&read)) {
             Refuse(Cli::tr("Impossible de dessiner les tiles de l'image « %1 » : %2.")
                        .arg(rom.path(), zol::GraphicsProblemText(*reason)));

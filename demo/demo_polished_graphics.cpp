@@ -35,10 +35,30 @@ QByteArray PaletteLookup()
                   0x7E, 0xCB, 0x37, 0xE6, 0x07, 0xC9});
 }
 
-// ld hl, palettes 1-7; ld de, the palette buffer; ld c, 56; call CopyBytes; ret.
+// ld hl, palettes 1-7; ld de, BG palette 1; ld c, 56; call the loader; then palette 0 by the
+// player's gender: ld a, [wPlayerGender]; a x 8; hl = the table + a; ld de, BG palette 0;
+// call the one-palette loader; ret.
 QByteArray ColoursCode()
 {
-    return Bytes({0x21}) + Pointer(PolishedColours) + Bytes({0x11, 0x08, 0xD0, 0x0E, PolishedColourBytes, 0xCD, 0x00, 0x40, 0xC9});
+    const QByteArray table = Pointer(PolishedGenderPalettes);
+    return Bytes({0x21}) + Pointer(PolishedColours) +
+           Bytes({0x11, 0x08, 0xDD, 0x0E, PolishedColourBytes, 0xCD, 0x00, 0x40, 0xFA, 0x72, 0xD4, 0x87, 0x87, 0x87, 0xC6,
+                  quint8(table[0]), 0x6F, 0xCE, quint8(table[1]), 0x95, 0x67, 0x11, 0x00, 0xDD, 0xCD, 0x08, 0x40, 0xC9});
+}
+
+// Palette 0 for each player gender, from light to dark: blue, red, yellow and green tints.
+QByteArray GenderPaletteBytes()
+{
+    QByteArray bytes;
+    for (const int tint : {0x7C00, 0x001F, 0x03FF, 0x03E0})
+        for (int shade = 0; shade < 4; ++shade) {
+            const int level = 28 - shade * 9;
+            const int grey = level * 0x421;
+            const int word = shade == 3 ? 0 : (grey & ~tint) | (tint & (31 * 0x421));
+            bytes += char(word & 0xFF);
+            bytes += char(word >> 8);
+        }
+    return bytes;
 }
 
 // Seven palettes, each from light to dark, of tints of their own.
@@ -91,6 +111,7 @@ void PutPolishedGraphics(QByteArray &rom)
     Put(rom, PolishedPaletteMap, PolishedDemoPaletteMap());
     Put(rom, PolishedColoursCode, ColoursCode());
     Put(rom, PolishedColours, ColourBytes());
+    Put(rom, PolishedGenderPalettes, GenderPaletteBytes());
 }
 
 }  // namespace zol

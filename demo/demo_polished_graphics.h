@@ -1,7 +1,7 @@
 #pragma once
 // The graphics of the demo's three-region hack image: 64 map tiles and 5 of screen furniture in
 // the hack's own LZ, the palette map of the 64 and its lookup, and palettes 1-7 with the
-// Pokégear routine that loads them.
+// Pokégear routine that loads them, then palette 0 by the player's gender.
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -15,6 +15,7 @@ inline constexpr qint64 PolishedPaletteLookup = 0x92180;
 inline constexpr qint64 PolishedPaletteMap = 0x921C0;
 inline constexpr qint64 PolishedColoursCode = 0xB600;
 inline constexpr qint64 PolishedColours = 0xB640;
+inline constexpr qint64 PolishedGenderPalettes = 0xB680;
 inline constexpr qint64 PolishedTiles = 0xF8000;
 // The map's 64 tiles and the screen furniture after them, as the loader counts them.
 inline constexpr int PolishedLoadedTiles = 0x45;

@@ -41,11 +41,6 @@ void DrawMarkers(QPainter &painter, const MapTransform &transform, const QList<A
     painter.restore();
 }
 
-QString MarkerToolTip(const AreaLocation &area)
-{
-    return QStringLiteral("%1\nXPos %2, YPos %3").arg(area.name).arg(area.location.XPos).arg(area.location.YPos);
-}
-
 TMapLoc SteppedLocation(TMapLoc location, int dx, int dy)
 {
     return {quint8(std::clamp(location.XPos + dx, 0, 255)), quint8(std::clamp(location.YPos + dy, 0, 255))};

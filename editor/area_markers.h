@@ -1,6 +1,6 @@
 #pragma once
 // The areas shown all at once over a region's map: which ones, which one lies under a pixel,
-// what a marker's tooltip says, and where a location goes one step away.
+// and where a location goes one step away.
 
 #include "editor/area_locations.h"
 #include "editor/map_transform.h"
@@ -24,8 +24,6 @@ std::optional<AreaLocation> MarkerNear(const QList<AreaLocation> &markers, const
 // Draws each area's small marker, in order, centred where the transform places its location.
 // Markers show whole at the map's edges and are cut half a marker beyond them.
 void DrawMarkers(QPainter &painter, const MapTransform &transform, const QList<AreaLocation> &areas);
-// What the pointer over an area's marker shows: its name and location.
-QString MarkerToolTip(const AreaLocation &area);
 // The location one unit away in the direction (dx, dy); it stops at 0 and at 255.
 TMapLoc SteppedLocation(TMapLoc location, int dx, int dy);
 

@@ -13,7 +13,11 @@ namespace zol {
 // outlives a change of region gives a copy of itself for the history that follows.
 class HistoryStep : public QUndoCommand {
 public:
-    HistoryStep(Document &document, const QString &text) : QUndoCommand(text), document_(document) {}
+    HistoryStep(Document &document, const StepName &name)
+        : QUndoCommand(document.stepText(name)), document_(document), name_(name)
+    {
+    }
+    void nameAgain() { setText(document_.stepText(name_)); }
     // A step the image refuses is no step: it leaves the history at once. The file's bytes as
     // recorded are digested before the image first changes, so it need not copy them.
     void undo() final
@@ -38,13 +42,14 @@ protected:
     virtual bool put(bool forward) = 0;
 
     Document &document_;
+    const StepName name_;
 };
 
 // Cells of the map changed by one stroke or one import, both ways.
 class MapEdit : public HistoryStep {
 public:
-    MapEdit(Document &document, std::vector<CellChange> changes, const QString &text)
-        : HistoryStep(document, text), changes_(std::move(changes))
+    MapEdit(Document &document, std::vector<CellChange> changes, const StepName &name)
+        : HistoryStep(document, name), changes_(std::move(changes))
     {
     }
 
@@ -64,8 +69,7 @@ public:
     enum Kind { Press = -1, Step = 1 };
 
     AreaMove(Document &document, int item, TMapLoc before, TMapLoc after, Kind kind)
-        : AreaMove(document, item, before, after, kind,
-                   document.stepText({StepName::Kind::Move, AreaNames(document.rom()).value(item)}))
+        : AreaMove(document, item, before, after, kind, {StepName::Kind::Move, AreaNames(document.rom()).value(item)})
     {
     }
     int id() const override { return kind_; }
@@ -78,11 +82,11 @@ public:
         return true;
     }
     // A copy is a move of its own: the next step does not merge with it.
-    HistoryStep *keptCopy() const override { return new AreaMove(document_, item_, before_, after_, Press, text()); }
+    HistoryStep *keptCopy() const override { return new AreaMove(document_, item_, before_, after_, Press, name_); }
 
 private:
-    AreaMove(Document &document, int item, TMapLoc before, TMapLoc after, Kind kind, const QString &text)
-        : HistoryStep(document, text), item_(item), before_(before), after_(after), kind_(kind)
+    AreaMove(Document &document, int item, TMapLoc before, TMapLoc after, Kind kind, const StepName &name)
+        : HistoryStep(document, name), item_(item), before_(before), after_(after), kind_(kind)
     {
     }
     bool put(bool forward) override { return document_.placeArea(item_, forward ? after_ : before_); }
@@ -103,7 +107,7 @@ public:
     };
 
     LocationsImport(Document &document, std::vector<Change> changes)
-        : HistoryStep(document, document.stepText({StepName::Kind::ImportLocations})), changes_(std::move(changes))
+        : HistoryStep(document, {StepName::Kind::ImportLocations}), changes_(std::move(changes))
     {
     }
     HistoryStep *keptCopy() const override { return new LocationsImport(document_, changes_); }
@@ -126,11 +130,11 @@ private:
 // Area names rewritten: the pool of names and every entry's name pointer, both ways.
 class NamesEdit : public HistoryStep {
 public:
-    NamesEdit(Document &document, NamePool before, NamePool after, const QString &text)
-        : HistoryStep(document, text), before_(std::move(before)), after_(std::move(after))
+    NamesEdit(Document &document, NamePool before, NamePool after, const StepName &name)
+        : HistoryStep(document, name), before_(std::move(before)), after_(std::move(after))
     {
     }
-    HistoryStep *keptCopy() const override { return new NamesEdit(document_, before_, after_, text()); }
+    HistoryStep *keptCopy() const override { return new NamesEdit(document_, before_, after_, name_); }
 
 private:
     bool put(bool forward) override { return document_.putNames(forward ? after_ : before_); }
@@ -143,11 +147,11 @@ private:
 // Such a step belongs to no region, so it outlives a change of region.
 class GraphicsEdit : public HistoryStep {
 public:
-    GraphicsEdit(Document &document, MapGraphics before, MapGraphics after, const QString &text)
-        : HistoryStep(document, text), before_(std::move(before)), after_(std::move(after))
+    GraphicsEdit(Document &document, MapGraphics before, MapGraphics after, const StepName &name)
+        : HistoryStep(document, name), before_(std::move(before)), after_(std::move(after))
     {
     }
-    HistoryStep *keptCopy() const override { return new GraphicsEdit(document_, before_, after_, text()); }
+    HistoryStep *keptCopy() const override { return new GraphicsEdit(document_, before_, after_, name_); }
 
 private:
     bool put(bool forward) override
@@ -161,6 +165,14 @@ private:
 };
 
 namespace {
+
+// Why a cell cannot take the value, naming both.
+FileError CellNotHeldError(const RomImage &rom, int cell, MapCell value, CellProblem problem)
+{
+    const CellFormat format = rom.tables().cellFormat;
+    return {FileError::Action::Write, rom.path(), FileProblem::CellNotHeld, {},
+            {cell, qint64(problem), value.tile, CellTileCount(format)}};
+}
 
 // Why an image opened only to be viewed is not written, whatever its file allows.
 FileError OpenedReadOnlyError(const QString &path)
@@ -289,6 +301,13 @@ bool Document::loadRegion(int region)
 
 // The map left holds its saved cells again, so every step of the history that still stands
 // leads back to what the file holds, where the clean step was.
+// The history gives its steps read-only; they are the document's own, made by it.
+void Document::nameStepsAgain()
+{
+    for (int step = 0; step < history_.count(); ++step)
+        const_cast<HistoryStep *>(static_cast<const HistoryStep *>(history_.command(step)))->nameAgain();
+}
+
 void Document::keepStepsAcrossRegions()
 {
     std::vector<HistoryStep *> kept;
@@ -370,7 +389,7 @@ void Document::endStroke()
     strokeCell_.reset();
     std::vector<CellChange> changes = ChangedCells(strokeStart_, map_);
     if (!changes.empty())
-        history_.push(new MapEdit(*this, std::move(changes), QStringLiteral("Peindre")));
+        history_.push(new MapEdit(*this, std::move(changes), {StepName::Kind::Paint}));
 }
 
 // Every edit of the map is in the image already.
@@ -388,11 +407,11 @@ std::optional<FileError> Document::importMap(const MapBlock &imported)
     if (!region_)
         return OutsideImageError(*rom_);
     const MapCells cells = DecodeMap(imported, rom_->tables().cellFormat);
-    if (!EncodeMap(cells, rom_->tables().cellFormat))
-        return FileError{FileError::Action::Read, rom_->path(), FileProblem::CellsNotHeld};
+    if (const auto refused = FirstRefusedCell(cells, rom_->tables().cellFormat))
+        return CellNotHeldError(*rom_, refused->cell, cells[size_t(refused->cell)], refused->problem);
     std::vector<CellChange> changes = ChangedCells(map_, cells);
     if (!changes.empty()) {
-        history_.push(new MapEdit(*this, std::move(changes), stepText({StepName::Kind::ImportMap})));
+        history_.push(new MapEdit(*this, std::move(changes), {StepName::Kind::ImportMap}));
         return std::nullopt;
     }
     // An import counts as a change even when it changes no cell; it leaves nothing to undo.
@@ -401,7 +420,7 @@ std::optional<FileError> Document::importMap(const MapBlock &imported)
     return std::nullopt;
 }
 
-std::variant<int, FileError> Document::editCells(const std::vector<CellValue> &values, const QString &text)
+std::variant<int, FileError> Document::editCells(const std::vector<CellValue> &values, const StepName &name)
 {
     if (writeRefusal_)
         return *writeRefusal_;
@@ -409,14 +428,14 @@ std::variant<int, FileError> Document::editCells(const std::vector<CellValue> &v
         return OutsideImageError(*rom_);
     MapCells after = map_;
     for (const CellValue &value : values) {
-        if (!EncodeCell(value.value, rom_->tables().cellFormat))
-            return FileError{FileError::Action::Write, rom_->path(), FileProblem::FlipNotHeld, {}, {value.value.tile}};
+        if (const auto problem = CellRefusal(value.value, rom_->tables().cellFormat))
+            return CellNotHeldError(*rom_, value.cell, value.value, *problem);
         after[value.cell] = value.value;
     }
     std::vector<CellChange> changes = ChangedCells(map_, after);
     const int changed = int(changes.size());
     if (changed > 0)
-        history_.push(new MapEdit(*this, std::move(changes), text));
+        history_.push(new MapEdit(*this, std::move(changes), name));
     return changed;
 }
 
@@ -531,10 +550,10 @@ std::optional<EditRefusal> Document::renameArea(int item, const QString &text)
     const NameCheck check = CheckAreaName(*rom_, std::get<NamePool>(pool), item, text);
     if (check.refusal)
         return *check.refusal;
-    return replaceNames(*check.pool, stepText({StepName::Kind::Rename, AreaNames(*rom_).value(item)}));
+    return replaceNames(*check.pool, {StepName::Kind::Rename, AreaNames(*rom_).value(item)});
 }
 
-std::optional<EditRefusal> Document::replaceNames(const NamePool &names, const QString &stepText)
+std::optional<EditRefusal> Document::replaceNames(const NamePool &names, const StepName &name)
 {
     if (writeRefusal_)
         return *writeRefusal_;
@@ -545,7 +564,7 @@ std::optional<EditRefusal> Document::replaceNames(const NamePool &names, const Q
     if (before == names)
         return std::nullopt;
     const int step = history_.index();
-    history_.push(new NamesEdit(*this, before, names, stepText));
+    history_.push(new NamesEdit(*this, before, names, name));
     if (history_.index() == step)
         return OutsideImageError(*rom_);
     return std::nullopt;
@@ -564,7 +583,7 @@ bool Document::putNames(const NamePool &names)
     return put;
 }
 
-const std::variant<MapGraphics, GraphicsProblem> *Document::graphics()
+const std::variant<MapGraphics, GraphicsProblem> *Document::readGraphics()
 {
     if (!rom_)
         return nullptr;
@@ -596,9 +615,9 @@ MapGraphics *Document::graphicsToEdit()
     return std::get_if<MapGraphics>(&*graphics_);
 }
 
-void Document::pushGraphicsEdit(const MapGraphics &before, const QString &text)
+void Document::pushGraphicsEdit(const MapGraphics &before, const StepName &name)
 {
-    history_.push(new GraphicsEdit(*this, before, *graphicsToEdit(), text));
+    history_.push(new GraphicsEdit(*this, before, *graphicsToEdit(), name));
 }
 
 void Document::putGraphicsContent(const MapGraphics &content)
@@ -644,7 +663,7 @@ void Document::endTileStroke()
         return;
     const MapGraphics before = *std::exchange(tileStrokeStart_, std::nullopt);
     if (before.tileData != graphicsToEdit()->tileData)
-        pushGraphicsEdit(before, stepText({StepName::Kind::EditTile, {}, strokeTile_}));
+        pushGraphicsEdit(before, {StepName::Kind::EditTile, {}, strokeTile_});
     else
         updateModified();
 }
@@ -658,22 +677,25 @@ bool Document::setTilePalette(int tile, int palette)
         return true;
     const MapGraphics before = *graphics;
     SetTilePalette(*graphics, tile, palette);
-    pushGraphicsEdit(before, stepText({StepName::Kind::TilePalette, {}, tile}));
+    pushGraphicsEdit(before, {StepName::Kind::TilePalette, {}, tile});
     return true;
 }
 
 bool Document::setColour(int set, int palette, int index, quint16 word)
 {
     MapGraphics *graphics = graphicsToEdit();
-    if (!graphics || set < 0 || set >= int(graphics->colourSets.size()) || !graphics->coloursRead(palette) ||
-        index < 0 || index >= ColoursPerPalette)
+    if (!graphics || set < 0 || set >= int(graphics->colourSets.size()) || palette < 0 ||
+        palette >= graphics->paletteCount() || index < 0 || index >= ColoursPerPalette)
         return false;
-    quint16 &colour = graphics->colourSets[size_t(set)][size_t(palette)][size_t(index)];
-    if (colour == word)
+    if (graphics->colourSets[size_t(set)][size_t(palette)][size_t(index)] == word)
         return true;
     MapGraphics before = *graphics;
-    colour = word;
-    pushGraphicsEdit(before, stepText({StepName::Kind::ChangeColour}));
+    // Every set that shares the palette's bytes shows the change.
+    const qint64 place = graphics->paletteOffsets[size_t(set)][size_t(palette)];
+    for (size_t other = 0; other < graphics->colourSets.size(); ++other)
+        if (graphics->paletteOffsets[other][size_t(palette)] == place)
+            graphics->colourSets[other][size_t(palette)][size_t(index)] = word;
+    pushGraphicsEdit(before, {StepName::Kind::ChangeColour});
     return true;
 }
 
@@ -686,7 +708,7 @@ bool Document::importTiles(const std::vector<TileShades> &tiles)
     for (int tile = 0; tile < graphics->tileCount; ++tile)
         PutTileShades(*graphics, tile, tiles[size_t(tile)]);
     if (graphics->tileData != before.tileData)
-        pushGraphicsEdit(before, stepText({StepName::Kind::ImportTiles}));
+        pushGraphicsEdit(before, {StepName::Kind::ImportTiles});
     return true;
 }
 
@@ -705,7 +727,9 @@ std::optional<FileError> Document::putGraphics()
     }
     bool put = rom_->write(graphics->paletteMapOffset, graphics->paletteMap);
     for (size_t set = 0; set < graphics->colourSets.size(); ++set)
-        put = rom_->write(graphics->colourOffsets[set], EncodeColourSet(graphics->colourSets[set], graphics->firstColourPalette)) && put;
+        for (size_t palette = 0; palette < graphics->colourSets[set].size(); ++palette)
+            put = rom_->write(graphics->paletteOffsets[set][palette], EncodePalette(graphics->colourSets[set][palette])) &&
+                  put;
     if (stream) {
         put = rom_->write(graphics->tileStream, *stream) && put;
         streamTileData_ = graphics->tileData;

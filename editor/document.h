@@ -1,7 +1,9 @@
 #pragma once
 // The image being edited, the region and area chosen in it, its town map graphics and the
-// steps that can be undone: everything an edit changes. Every edit goes into the image held
-// in memory, as one step of the history; views read the document and repaint from its signals.
+// steps that can be undone: everything an edit changes. Every edit is one step of the history;
+// the map's, the locations' and the names' go into the image held in memory at once, the
+// graphics' are held with the graphics read and written into it at the save. Views read the
+// document and repaint from its signals.
 
 #include "editor/image_tiles.h"
 #include "editor/locations.h"
@@ -34,9 +36,14 @@ struct SaveOutcome {
     std::optional<SavedPlaces> saved;
 };
 
-// What a step of the history did, for its name in the Edit menu.
+// What a step of the history did, for its name in the Edit menu. A step keeps it, so that it
+// can be named again in another language.
 struct StepName {
-    enum class Kind { Move, ImportLocations, ImportMap, Rename, EditTile, TilePalette, ChangeColour, ImportTiles };
+    enum class Kind {
+        Paint, Paste, Fill, Rectangle, Cut, ClearSelection, ReplaceTile, ImportMap,
+        Move, ImportLocations, Rename, ImportNames,
+        EditTile, TilePalette, ChangeColour, ImportTiles
+    };
 
     StepName(Kind kind, QString area = {}, int tile = 0) : kind(kind), area(std::move(area)), tile(tile) {}
 
@@ -65,6 +72,9 @@ public:
     // The names of the steps the document makes itself; without it they have none.
     void setStepNamer(StepNamer namer) { stepNamer_ = std::move(namer); }
     QString stepText(const StepName &name) const { return stepNamer_ ? stepNamer_(name) : QString(); }
+    // Names every step of the history again, as the namer words it now: after a change of
+    // language.
+    void nameStepsAgain();
 
     // Opens the image at path in place of any other; on failure no image is left open.
     std::variant<Version, InvalidRom, FileError> open(const QString &path, OpenMode mode = OpenMode::Edit);
@@ -110,10 +120,10 @@ public:
     // step; a map identical to the loaded one is no step. Refused, changing nothing, for a
     // cell the image cannot store.
     std::optional<FileError> importMap(const MapBlock &imported);
-    // Puts each value on its cell as one step named `text`, as the tools do; returns how many
+    // Puts each value on its cell as one step named `name`, as the tools do; returns how many
     // cells changed, and a change of none is no step. Refused, changing nothing, for a
     // read-only image, without a loaded map, or when a value cannot be stored.
-    std::variant<int, FileError> editCells(const std::vector<CellValue> &values, const QString &text);
+    std::variant<int, FileError> editCells(const std::vector<CellValue> &values, const StepName &name);
 
     // Makes area-list item `item` the chosen area and reads its location. Every move is
     // written into the image when it is made, so choosing writes nothing. False for an item
@@ -135,13 +145,13 @@ public:
     // Renames area-list item `item` to `text`, its breaks written as ¯ and ·, in the image, as
     // one step; a name the checks refuse is not written, and the refusal says why.
     std::optional<EditRefusal> renameArea(int item, const QString &text);
-    // Puts names the checks let through in place of the image's, as one step named
-    // `stepText`; a pool equal to the image's is no step.
-    std::optional<EditRefusal> replaceNames(const NamePool &names, const QString &stepText);
+    // Puts names the checks let through in place of the image's, as one step named `name`; a
+    // pool equal to the image's is no step.
+    std::optional<EditRefusal> replaceNames(const NamePool &names, const StepName &name);
 
-    // The image's own town map graphics, read on the first call for each image; the views
-    // draw from them. Nothing before an image is open.
-    const std::variant<MapGraphics, GraphicsProblem> *graphics();
+    // Reads the image's own town map graphics on the first call for each image, signalling
+    // graphicsChanged, and gives them; the views draw from them. Nothing before an image is open.
+    const std::variant<MapGraphics, GraphicsProblem> *readGraphics();
     // The graphics as edited, once read, while they can be edited: nothing for a read-only
     // image. Their edits are held here, each one step, and written into the image on save.
     const MapGraphics *editableGraphics() const;
@@ -155,7 +165,8 @@ public:
     void endTileStroke();
     // Gives a map tile the palette, its nibble of the palette map, as one step.
     bool setTilePalette(int tile, int palette);
-    // Changes one colour of a colour set, as the game stores it, as one step.
+    // Changes one colour of a colour set, as the game stores it, as one step; in every set that
+    // shares the palette's bytes.
     bool setColour(int set, int palette, int index, quint16 word);
     // Puts the shades of all the map's tiles at once, as one step; tiles that do not change
     // keep their bytes.
@@ -207,7 +218,7 @@ private:
     void forgetHistory();
     MapGraphics *graphicsToEdit();
     // Takes the graphics from `before` to what they are now as one step.
-    void pushGraphicsEdit(const MapGraphics &before, const QString &text);
+    void pushGraphicsEdit(const MapGraphics &before, const StepName &name);
     void putGraphicsContent(const MapGraphics &content);
     // Writes the edited graphics into the image; refused, writing nothing, when the tiles
     // compressed do not fit in the room their stream had.

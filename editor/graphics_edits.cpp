@@ -79,9 +79,9 @@ std::vector<ByteRange> GraphicsPlaces(const MapGraphics &graphics)
 {
     std::vector<ByteRange> places{{graphics.tileStream, graphics.tileStreamBytes},
                                   {graphics.paletteMapOffset, qint64(graphics.paletteMap.size())}};
-    const qint64 colourBytes = (graphics.paletteCount() - graphics.firstColourPalette) * PaletteBytes;
-    for (const qint64 offset : graphics.colourOffsets)
-        places.push_back({offset, colourBytes});
+    for (const std::vector<qint64> &set : graphics.paletteOffsets)
+        for (const qint64 offset : set)
+            places.push_back({offset, PaletteBytes});
     return places;
 }
 
@@ -95,14 +95,13 @@ std::optional<GraphicsProblem> TileEditRefusal(const MapGraphics &graphics)
     return GraphicsProblem{GraphicsProblemKind::TilesCannotFit, {over, graphics.tileStreamBytes}};
 }
 
-std::vector<quint8> EncodeColourSet(const ColourSet &set, int firstPalette)
+std::vector<quint8> EncodePalette(const std::array<quint16, ColoursPerPalette> &palette)
 {
     std::vector<quint8> bytes;
-    for (size_t palette = size_t(firstPalette); palette < set.size(); ++palette)
-        for (const quint16 word : set[palette]) {
-            bytes.push_back(quint8(word & 0xFF));
-            bytes.push_back(quint8(word >> 8));
-        }
+    for (const quint16 word : palette) {
+        bytes.push_back(quint8(word & 0xFF));
+        bytes.push_back(quint8(word >> 8));
+    }
     return bytes;
 }
 

@@ -33,13 +33,13 @@ QString ColourText(quint16 word);
 std::optional<quint16> ParseColourText(const QString &text);
 
 // Where the graphics lie in the image: the tiles' stream in the room it was read from, the
-// palette map and each colour set.
+// palette map and each palette of each colour set.
 std::vector<ByteRange> GraphicsPlaces(const MapGraphics &graphics);
 // Why the tiles cannot be edited at all, if they cannot: in the hack's own compression, whose
 // banks are full, even the tiles as read must fit the bytes their stream takes.
 std::optional<GraphicsProblem> TileEditRefusal(const MapGraphics &graphics);
 
-// The bytes a colour set takes in the image, in the game's order, from its first palette read.
-std::vector<quint8> EncodeColourSet(const ColourSet &set, int firstPalette);
+// The bytes a palette takes in the image, in the game's order.
+std::vector<quint8> EncodePalette(const std::array<quint16, ColoursPerPalette> &palette);
 
 }  // namespace zol

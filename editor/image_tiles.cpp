@@ -12,22 +12,42 @@ namespace zol {
 namespace {
 
 constexpr int PixelScale = TileSize / TilePixelsAcross;
+static_assert(MaxColourSets == PlayerGenderCount);
 
-// What a palette the image does not hold is drawn with: the greys of "tileset.bmp"'s frame.
-constexpr std::array<quint16, ColoursPerPalette> UnreadPalette{28 | 31 << 5 | 20 << 10, 21 * 0x421, 13 * 0x421, 0};
-
-// The colour words of `count` palettes, those from `first` on read at offset.
-std::optional<ColourSet> ReadColours(std::span<const quint8> image, qint64 offset, int first, int count)
+// A colour set read from the palettes at the offsets, or nothing when one lies past the end.
+std::optional<ColourSet> ReadColours(std::span<const quint8> image, const std::vector<qint64> &offsets)
 {
-    if (offset < 0 || offset + (count - first) * PaletteBytes > qint64(image.size()))
-        return std::nullopt;
-    ColourSet set(size_t(count), UnreadPalette);
-    for (int palette = first; palette < count; ++palette)
+    ColourSet set(offsets.size());
+    for (size_t palette = 0; palette < offsets.size(); ++palette) {
+        if (offsets[palette] < 0 || offsets[palette] + PaletteBytes > qint64(image.size()))
+            return std::nullopt;
         for (int colour = 0; colour < ColoursPerPalette; ++colour) {
-            const qint64 at = offset + (palette - first) * PaletteBytes + 2 * colour;
-            set[palette][colour] = quint16(image[at] | image[at + 1] << 8);
+            const qint64 at = offsets[palette] + 2 * colour;
+            set[palette][size_t(colour)] = quint16(image[size_t(at)] | image[size_t(at + 1)] << 8);
         }
+    }
     return set;
+}
+
+// Where each colour set's palettes lie: each table holds its set's palettes one after another,
+// from its first; the three-region hack takes palette 0 from the player's gender.
+std::vector<std::vector<qint64>> PaletteOffsets(const TownMapGraphicsPlaces &places)
+{
+    const auto table = [&](qint64 offset) {
+        std::vector<qint64> offsets(size_t(places.paletteCount), -1);
+        for (int palette = places.firstColourPalette; palette < places.paletteCount; ++palette)
+            offsets[size_t(palette)] = offset + (palette - places.firstColourPalette) * PaletteBytes;
+        return offsets;
+    };
+    std::vector<std::vector<qint64>> sets{table(places.colours)};
+    if (places.girlColours)
+        sets.push_back(table(*places.girlColours));
+    if (places.genderPalettes) {
+        sets.resize(PlayerGenderCount, sets.front());
+        for (int gender = 0; gender < PlayerGenderCount; ++gender)
+            sets[size_t(gender)][0] = *places.genderPalettes + gender * PaletteBytes;
+    }
+    return sets;
 }
 
 std::array<QRgb, ColoursPerPalette> PaletteColours(const ColourSet &set, int palette)
@@ -113,23 +133,20 @@ std::variant<MapGraphics, GraphicsProblem> ReadMapGraphics(std::span<const quint
     graphics.paletteMapOffset = places.paletteMap;
     graphics.paletteThreshold = places.paletteThreshold;
 
-    for (const std::optional<qint64> offset : {std::optional(places.colours), places.girlColours}) {
-        if (!offset)
-            continue;
-        const auto set = ReadColours(image, *offset, places.firstColourPalette, places.paletteCount);
+    graphics.paletteOffsets = PaletteOffsets(places);
+    for (const std::vector<qint64> &offsets : graphics.paletteOffsets) {
+        const auto set = ReadColours(image, offsets);
         if (!set)
             return GraphicsProblem{GraphicsProblemKind::ColoursPastEnd};
         graphics.colourSets.push_back(*set);
-        graphics.colourOffsets.push_back(*offset);
     }
-    graphics.firstColourPalette = places.firstColourPalette;
     return graphics;
 }
 
 std::variant<ImageTiles, GraphicsProblem> DrawImageTiles(const MapGraphics &graphics, int colourSet)
 {
     ImageTiles result;
-    result.hasGirlColours = graphics.colourSets.size() > 1;
+    result.colourSetCount = int(graphics.colourSets.size());
     const ColourSet &set = graphics.colourSets.at(size_t(colourSet));
     result.tiles.resize(size_t(graphics.tileCount));
     for (int tile = 0; tile < graphics.tileCount; ++tile) {
@@ -158,15 +175,17 @@ void ImageTilePictures::draw(const std::variant<MapGraphics, GraphicsProblem> &g
     sets_[0] = TileSet(std::get<ImageTiles>(drawn).tiles);
     // A set draws as the first did, its colours aside: the others wait until they are shown.
     count_ = int(std::min(read.colourSets.size(), sets_.size()));
+    drawn_ = {true};
     read_ = read;
 }
 
 const TileSet &ImageTilePictures::set(int colourSet) const
 {
     TileSet &tiles = sets_.at(size_t(colourSet));
-    if (colourSet > 0 && read_) {
+    if (!drawn_[size_t(colourSet)] && read_) {
         tiles = TileSet(std::get<ImageTiles>(DrawImageTiles(*read_, colourSet)).tiles);
-        if (colourSet == count_ - 1)
+        drawn_[size_t(colourSet)] = true;
+        if (std::all_of(drawn_.begin(), drawn_.begin() + count_, [](bool drawn) { return drawn; }))
             read_.reset();
     }
     return tiles;
@@ -175,22 +194,23 @@ const TileSet &ImageTilePictures::set(int colourSet) const
 void ImageTilePictures::clear()
 {
     count_ = 0;
+    drawn_ = {};
     reason_.reset();
     read_.reset();
 }
 
-std::variant<ImageTiles, GraphicsProblem> ReadImageTiles(std::span<const quint8> image, bool girlColours)
+std::variant<ImageTiles, GraphicsProblem> ReadImageTiles(std::span<const quint8> image, int colourSet)
 {
     const auto graphics = ReadMapGraphics(image);
     if (const auto *reason = std::get_if<GraphicsProblem>(&graphics))
         return *reason;
     const MapGraphics &read = std::get<MapGraphics>(graphics);
-    return DrawImageTiles(read, girlColours && read.colourSets.size() > 1 ? 1 : 0);
+    return DrawImageTiles(read, colourSet >= 0 && size_t(colourSet) < read.colourSets.size() ? colourSet : 0);
 }
 
-std::variant<ImageTiles, GraphicsProblem> ReadImageTiles(const QByteArray &image, bool girlColours)
+std::variant<ImageTiles, GraphicsProblem> ReadImageTiles(const QByteArray &image, int colourSet)
 {
-    return ReadImageTiles({reinterpret_cast<const quint8 *>(image.constData()), size_t(image.size())}, girlColours);
+    return ReadImageTiles({reinterpret_cast<const quint8 *>(image.constData()), size_t(image.size())}, colourSet);
 }
 
 }  // namespace zol

@@ -23,6 +23,8 @@ inline constexpr int PaletteCount = 6;
 inline constexpr int ColoursPerPalette = 4;
 inline constexpr int PaletteBytes = 2 * ColoursPerPalette;
 inline constexpr int ColourSetBytes = PaletteCount * PaletteBytes;
+// The most colour sets an image has: the three-region hack's, one for each player gender.
+inline constexpr int MaxColourSets = 4;
 
 // The palette number the map gives a tile: two tiles a byte, the even one in the low nibble.
 // Tiles from `threshold` on take palette 0.
@@ -54,16 +56,20 @@ struct MapGraphics {
     std::vector<quint8> paletteMap;
     qint64 paletteMapOffset = 0;
     int paletteThreshold = 0;
-    // The player's colours, and for Cristal the girl's, and where each set lies. Each set has
-    // every palette the map may name; the image holds those from `firstColourPalette` on, and
-    // the ones before are the program's greys, never written.
+    // The colour sets: the player's; for Cristal the girl's too; for the three-region hack
+    // one for each player gender (boy, girl, non-binary, the beta player). Each has every
+    // palette the map may name.
     std::vector<ColourSet> colourSets;
-    std::vector<qint64> colourOffsets;
-    int firstColourPalette = 0;
+    // Where each palette of each set lies. Sets may share a palette's bytes: the three-region
+    // hack's share all but palette 0.
+    std::vector<std::vector<qint64>> paletteOffsets;
 
     int paletteCount() const { return colourSets.empty() ? 0 : int(colourSets.front().size()); }
-    // Whether the image holds the palette's colours.
-    bool coloursRead(int palette) const { return palette >= firstColourPalette && palette < paletteCount(); }
+    // Whether the set's palette lies apart from the first set's: what a set holds of its own.
+    bool ownPalette(int set, int palette) const
+    {
+        return set == 0 || paletteOffsets[size_t(set)][size_t(palette)] != paletteOffsets[0][size_t(palette)];
+    }
 };
 
 // The image's graphics, or why they cannot be read.
@@ -74,7 +80,7 @@ std::variant<MapGraphics, GraphicsProblem> ReadMapGraphics(std::span<const quint
 // The tiles the image draws its town map with.
 struct ImageTiles {
     std::vector<QImage> tiles;
-    bool hasGirlColours = false;  // a Cristal image, with a second colour set for the girl
+    int colourSetCount = 1;  // 2 for Cristal's player and girl, 4 for the three-region hack's genders
 };
 
 // The map's tiles drawn in a colour set, or why they cannot be drawn.
@@ -84,26 +90,29 @@ std::variant<ImageTiles, GraphicsProblem> DrawImageTiles(const MapGraphics &grap
 class ImageTilePictures {
 public:
     // Draws the first set again from the graphics read; none, with the reason, when they
-    // cannot be drawn. The girl's set is drawn when first asked for.
+    // cannot be drawn. The other sets are drawn when first asked for.
     void draw(const std::variant<MapGraphics, GraphicsProblem> &graphics);
     void clear();
-    // How many colour sets there are: 0, 1, or 2 for Cristal's player and girl.
+    // How many colour sets there are: 0, 1, 2 for Cristal's player and girl, or 4 for the
+    // three-region hack's player genders.
     int count() const { return count_; }
     const TileSet &set(int colourSet) const;
     // Why none are drawn, once the graphics were read.
     const std::optional<GraphicsProblem> &reason() const { return reason_; }
 
 private:
-    mutable std::array<TileSet, 2> sets_;
+    mutable std::array<TileSet, MaxColourSets> sets_;
+    // Which sets are drawn from the graphics read.
+    mutable std::array<bool, MaxColourSets> drawn_{};
     // The graphics the sets not drawn yet are drawn from.
     mutable std::optional<MapGraphics> read_;
     int count_ = 0;
     std::optional<GraphicsProblem> reason_;
 };
 
-// The image's tiles in its first colour set, or its second when the girl's are wanted and
-// the image has them; or why they cannot be drawn.
-std::variant<ImageTiles, GraphicsProblem> ReadImageTiles(std::span<const quint8> image, bool girlColours);
-std::variant<ImageTiles, GraphicsProblem> ReadImageTiles(const QByteArray &image, bool girlColours);
+// The image's tiles in a colour set, its first when it has not that one; or why they cannot
+// be drawn.
+std::variant<ImageTiles, GraphicsProblem> ReadImageTiles(std::span<const quint8> image, int colourSet);
+std::variant<ImageTiles, GraphicsProblem> ReadImageTiles(const QByteArray &image, int colourSet);
 
 }  // namespace zol

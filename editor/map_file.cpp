@@ -1,7 +1,6 @@
 #include "editor/map_file.h"
 
-#include "editor/tileset.h"
-#include "rom/polished_maps.h"
+#include "rom/map_cell.h"
 
 #include <algorithm>
 
@@ -25,12 +24,6 @@ std::optional<FileError> ExportMap(const QString &path, const MapBlock &block, c
 
 namespace {
 
-// The tiles a cell may show: the games' 48, or every tile the six bits of a cell with flips hold.
-int MapTileCount(CellFormat format)
-{
-    return format == CellFormat::TileAndFlips ? PolishedTileCount : TileCount;
-}
-
 // Why the file's bytes are no map of an image storing cells in this format, if they are none.
 std::optional<FileError> MapBytesProblem(const QString &path, const QByteArray &bytes, CellFormat format)
 {
@@ -39,8 +32,10 @@ std::optional<FileError> MapBytesProblem(const QString &path, const QByteArray &
         return FileError{FileError::Action::Read, path, FileProblem::MapEndInMap, {}, {end}};
     for (qsizetype at = 0; at < bytes.size(); ++at) {
         const quint8 byte = quint8(bytes[at]);
-        if (const quint8 tile = DecodeCell(byte, format).tile; tile >= MapTileCount(format))
-            return FileError{FileError::Action::Read, path, FileProblem::MapTileMissing, {}, {at, byte, tile, MapTileCount(format)}};
+        const MapCell cell = DecodeCell(byte, format);
+        if (CellRefusal(cell, format))
+            return FileError{FileError::Action::Read, path, FileProblem::MapTileMissing, {},
+                             {at, byte, cell.tile, CellTileCount(format)}};
     }
     return std::nullopt;
 }

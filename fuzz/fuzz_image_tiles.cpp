@@ -1,5 +1,5 @@
 // Decodes each input as an LZ stream, then reads it as a whole image: finds the town map's
-// graphics through their code and draws the tiles, in both colour sets.
+// graphics through their code and draws the tiles, in every colour set.
 
 #include "editor/image_tiles.h"
 #include "fuzz/fuzz_input.h"
@@ -21,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (result->bytes.size() > size_t(LzMaxOutput))
             __builtin_trap();
     quint32 sum = 0;
-    for (const bool girl : {false, true}) {
-        const auto read = ReadImageTiles(input, girl);
+    for (int set = 0; set < MaxColourSets; ++set) {
+        const auto read = ReadImageTiles(input, set);
         if (const auto *tiles = std::get_if<ImageTiles>(&read))
             for (const QImage &tile : tiles->tiles)
                 sum += tile.pixel(TileSize - 1, TileSize - 1);

@@ -182,6 +182,9 @@ void WriteImageTilesSeeds(const QDir &dir)
     Put(dir, QStringLiteral("copy-before-start.lz"), QByteArray("\x00\x01\xC3\x80\xFF", 5));
     Put(dir, QStringLiteral("small-image.gbc"), SmallGraphicsImage(demo, streamSize));
     Put(dir, QStringLiteral("demo-or.gbc"), MakeDemoRom(Version::Or));
+    DemoOptions polished{Version::Cristal, Language::English};
+    polished.polished = true;
+    Put(dir, QStringLiteral("demo-polished.gbc"), MakeDemoRom(polished));
 }
 
 QByteArray Noise(int size)
@@ -197,7 +200,7 @@ QByteArray Noise(int size)
 // import refuses.
 void WriteImportTilesSeeds(const QDir &dir)
 {
-    const auto read = ReadImageTiles(MakeDemoRom(Version::Cristal), false);
+    const auto read = ReadImageTiles(MakeDemoRom(Version::Cristal), 0);
     const QImage sheet = TileSheetOf(TileSet(std::get<ImageTiles>(read).tiles));
     Put(dir, QStringLiteral("sheet.png"), Encoded(sheet, "PNG"));
     Put(dir, QStringLiteral("sheet.bmp"), Encoded(sheet, "BMP"));

@@ -31,8 +31,7 @@ enum class FileProblem {
     OutsideImage,   // an edit would fall past the image's end
     // What the editor refuses in the files it reads and the edits it writes.
     ReadOnlyDocument,
-    CellsNotHeld,        // an imported map has cells the image cannot hold
-    FlipNotHeld,         // numbers: the tile
+    CellNotHeld,         // numbers: the cell, its CellProblem, its tile, the tiles a cell may name
     MapEndInMap,         // numbers: the byte's offset
     MapTileMissing,      // numbers: the byte's offset, the byte, its tile, the image's tile count
     NotBmp,

@@ -27,6 +27,8 @@ enum class GraphicsProblemKind {
     TooFewTilesDecoded,  // numbers: the tiles decoded, the tiles loaded
     PaletteMapPastEnd,
     ColoursPastEnd,
+    GenderPalettesOutsideBank,  // the three-region hack's table of palette 0
+    ColourNotValid,      // numbers: the offset of a colour word with its 16th bit set, the word
     MissingPalette,      // numbers: the tile, its palette
     TilesCannotFit,      // numbers: the bytes over, the room; the hack's tiles as read, compressed again
     SheetTooSmall,       // numbers: the picture's width and height, the width and height needed

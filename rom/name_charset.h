@@ -1,7 +1,10 @@
 #pragma once
 // Which character table an image's area names use.
 
+#include "rom/game_language.h"
+
 #include <QtGlobal>
+#include <optional>
 
 namespace zol {
 
@@ -13,6 +16,15 @@ enum class NameCharset { Game, Polished };
 inline constexpr quint8 NameEndOf(NameCharset charset)
 {
     return charset == NameCharset::Game ? 0x50 : 0x53;
+}
+
+// The language a table's names are in, where the table has one of its own: the hack's are
+// English. The game's tables follow the image's language.
+inline constexpr std::optional<Language> CharsetLanguage(NameCharset charset)
+{
+    if (charset == NameCharset::Polished)
+        return Language::English;
+    return std::nullopt;
 }
 
 }  // namespace zol

@@ -10,6 +10,7 @@ namespace {
 // The hack's own palettes: 0 for the screen furniture, 1-7 for the map, which its code loads.
 constexpr int PaletteCount = 8;
 constexpr int FirstLoadedPalette = 1;
+constexpr int BytesPerPalette = 8;
 
 // Where each piece lies in the code: the palette map routine's threshold and the call to its
 // lookup, the lookup's pointer to the map, and the colours' pointer.
@@ -64,6 +65,33 @@ std::variant<PaletteMap, GraphicsProblem> FindPaletteMap(std::span<const quint8>
     return found;
 }
 
+struct Colours {
+    qint64 palettes = 0;       // palettes 1-7
+    qint64 genderPalettes = 0;  // palette 0, one for each player gender
+    bool operator==(const Colours &) const = default;
+};
+
+// Palette 0's table lies in the bank of the code that reads it, and holds 15-bit colours.
+std::variant<Colours, GraphicsProblem> ReadColours(std::span<const quint8> image, qint64 match)
+{
+    const auto palettes = PointerAt(image, match + ColoursPointer);
+    const auto table = BankedOffset(quint16(image[size_t(match + PolishedGenderPalettesLow)] |
+                                            image[size_t(match + PolishedGenderPalettesHigh)] << 8),
+                                    BankOf(match));
+    if (!palettes)
+        return GraphicsProblem{GraphicsProblemKind::ColourCodeNotOnePlace};
+    constexpr int TableBytes = PlayerGenderCount * BytesPerPalette;
+    if (!table || BankOf(*table + TableBytes - 1) != BankOf(*table))
+        return GraphicsProblem{GraphicsProblemKind::GenderPalettesOutsideBank};
+    const qint64 end = *table + TableBytes;
+    if (end > qint64(image.size()))
+        return GraphicsProblem{GraphicsProblemKind::ColoursPastEnd};
+    for (qint64 at = *table; at < end; at += 2)
+        if (image[size_t(at + 1)] & 0x80)
+            return GraphicsProblem{GraphicsProblemKind::ColourNotValid, {at, image[size_t(at)] | image[size_t(at + 1)] << 8}};
+    return Colours{*palettes, *table};
+}
+
 }  // namespace
 
 std::variant<TownMapGraphicsPlaces, GraphicsProblem> FindPolishedGraphics(std::span<const quint8> image,
@@ -82,10 +110,12 @@ std::variant<TownMapGraphicsPlaces, GraphicsProblem> FindPolishedGraphics(std::s
     const auto paletteMap = FindPaletteMap(image, paletteMapCode.findIn(image));
     if (const auto *reason = std::get_if<GraphicsProblem>(&paletteMap))
         return *reason;
-    const auto colours = ReadEvery<qint64>(
-        coloursCode.findIn(image), GraphicsProblem{GraphicsProblemKind::ColourCodeMissing},
-        GraphicsProblem{GraphicsProblemKind::ColourCodeNotOnePlace},
-        [&](qint64 match) { return PointerAt(image, match + ColoursPointer); });
+    const std::vector<qint64> colourCode = coloursCode.findIn(image);
+    if (colourCode.empty())
+        return GraphicsProblem{GraphicsProblemKind::ColourCodeMissing};
+    const auto colours = ReadAgreeing<Colours, GraphicsProblem>(
+        colourCode, GraphicsProblem{GraphicsProblemKind::ColourCodeNotOnePlace},
+        [&](qint64 match) { return ReadColours(image, match); });
     if (const auto *reason = std::get_if<GraphicsProblem>(&colours))
         return *reason;
 
@@ -94,7 +124,8 @@ std::variant<TownMapGraphicsPlaces, GraphicsProblem> FindPolishedGraphics(std::s
     places.tileCount = image[size_t(tileLoaders.front() + PolishedTileLoaderCount)];
     places.paletteMap = std::get<PaletteMap>(paletteMap).offset;
     places.paletteThreshold = std::get<PaletteMap>(paletteMap).threshold;
-    places.colours = std::get<qint64>(colours);
+    places.colours = std::get<Colours>(colours).palettes;
+    places.genderPalettes = std::get<Colours>(colours).genderPalettes;
     places.tileFlavour = LzFlavour::Polished;
     places.mapTileCount = PolishedTileCount;
     places.paletteCount = PaletteCount;

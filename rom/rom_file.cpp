@@ -44,13 +44,17 @@ std::variant<ImageLayout, InvalidRom> LayoutOf(std::span<const quint8> image)
     const auto version = VersionFromByte(ByteAt(image, VersionByteOffset).value_or(0));
     if (!version)
         return InvalidRom{};
-    const Language language = LanguageFromByte(ByteAt(image, LanguageByteOffset).value_or(0));
+    Language language = LanguageFromByte(ByteAt(image, LanguageByteOffset).value_or(0));
     // The graphics are read only once asked for, but one pass over the image finds their code
     // with the tables'.
     CodeMatches code(ProgramCode(), image);
     auto found = FindTownMapTables(image, code);
-    if (auto *tables = std::get_if<TownMapTables>(&found))
+    if (auto *tables = std::get_if<TownMapTables>(&found)) {
+        // Where the game code names no language, the table the names are read with tells it.
+        if (language == Language::Other)
+            language = CharsetLanguage(tables->nameCharset).value_or(Language::Other);
         return ImageLayout{*version, language, *tables, std::move(code)};
+    }
     const TablesNotFound &failure = std::get<TablesNotFound>(found);
     if (language == Language::French && failure.codeMissing())
         if (const auto known = KnownTables(image, *version))

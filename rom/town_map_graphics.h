@@ -49,7 +49,13 @@ struct TownMapGraphicsPlaces {
     int mapTileCount = 48;   // the map's own tiles, at the start of the stream
     int paletteCount = 6;    // the palettes the palette map may name
     int firstColourPalette = 0;  // `colours` holds the palettes from this one on
+    // The three-region hack's palette 0: one for each player gender (boy, girl, non-binary
+    // and the beta player), each palette's colours checked.
+    std::optional<qint64> genderPalettes;
 };
+
+// How many palettes the three-region hack's table of palette 0 holds, one for each gender.
+inline constexpr int PlayerGenderCount = 4;
 
 // The places, or why they are not all found. Code found several times counts only when every
 // match says the same.

@@ -14,15 +14,6 @@
 
 using namespace zol;
 
-namespace {
-
-QString UnreadText()
-{
-    return ColoursDialog::tr("Non lue : %1.").arg(UnreadPaletteText());
-}
-
-}  // namespace
-
 ColoursDialog::ColoursDialog(Document &document, Dialogs &dialogs, QWidget *parent)
     : QDialog(parent), document_(document), dialogs_(dialogs)
 {
@@ -31,22 +22,18 @@ ColoursDialog::ColoursDialog(Document &document, Dialogs &dialogs, QWidget *pare
     auto *layout = new QVBoxLayout(this);
     const MapGraphics *graphics = document_.editableGraphics();
     const int sets = graphics ? int(graphics->colourSets.size()) : 0;
+    // A set after the first shows only the palettes it holds of its own.
     for (int set = 0; set < sets; ++set) {
         auto *group = new QGroupBox(ColourSetTitle(set), this);
         auto *grid = new QGridLayout(group);
         for (int palette = 0; palette < graphics->paletteCount(); ++palette) {
-            auto *name = new QLabel(PaletteName(palette), group);
-            grid->addWidget(name, palette, 0);
-            const bool read = graphics->coloursRead(palette);
-            if (!read) {
-                name->setEnabled(false);
-                name->setToolTip(UnreadText());
-            }
+            if (!graphics->ownPalette(set, palette))
+                continue;
+            grid->addWidget(new QLabel(PaletteName(palette), group), palette, 0);
             for (int index = 0; index < ColoursPerPalette; ++index) {
                 auto *button = new QToolButton(group);
                 button->setObjectName(QStringLiteral("Colour%1_%2_%3").arg(set).arg(palette).arg(index));
                 button->setIconSize(QSize(28, 20));
-                button->setEnabled(read);
                 grid->addWidget(button, palette, index + 1);
                 const Swatch swatch{button, set, palette, index};
                 swatches_.push_back(swatch);
@@ -82,8 +69,6 @@ void ColoursDialog::ShowColours()
         QPixmap pixmap(swatch.button->iconSize());
         pixmap.fill(QColor(DecodeColour(word)));
         swatch.button->setIcon(QIcon(pixmap));
-        swatch.button->setToolTip(graphics->coloursRead(swatch.palette)
-                                      ? QStringLiteral("%1 (%2)").arg(ColourText(word), HexText(word, 4))
-                                      : UnreadText());
+        swatch.button->setToolTip(QStringLiteral("%1 (%2)").arg(ColourText(word), HexText(word, 4)));
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // "Couleurs…": the colours of each of the map's palettes as swatches, for Cristal both sets
-// (the player's and the girl's). A swatch is changed through the desktop's colour dialog and
+// (the player's and the girl's), for the three-region hack palette 0 of each player gender
+// besides. A swatch is changed through the desktop's colour dialog and
 // shows the colour as the game stores it, 5 bits a channel; each change is one step.
 
 #include "editor/document.h"

@@ -130,6 +130,7 @@ void TMainForm::retranslate()
 {
     ShowTitle(*this);
     RetranslateControls(c_);
+    document_.nameStepsAgain();
     RetranslateEditItems(c_);
     rename_->retranslate();
     RetranslateGraphicsItems(graphicsItems_);
@@ -426,7 +427,7 @@ void TMainForm::TilesChosen()
 // Read at first, then after every edit of the graphics: the map and the palette follow.
 void TMainForm::GraphicsRead()
 {
-    imageTiles_.draw(*document_.graphics());
+    imageTiles_.draw(*document_.readGraphics());
     tileSource_->imageTilesDrawn();
     TilesChosen();
 }

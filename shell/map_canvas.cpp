@@ -1,6 +1,7 @@
 #include "shell/map_canvas.h"
 
 #include "editor/area_markers.h"
+#include "wording/document_texts.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>

@@ -159,9 +159,9 @@ bool MapTools::canEdit() const
     return document_.hasImage() && document_.region() && !document_.isReadOnly();
 }
 
-bool MapTools::edit(const std::vector<CellValue> &values, const QString &text)
+bool MapTools::edit(const std::vector<CellValue> &values, const StepName &name)
 {
-    const auto edited = document_.editCells(values, text);
+    const auto edited = document_.editCells(values, name);
     if (const auto *error = std::get_if<FileError>(&edited)) {
         emit failed(FileErrorText(*error));
         return false;
@@ -177,7 +177,7 @@ void MapTools::press(std::optional<int> cell)
         return;
     lastCell_ = cell;
     if (pasting_) {
-        if (canEdit() && edit(PlacedBlock(*pasting_, ColumnRowOf(*cell)), tr("Coller"))) {
+        if (canEdit() && edit(PlacedBlock(*pasting_, ColumnRowOf(*cell)), {StepName::Kind::Paste})) {
             pasting_.reset();
             hideOverlay();
         }
@@ -187,7 +187,7 @@ void MapTools::press(std::optional<int> cell)
     case Tool::Brush: document_.startStroke(*cell, tilePanel_->currentCell()); break;
     case Tool::Fill:
         if (canEdit())
-            edit(Filled(FloodCells(document_.map(), *cell), tilePanel_->currentCell()), tr("Remplir"));
+            edit(Filled(FloodCells(document_.map(), *cell), tilePanel_->currentCell()), {StepName::Kind::Fill});
         break;
     case Tool::Rectangle:
         anchor_ = cell;
@@ -230,7 +230,7 @@ void MapTools::release()
         return;
     hideOverlay();
     if (canEdit())
-        edit(Filled(CellsIn(CellSpan(anchor, *lastCell_)), tilePanel_->currentCell()), tr("Rectangle"));
+        edit(Filled(CellsIn(CellSpan(anchor, *lastCell_)), tilePanel_->currentCell()), {StepName::Kind::Rectangle});
 }
 
 // ---- What the canvas shows ----
@@ -283,13 +283,13 @@ void MapTools::cut()
     if (!selection_ || !canEdit())
         return;
     copy();
-    edit(Filled(CellsIn(*selection_), tilePanel_->currentCell()), tr("Couper"));
+    edit(Filled(CellsIn(*selection_), tilePanel_->currentCell()), {StepName::Kind::Cut});
 }
 
 void MapTools::clearSelection()
 {
     if (selection_ && canEdit())
-        edit(Filled(CellsIn(*selection_), tilePanel_->currentCell()), tr("Effacer la sélection"));
+        edit(Filled(CellsIn(*selection_), tilePanel_->currentCell()), {StepName::Kind::ClearSelection});
 }
 
 void MapTools::paste()
@@ -323,6 +323,6 @@ void MapTools::replaceTile()
     for (int cell : CellsHolding(document_.map(), quint8(*tile)))
         if (document_.map()[cell] != value)
             values.push_back({cell, value});
-    if (edit(values, tr("Remplacer la tile")))
+    if (edit(values, {StepName::Kind::ReplaceTile}))
         emit status([cells = int(values.size())] { return ReplacedText(cells); });
 }

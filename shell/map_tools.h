@@ -59,7 +59,7 @@ private:
     void paste();
     void replaceTile();
     // Puts the values as one step; false when the document refused them, saying why.
-    bool edit(const std::vector<zol::CellValue> &values, const QString &text);
+    bool edit(const std::vector<zol::CellValue> &values, const zol::StepName &name);
     bool canEdit() const;
     void showRectangle(int cell);
     void showSelection();

@@ -13,6 +13,7 @@ namespace {
 
 const QString ImageTilesKey = QStringLiteral("view/imageTiles");
 const QString GirlColoursKey = QStringLiteral("view/girlColours");
+const QString GenderColoursKey = QStringLiteral("view/genderColours");
 
 bool Remembered(const QString &key)
 {
@@ -43,20 +44,33 @@ TileSourceMenu::TileSourceMenu(QMenu *menu, const TileSet &tilesetBmp, const Ima
       tilesetItem_(CheckableItem(menu, "TilesetTiles1")),
       imageItem_(CheckableItem(menu, "ImageTiles1")),
       girlItem_(CheckableItem(menu, "GirlColours1")),
+      genderMenu_(new QMenu(menu)),
       imageTilesChosen_(Remembered(ImageTilesKey))
 {
+    genderMenu_->setObjectName(QStringLiteral("GenderColours1"));
+    auto *genders = new QActionGroup(this);
+    for (int set = 0; set < MaxColourSets; ++set) {
+        QAction *item = CheckableItem(genderMenu_, QStringLiteral("GenderColours%1").arg(set).toLatin1().constData());
+        genders->addAction(item);
+        genderMenu_->addAction(item);
+        genderItems_.push_back(item);
+        connect(item, &QAction::triggered, this, [this, set] { GenderItemClick(set); });
+    }
+    const int remembered = QSettings().value(GenderColoursKey, 0).toInt();
+    genderItems_[size_t(remembered >= 0 && remembered < MaxColourSets ? remembered : 0)]->setChecked(true);
     auto *group = new QActionGroup(this);
     group->addAction(tilesetItem_);
     group->addAction(imageItem_);
     imageItem_->setEnabled(false);
     girlItem_->setVisible(false);
+    genderMenu_->menuAction()->setVisible(false);
     retranslate();
     girlItem_->setChecked(Remembered(GirlColoursKey));
     ShowChoice();
 
     // These items lead the menu, whatever else it holds or will hold, set apart by a line.
     QAction *first = menu->actions().value(0);
-    menu->insertActions(first, {tilesetItem_, imageItem_, girlItem_});
+    menu->insertActions(first, {tilesetItem_, imageItem_, girlItem_, genderMenu_->menuAction()});
     menu->insertSeparator(first);
     menu->setToolTipsVisible(true);
 
@@ -71,6 +85,10 @@ void TileSourceMenu::retranslate()
     tilesetItem_->setText(tr("Tuiles de &tileset.bmp"));
     imageItem_->setText(tr("Tuiles de l'&image"));
     girlItem_->setText(tr("Couleurs de la &joueuse"));
+    genderMenu_->setTitle(tr("Couleurs du &personnage"));
+    const QString genders[] = {tr("&Joueur"), tr("Joueu&se"), tr("&Non binaire"), tr("&Bêta")};
+    for (int set = 0; set < MaxColourSets; ++set)
+        genderItems_[size_t(set)]->setText(genders[set]);
     ShowImageTip();
 }
 
@@ -90,6 +108,7 @@ void TileSourceMenu::imageOpened()
 {
     imageItem_->setEnabled(false);
     girlItem_->setVisible(false);
+    genderMenu_->menuAction()->setVisible(false);
     ShowChoice();
     if (imageTilesChosen_)
         ReadImage();
@@ -97,7 +116,7 @@ void TileSourceMenu::imageOpened()
 
 void TileSourceMenu::ReadImage()
 {
-    document_.graphics();
+    document_.readGraphics();
 }
 
 void TileSourceMenu::imageTilesDrawn()
@@ -105,7 +124,8 @@ void TileSourceMenu::imageTilesDrawn()
     const bool drawn = imageTiles_.count() > 0;
     ShowImageTip();
     imageItem_->setEnabled(drawn);
-    girlItem_->setVisible(imageTiles_.count() > 1);
+    girlItem_->setVisible(imageTiles_.count() == 2);
+    genderMenu_->menuAction()->setVisible(imageTiles_.count() > 2);
     ShowChoice();
 }
 
@@ -123,7 +143,11 @@ bool TileSourceMenu::imageTilesShown() const
 
 int TileSourceMenu::colourSet() const
 {
-    return girlItem_->isChecked() && imageTiles_.count() > 1 ? 1 : 0;
+    if (imageTiles_.count() > 2)
+        for (int set = 0; set < imageTiles_.count(); ++set)
+            if (genderItems_[size_t(set)]->isChecked())
+                return set;
+    return girlItem_->isChecked() && imageTiles_.count() == 2 ? 1 : 0;
 }
 
 // The image's tiles are shown chosen only while there are some; the remembered choice
@@ -151,5 +175,11 @@ void TileSourceMenu::ImageItemClick()
 void TileSourceMenu::GirlItemClick(bool checked)
 {
     Remember(GirlColoursKey, checked);
+    emit changed();
+}
+
+void TileSourceMenu::GenderItemClick(int set)
+{
+    QSettings().setValue(GenderColoursKey, set);
     emit changed();
 }

@@ -5,13 +5,15 @@
 #include "editor/tileset.h"
 
 #include <QObject>
+#include <vector>
 
 class QAction;
 class QMenu;
 
 // The "Affichage" items that choose the tiles the map, the palette and the current tile are
 // drawn with: "tileset.bmp"'s, or the open image's own in its colours (for Cristal, the
-// girl's if asked), drawn by their owner from the document's graphics. The choices are remembered across runs; an image that cannot give its
+// girl's if asked; for the three-region hack, the palette 0 of the player gender chosen in a
+// submenu), drawn by their owner from the document's graphics. The choices are remembered across runs; an image that cannot give its
 // tiles leaves its item disabled, with the reason as its tooltip. The image's tiles are read
 // when first needed: at the open when they are the choice, else when the menu is shown, so
 // an open with "tileset.bmp"'s tiles costs no more than before.
@@ -40,6 +42,7 @@ private:
     void TilesetItemClick();
     void ImageItemClick();
     void GirlItemClick(bool checked);
+    void GenderItemClick(int set);
     void ShowChoice();
     void ShowImageTip();
     // Has the document read the open image's graphics, once per image.
@@ -51,6 +54,9 @@ private:
     QAction *tilesetItem_;
     QAction *imageItem_;
     QAction *girlItem_;
+    // The submenu of the player genders, and its items in the order of the colour sets.
+    QMenu *genderMenu_;
+    std::vector<QAction *> genderItems_;
     // The remembered choice, read once: settings cost more to read than the rest of an open's
     // choosing of tiles.
     bool imageTilesChosen_;

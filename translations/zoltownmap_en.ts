@@ -52,14 +52,6 @@ Try &quot;%1 %2 --help&quot;.
         <translation>Cannot read the tiles of the image &quot;%1&quot;: %2.</translation>
     </message>
     <message>
-        <source>joueur</source>
-        <translation>boy</translation>
-    </message>
-    <message>
-        <source>joueuse</source>
-        <translation>girl</translation>
-    </message>
-    <message>
         <source>Copie dans l&apos;image les 48 tiles de la carte d&apos;une image BMP ou PNG rangée comme l&apos;écrit la commande tiles (16 par ligne, 16 × 16 pixels chacun, dans les couleurs du joueur), puis sauve l&apos;image. Chaque pixel doit être une des 4 couleurs de la palette de son tile. Les tiles sont compressés comme le jeu les lit et doivent tenir dans la place qu&apos;ils occupaient ; sinon rien n&apos;est écrit.</source>
         <translation>Copies into the image the map&apos;s 48 tiles from a BMP or PNG picture laid out as the tiles command writes it (16 per row, 16 × 16 pixels each, in the boy&apos;s colours), then saves the image. Each pixel must be one of the 4 colours of its tile&apos;s palette. The tiles are compressed as the game reads them and must fit in the room they took; otherwise nothing is written.</translation>
     </message>
@@ -86,10 +78,6 @@ Try &quot;%1 %2 --help&quot;.
 </translation>
     </message>
     <message>
-        <source>Liste les couleurs de chaque palette de la carte, en #RRVVBB tel que le jeu les montre et en mot de 15 bits tel qu&apos;il les range. Cristal a deux jeux de couleurs : celles du joueur (0) et celles de la joueuse (1).</source>
-        <translation>Lists the colours of each palette of the map, as #RRGGBB as the game shows them and as the 15-bit word it stores. Crystal has two colour sets: the boy&apos;s (0) and the girl&apos;s (1).</translation>
-    </message>
-    <message>
         <source>jeu %1 (%2), palette %3 : %4
 </source>
         <translation>set %1 (%2), palette %3: %4
@@ -98,10 +86,6 @@ Try &quot;%1 %2 --help&quot;.
     <message>
         <source>Change une couleur d&apos;une palette de la carte, arrondie comme le jeu la range (5 bits par composante), puis sauve l&apos;image : rien d&apos;autre n&apos;y change.</source>
         <translation>Changes a colour of a palette of the map, rounded as the game stores it (5 bits per component), then saves the image: nothing else in it changes.</translation>
-    </message>
-    <message>
-        <source>0 pour les couleurs du joueur, 1 pour celles de la joueuse (Cristal)</source>
-        <translation>0 for the boy&apos;s colours, 1 for the girl&apos;s (Crystal)</translation>
     </message>
     <message>
         <source>la palette, de 0 à 5</source>
@@ -126,10 +110,6 @@ Try &quot;%1 %2 --help&quot;.
     <message>
         <source>couleur « %1 » non valide : #RRVVBB en hexadécimal.</source>
         <translation>invalid colour &quot;%1&quot;: #RRGGBB in hexadecimal.</translation>
-    </message>
-    <message>
-        <source>jeu de couleurs « %1 » inconnu : 0 ou 1.</source>
-        <translation>unknown colour set &quot;%1&quot;: 0 or 1.</translation>
     </message>
     <message>
         <source>jeu de couleurs « %1 » inconnu : cette image n&apos;a que le 0.</source>
@@ -234,10 +214,6 @@ With --names, the names go too: each &quot;landmark&quot; line names the label o
     <message>
         <source>renomme aussi les zones d&apos;après leurs chaînes, avec les mêmes contrôles que rename-area ; une chaîne refusée est nommée par sa ligne, et rien ne change</source>
         <translation>also renames the areas from their strings, with the same checks as rename-area; a refused string is named by its line, and nothing changes</translation>
-    </message>
-    <message>
-        <source>Importer les noms</source>
-        <translation>Import the names</translation>
     </message>
     <message>
         <source>Aucune entrée changée : l&apos;image reste telle quelle.
@@ -452,10 +428,6 @@ With --names, the names go too: each &quot;landmark&quot; line names the label o
         <translation>Warning: %1</translation>
     </message>
     <message>
-        <source>Renommer %1</source>
-        <translation>Rename %1</translation>
-    </message>
-    <message>
         <source>Zone %1 : « %2 » devient « %3 », image sauvée.
 </source>
         <translation>Area %1: &quot;%2&quot; becomes &quot;%3&quot;, image saved.
@@ -550,16 +522,6 @@ Try &quot;%1 --help&quot;.
         <translation>unknown palette &quot;%1&quot;: from 0 to %2.</translation>
     </message>
     <message>
-        <source>jeu %1 (%2), palette %3 : non lue, %4
-</source>
-        <translation>set %1 (%2), palette %3: not read, %4
-</translation>
-    </message>
-    <message>
-        <source>La palette %1 ne peut pas être changée : %2.</source>
-        <translation>Palette %1 cannot be changed: %2.</translation>
-    </message>
-    <message>
         <source>FICHIER.png|FICHIER.bmp</source>
         <translation>FILE.png|FILE.bmp</translation>
     </message>
@@ -591,16 +553,24 @@ Try &quot;%1 --help&quot;.
         <source>FICHIER.bmp|FICHIER.png</source>
         <translation>FILE.bmp|FILE.png</translation>
     </message>
+    <message>
+        <source>Liste les couleurs de chaque palette de la carte, en #RRVVBB tel que le jeu les montre et en mot de 15 bits tel qu&apos;il les range. Cristal a deux jeux de couleurs : celles du joueur (0) et celles de la joueuse (1) ; le hack à trois régions en a quatre, qui ne diffèrent que par la palette 0 : joueur (0), joueuse (1), non binaire (2) et bêta (3). Un jeu après le 0 ne liste que ses propres palettes.</source>
+        <translation>Lists the colours of each palette of the map, as #RRGGBB as the game shows them and as the 15-bit word it stores. Crystal has two colour sets: the boy&apos;s (0) and the girl&apos;s (1); the three-region hack has four, which differ only in palette 0: boy (0), girl (1), non-binary (2) and beta (3). A set after 0 lists only its own palettes.</translation>
+    </message>
+    <message>
+        <source>0 pour les couleurs du joueur, 1 pour celles de la joueuse (Cristal), 2 et 3 pour la palette 0 du joueur non binaire et de celui de la bêta (hack à trois régions)</source>
+        <translation>0 for the boy&apos;s colours, 1 for the girl&apos;s (Crystal), 2 and 3 for palette 0 of the non-binary player and of the beta&apos;s player (three-region hack)</translation>
+    </message>
+    <message>
+        <source>jeu de couleurs « %1 » inconnu : de 0 à %2.</source>
+        <translation>unknown colour set &quot;%1&quot;: from 0 to %2.</translation>
+    </message>
 </context>
 <context>
     <name>ColoursDialog</name>
     <message>
         <source>Couleurs de la carte</source>
         <translation>Map colours</translation>
-    </message>
-    <message>
-        <source>Non lue : %1.</source>
-        <translation>Not read: %1.</translation>
     </message>
 </context>
 <context>
@@ -734,6 +704,44 @@ Try &quot;%1 --help&quot;.
         <source>Le jeu couvre cette case par la tile $0A tant que Faraway Island n&apos;a pas été visitée.</source>
         <translation>The game covers this cell with tile $0A until Faraway Island has been visited.</translation>
     </message>
+    <message>
+        <source>Peindre</source>
+        <translation>Paint</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Remplir</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Couper</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Effacer la sélection</source>
+        <translation>Delete selection</translation>
+    </message>
+    <message>
+        <source>Remplacer la tile</source>
+        <translation>Replace tile</translation>
+    </message>
+    <message>
+        <source>Importer les noms</source>
+        <translation>Import the names</translation>
+    </message>
+    <message>
+        <source>%1
+XPos %2, YPos %3</source>
+        <translation>%1
+XPos %2, YPos %3</translation>
+    </message>
 </context>
 <context>
     <name>FileErrors</name>
@@ -798,14 +806,6 @@ Try &quot;%1 --help&quot;.
         <translation>the image is open read-only</translation>
     </message>
     <message>
-        <source>la Worldmap a des cases que l&apos;image ne peut pas contenir</source>
-        <translation>the Worldmap has cells the image cannot hold</translation>
-    </message>
-    <message>
-        <source>l&apos;image ne peut pas contenir une case de tile %1 ainsi retournée</source>
-        <translation>the image cannot hold a cell of tile %1 flipped this way</translation>
-    </message>
-    <message>
         <source>l&apos;octet %1 (case %2) vaut $FF, qui marque la fin d&apos;une Worldmap dans le jeu : une Worldmap ne peut pas le contenir</source>
         <translation>byte %1 (cell %2) is $FF, which marks the end of a Worldmap in the game: a Worldmap cannot hold it</translation>
     </message>
@@ -856,6 +856,22 @@ Try &quot;%1 --help&quot;.
     <message>
         <source>Impossible d&apos;enregistrer le fichier « %1 » : %2.</source>
         <translation>Cannot save the file &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>la case %1 (X : %2, Y : %3)</source>
+        <translation>cell %1 (X: %2, Y: %3)</translation>
+    </message>
+    <message>
+        <source>%1 vaudrait $FF, qui marque la fin d&apos;une Worldmap dans le jeu</source>
+        <translation>%1 would be $FF, which marks the end of a Worldmap in the game</translation>
+    </message>
+    <message>
+        <source>%1 ne peut pas montrer la tile %2 retournée : l&apos;image ne retourne pas ses tiles</source>
+        <translation>%1 cannot show tile %2 flipped: the image does not flip its tiles</translation>
+    </message>
+    <message>
+        <source>%1 ne peut pas montrer la tile %2 : l&apos;image n&apos;en a que %3</source>
+        <translation>%1 cannot show tile %2: the image has only %3</translation>
     </message>
 </context>
 <context>
@@ -948,12 +964,32 @@ Try &quot;%1 --help&quot;.
         <translation>Girl&apos;s colours</translation>
     </message>
     <message>
-        <source>les couleurs de la palette 0 sont celles de l&apos;interface du joueur, qu&apos;aucun code de la carte ne désigne : l&apos;éditeur ne les lit pas (elle est dessinée en gris) et ne les écrit jamais</source>
-        <translation>palette 0&apos;s colours are the player&apos;s interface colours, which no town map code points to: the editor does not read them (it is drawn in grey) and never writes them</translation>
-    </message>
-    <message>
         <source>même sans modification, les tiles compressées dépasseraient de %1 octets les %2 que leurs données occupent dans l&apos;image, qui n&apos;a pas de place en plus</source>
         <translation>even unchanged, the compressed tiles would take %1 bytes more than the %2 their data uses in the image, which has no room to spare</translation>
+    </message>
+    <message>
+        <source>Couleurs du personnage non binaire</source>
+        <translation>Non-binary player&apos;s colours</translation>
+    </message>
+    <message>
+        <source>Couleurs du joueur de la bêta</source>
+        <translation>Beta player&apos;s colours</translation>
+    </message>
+    <message>
+        <source>joueur</source>
+        <translation>boy</translation>
+    </message>
+    <message>
+        <source>joueuse</source>
+        <translation>girl</translation>
+    </message>
+    <message>
+        <source>non binaire</source>
+        <translation>non-binary</translation>
+    </message>
+    <message>
+        <source>bêta</source>
+        <translation>beta</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1045,10 @@ Try &quot;%1 --help&quot;.
         <source>le code qui lit les palettes des tiles n&apos;appelle pas la routine qui les cherche</source>
         <translation>the code that reads the tiles&apos; palettes does not call the routine that looks them up</translation>
     </message>
+    <message>
+        <source>la table de la palette 0 de chaque joueur ne tient pas dans la banque de son code</source>
+        <translation>the table of each player&apos;s palette 0 does not fit in the bank of its code</translation>
+    </message>
 </context>
 <context>
     <name>ImageTilesText</name>
@@ -1035,6 +1075,10 @@ Try &quot;%1 --help&quot;.
     <message>
         <source>les palettes des tiles donnent au tile %1 la palette %2, qui n&apos;existe pas</source>
         <translation>the tiles&apos; palettes give tile %1 the palette %2, which does not exist</translation>
+    </message>
+    <message>
+        <source>la couleur à %1 (%2) n&apos;est pas une couleur de 15 bits</source>
+        <translation>the colour at %1 (%2) is not a 15-bit colour</translation>
     </message>
 </context>
 <context>
@@ -1132,26 +1176,6 @@ Try &quot;%1 --help&quot;.
     <message>
         <source>Remplacer la &amp;tile…</source>
         <translation>Replace t&amp;ile…</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Paste</translation>
-    </message>
-    <message>
-        <source>Remplir</source>
-        <translation>Fill</translation>
-    </message>
-    <message>
-        <source>Couper</source>
-        <translation>Cut</translation>
-    </message>
-    <message>
-        <source>Effacer la sélection</source>
-        <translation>Delete selection</translation>
-    </message>
-    <message>
-        <source>Remplacer la tile</source>
-        <translation>Replace tile</translation>
     </message>
 </context>
 <context>
@@ -1721,6 +1745,26 @@ Try &quot;%1 --help&quot;.
     <message>
         <source>Impossible de dessiner les tiles de l&apos;image : %1.</source>
         <translation>Cannot draw the image&apos;s tiles: %1.</translation>
+    </message>
+    <message>
+        <source>Couleurs du &amp;personnage</source>
+        <translation>&amp;Player colours</translation>
+    </message>
+    <message>
+        <source>&amp;Joueur</source>
+        <translation>&amp;Boy</translation>
+    </message>
+    <message>
+        <source>Joueu&amp;se</source>
+        <translation>&amp;Girl</translation>
+    </message>
+    <message>
+        <source>&amp;Non binaire</source>
+        <translation>&amp;Non-binary</translation>
+    </message>
+    <message>
+        <source>&amp;Bêta</source>
+        <translation>B&amp;eta player</translation>
     </message>
 </context>
 <context>

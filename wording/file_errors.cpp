@@ -2,6 +2,7 @@
 
 #include "editor/status_text.h"
 #include "editor/translations.h"
+#include "rom/map_cell.h"
 #include "wording/name_checks.h"
 
 #include <QCoreApplication>
@@ -53,6 +54,25 @@ QString NameText(const FileError &error)
     return NameRefusalText(refusal);
 }
 
+// A cell named by its number and place, with the value refused.
+QString CellNotHeldText(const FileError &error)
+{
+    const qint64 cell = Number(error, 0);
+    const QString named = FileErrors::tr("la case %1 (X : %2, Y : %3)").arg(cell).arg(cell % MapColumns).arg(cell / MapColumns);
+    const QString tile = HexText(Number(error, 2), 2);
+    switch (CellProblem(Number(error, 1))) {
+    case CellProblem::MapEnd:
+        return FileErrors::tr("%1 vaudrait $FF, qui marque la fin d'une Worldmap dans le jeu").arg(named);
+    case CellProblem::FlipNotHeld:
+        return FileErrors::tr("%1 ne peut pas montrer la tile %2 retournée : l'image ne retourne pas ses tiles")
+            .arg(named, tile);
+    case CellProblem::TileMissing: break;
+    }
+    return FileErrors::tr("%1 ne peut pas montrer la tile %2 : l'image n'en a que %3")
+        .arg(named, tile)
+        .arg(Number(error, 3));
+}
+
 QString ProblemText(const FileError &error)
 {
     switch (error.problem) {
@@ -74,10 +94,7 @@ QString ProblemText(const FileError &error)
                               "sauvés");
     case FileProblem::OutsideImage: return FileErrors::tr("la modification tomberait au-delà de la fin de l'image");
     case FileProblem::ReadOnlyDocument: return FileErrors::tr("l'image est ouverte en lecture seule");
-    case FileProblem::CellsNotHeld: return FileErrors::tr("la Worldmap a des cases que l'image ne peut pas contenir");
-    case FileProblem::FlipNotHeld:
-        return FileErrors::tr("l'image ne peut pas contenir une case de tile %1 ainsi retournée")
-            .arg(HexText(Number(error, 0), 2));
+    case FileProblem::CellNotHeld: return CellNotHeldText(error);
     case FileProblem::MapEndInMap:
         return FileErrors::tr("l'octet %1 (case %2) vaut $FF, qui marque la fin d'une Worldmap dans le jeu : une "
                               "Worldmap ne peut pas le contenir")

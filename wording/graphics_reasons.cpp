@@ -82,6 +82,11 @@ QString GraphicsProblemText(const GraphicsProblem &problem)
         return ImageTilesText::tr("les palettes des tiles sont annoncées après la fin de l'image");
     case GraphicsProblemKind::ColoursPastEnd:
         return ImageTilesText::tr("les couleurs de la carte sont annoncées après la fin de l'image");
+    case GraphicsProblemKind::GenderPalettesOutsideBank:
+        return GraphicsText::tr("la table de la palette 0 de chaque joueur ne tient pas dans la banque de son code");
+    case GraphicsProblemKind::ColourNotValid:
+        return ImageTilesText::tr("la couleur à %1 (%2) n'est pas une couleur de 15 bits")
+            .arg(HexText(Number(problem, 0), 6), HexText(Number(problem, 1), 4));
     case GraphicsProblemKind::MissingPalette:
         return ImageTilesText::tr("les palettes des tiles donnent au tile %1 la palette %2, qui n'existe pas")
             .arg(Number(problem, 0))
@@ -121,16 +126,19 @@ QString PaletteName(int palette)
     return GraphicsEditsText::tr("%1 : %2").arg(palette).arg(names.value(palette));
 }
 
-QString UnreadPaletteText()
-{
-    return GraphicsEditsText::tr("les couleurs de la palette 0 sont celles de l'interface du joueur, qu'aucun code "
-                                 "de la carte ne désigne : l'éditeur ne les lit pas (elle est dessinée en gris) et "
-                                 "ne les écrit jamais");
-}
-
 QString ColourSetTitle(int set)
 {
-    return set == 0 ? GraphicsEditsText::tr("Couleurs du joueur") : GraphicsEditsText::tr("Couleurs de la joueuse");
+    const QStringList titles = {GraphicsEditsText::tr("Couleurs du joueur"), GraphicsEditsText::tr("Couleurs de la joueuse"),
+                                GraphicsEditsText::tr("Couleurs du personnage non binaire"),
+                                GraphicsEditsText::tr("Couleurs du joueur de la bêta")};
+    return titles.value(set);
+}
+
+QString ColourSetName(int set)
+{
+    const QStringList names = {GraphicsEditsText::tr("joueur"), GraphicsEditsText::tr("joueuse"),
+                               GraphicsEditsText::tr("non binaire"), GraphicsEditsText::tr("bêta")};
+    return names.value(set);
 }
 
 }  // namespace zol

@@ -14,9 +14,9 @@ QString GraphicsProblemText(const GraphicsProblem &problem);
 // What the games use a palette for, to name it: "Terre" for palette 1; the number alone for
 // palettes past the games' six.
 QString PaletteName(int palette);
-// Why palettes before the graphics' first colour palette cannot be changed.
-QString UnreadPaletteText();
-// "Couleurs du joueur" for set 0, "Couleurs de la joueuse" for Cristal's second.
+// A colour set's title and name: the player's (set 0), the girl's (set 1), and for the
+// three-region hack the non-binary player's (2) and the beta player's (3).
 QString ColourSetTitle(int set);
+QString ColourSetName(int set);
 
 }  // namespace zol

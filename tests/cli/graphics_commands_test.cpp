@@ -152,8 +152,8 @@ TEST_F(CliGraphics, ListsAndSetsColours)
     EXPECT_EQ(ReadFile(image), before);
 }
 
-// The three-region hack: palette 0 listed as not read and never set, palettes 1-7 set as any
-// other; its 64 tiles written and read back by "tiles" and "import-tiles".
+// The three-region hack: palettes 0-7 listed for the boy, palette 0 for each other gender, and
+// set in place; its 64 tiles written and read back by "tiles" and "import-tiles".
 TEST_F(CliGraphics, TheHacksColoursAndTiles)
 {
     DemoOptions options{Version::Cristal, Language::English};
@@ -163,14 +163,16 @@ TEST_F(CliGraphics, TheHacksColoursAndTiles)
     const CliRun listed = RunCli({QStringLiteral("colours"), image});
     ASSERT_EQ(listed.status, 0) << listed.err;
     const QStringList lines = listed.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 8);
-    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("jeu 0 (joueur), palette 0 : non lue, "))) << lines[0];
+    ASSERT_EQ(lines.size(), 11);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("jeu 0 (joueur), palette 0 : #"))) << lines[0];
     EXPECT_TRUE(lines[7].startsWith(QStringLiteral("jeu 0 (joueur), palette 7 : #"))) << lines[7];
+    EXPECT_TRUE(lines[9].startsWith(QStringLiteral("jeu 2 (non binaire), palette 0 : #"))) << lines[9];
+    EXPECT_TRUE(lines[10].startsWith(QStringLiteral("jeu 3 (bêta), palette 0 : #"))) << lines[10];
 
-    const CliRun unread = RunCli({QStringLiteral("set-colour"), image, QStringLiteral("0"), QStringLiteral("0"),
-                                  QStringLiteral("1"), QStringLiteral("#FF8000")});
-    EXPECT_EQ(unread.status, 1);
-    EXPECT_TRUE(unread.err.contains(QStringLiteral("La palette 0 ne peut pas être changée : "))) << unread.err;
+    const CliRun noSet = RunCli({QStringLiteral("set-colour"), image, QStringLiteral("4"), QStringLiteral("0"),
+                                 QStringLiteral("1"), QStringLiteral("#FF8000")});
+    EXPECT_EQ(noSet.status, 2);
+    EXPECT_TRUE(noSet.err.contains(QStringLiteral("jeu de couleurs « 4 » inconnu : de 0 à 3."))) << noSet.err;
     const CliRun past = RunCli({QStringLiteral("set-colour"), image, QStringLiteral("0"), QStringLiteral("8"),
                                 QStringLiteral("1"), QStringLiteral("#FF8000")});
     EXPECT_EQ(past.status, 2);
@@ -182,6 +184,12 @@ TEST_F(CliGraphics, TheHacksColoursAndTiles)
     ASSERT_EQ(set.status, 0) << set.err;
     const qint64 at = PolishedColours + 6 * PaletteBytes + 3 * 2;
     EXPECT_EQ(ChangedOffsets(bytes, ReadFile(image)), (QList<qint64>{at, at + 1}));
+    const QByteArray shared = ReadFile(image);
+    const CliRun gender = RunCli({QStringLiteral("set-colour"), image, QStringLiteral("3"), QStringLiteral("0"),
+                                  QStringLiteral("1"), QStringLiteral("#FF8000")});
+    ASSERT_EQ(gender.status, 0) << gender.err;
+    const qint64 entry = PolishedGenderPalettes + 3 * PaletteBytes + 2;
+    EXPECT_EQ(ChangedOffsets(shared, ReadFile(image)), (QList<qint64>{entry, entry + 1}));
 
     QImage picture = sheet(image);
     ASSERT_EQ(picture.size(), QSize(256, 64)) << "four rows of 16 tiles";

@@ -25,7 +25,7 @@ protected:
 
     TileSet imageTiles() const
     {
-        const auto read = ReadImageTiles(bytes, false);
+        const auto read = ReadImageTiles(bytes, 0);
         EXPECT_TRUE(std::holds_alternative<ImageTiles>(read));
         return std::holds_alternative<ImageTiles>(read) ? TileSet(std::get<ImageTiles>(read).tiles) : TileSet();
     }

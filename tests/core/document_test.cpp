@@ -299,21 +299,21 @@ TEST(Document, ReadsTheImagesGraphicsOnceWhenFirstAsked)
 {
     QTemporaryDir dir;
     Document document;
-    EXPECT_EQ(document.graphics(), nullptr);
+    EXPECT_EQ(document.readGraphics(), nullptr);
     ASSERT_TRUE(std::holds_alternative<Version>(
         document.open(WriteFile(dir, QStringLiteral("rom.gbc"), MakeDemoRom(Version::Cristal)))));
     QSignalSpy changed(&document, &Document::graphicsChanged);
-    const auto *graphics = document.graphics();
+    const auto *graphics = document.readGraphics();
     ASSERT_TRUE(graphics && std::holds_alternative<MapGraphics>(*graphics));
     const MapGraphics &read = std::get<MapGraphics>(*graphics);
     EXPECT_GE(read.tileData.size(), size_t(TileCount * TileBytes));
     EXPECT_GT(read.tileStreamBytes, 0);
     EXPECT_EQ(read.colourSets.size(), 2u) << "the player's colours and the girl's";
-    EXPECT_EQ(document.graphics(), graphics);
+    EXPECT_EQ(document.readGraphics(), graphics);
     EXPECT_EQ(changed.size(), 1);
 
     ASSERT_TRUE(std::holds_alternative<Version>(document.open(WriteFile(dir, QStringLiteral("test.gbc"), MakeTestRom('A')))));
-    const auto *none = document.graphics();
+    const auto *none = document.readGraphics();
     ASSERT_TRUE(none && std::holds_alternative<GraphicsProblem>(*none));
     EXPECT_EQ(changed.size(), 2);
 }

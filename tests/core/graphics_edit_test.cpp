@@ -45,7 +45,7 @@ struct Opened {
         original = MakeDemoRom(options);
         path = WriteFile(dir, QStringLiteral("demo.gbc"), original);
         EXPECT_TRUE(std::holds_alternative<Version>(document.open(path)));
-        EXPECT_TRUE(document.graphics() && std::holds_alternative<MapGraphics>(*document.graphics()));
+        EXPECT_TRUE(document.readGraphics() && std::holds_alternative<MapGraphics>(*document.readGraphics()));
     }
     const MapGraphics &graphics() const { return *document.editableGraphics(); }
 };
@@ -248,7 +248,7 @@ TEST(GraphicsEdits, EditsOutOfRangeOrReadOnlyAreRefused)
 
     Document readOnly;
     ASSERT_TRUE(std::holds_alternative<Version>(readOnly.open(o.path, OpenMode::ReadOnly)));
-    ASSERT_TRUE(readOnly.graphics());
+    ASSERT_TRUE(readOnly.readGraphics());
     EXPECT_FALSE(readOnly.startTileStroke(0, 0, 1));
     EXPECT_FALSE(readOnly.setTilePalette(0, 1));
     EXPECT_FALSE(readOnly.setColour(0, 0, 0, 0));

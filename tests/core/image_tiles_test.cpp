@@ -161,7 +161,7 @@ TEST(GraphicsFinder, LoadersCountWhenTheyAgree)
 
 TEST(GraphicsFinder, AnImageWithoutTheCodeHasNoTiles)
 {
-    const auto read = ReadImageTiles(MakeTestRom('A'), false);
+    const auto read = ReadImageTiles(MakeTestRom('A'), 0);
     ASSERT_TRUE(std::holds_alternative<GraphicsProblem>(read));
     EXPECT_EQ(std::get<GraphicsProblem>(read), GraphicsProblem{GraphicsProblemKind::TileCodeMissing});
 }
@@ -196,7 +196,7 @@ bool SameShapes(const QImage &a, const QImage &b)
 
 std::variant<ImageTiles, GraphicsProblem> Read(const QByteArray &rom, bool girl = false)
 {
-    return ReadImageTiles(rom, girl);
+    return ReadImageTiles(rom, girl ? 1 : 0);
 }
 
 TEST(ImageTiles, DemoImagesDrawTheTilesetShapesInTheirOwnColours)
@@ -215,7 +215,7 @@ TEST(ImageTiles, DemoImagesDrawTheTilesetShapesInTheirOwnColours)
         const auto read = Read(MakeDemoRom(c.version), c.girlWanted);
         ASSERT_TRUE(std::holds_alternative<ImageTiles>(read)) << GraphicsProblemText(std::get<GraphicsProblem>(read)).toStdString();
         const ImageTiles &tiles = std::get<ImageTiles>(read);
-        EXPECT_EQ(tiles.hasGirlColours, c.hasGirl);
+        EXPECT_EQ(tiles.colourSetCount, c.hasGirl ? 2 : 1);
         for (int tile = 0; tile < TileCount; ++tile)
             EXPECT_TRUE(SameShapes(tiles.tiles[tile], TilesetTile(tile))) << "tile " << tile;
         EXPECT_EQ(tiles.tiles[tiles::Sea].pixel(0, 0), GameColour(c.sea));

@@ -3,7 +3,9 @@
 #include "editor/cell_clipboard.h"
 #include "editor/document.h"
 #include "editor/map_tools.h"
+#include "demo/demo_rom.h"
 #include "tests/fixtures.h"
+#include "wording/document_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +157,7 @@ protected:
     DocumentEdits()
     {
         path = WriteFile(dir, QStringLiteral("rom.gbc"), MakeTestRom('G'));
+        document.setStepNamer(StepText);
         EXPECT_TRUE(std::holds_alternative<Version>(document.open(path)));
         document.loadRegion(Johto);
     }
@@ -168,7 +171,7 @@ TEST_F(DocumentEdits, ABlockOfCellsIsOneStepAndCellsAlreadyRightAreLeftOut)
 {
     const QByteArray before = document.rom().bytes();
     const auto changed = document.editCells({{0, MapCell{40}}, {1, MapCell{40}}, {2, MapCell{TestMapByte(Johto, 2)}}},
-                                            QStringLiteral("Remplir"));
+                                            {StepName::Kind::Fill});
     EXPECT_EQ(std::get<int>(changed), 2);
     EXPECT_EQ(document.history().count(), 1);
     EXPECT_EQ(document.history().undoText(), QStringLiteral("Remplir"));
@@ -177,18 +180,71 @@ TEST_F(DocumentEdits, ABlockOfCellsIsOneStepAndCellsAlreadyRightAreLeftOut)
     EXPECT_EQ(document.rom().bytes(), before);
     EXPECT_FALSE(document.isModified());
 
-    EXPECT_EQ(std::get<int>(document.editCells({{3, MapCell{TestMapByte(Johto, 3)}}}, QStringLiteral("Remplir"))), 0);
+    EXPECT_EQ(std::get<int>(document.editCells({{3, MapCell{TestMapByte(Johto, 3)}}}, {StepName::Kind::Fill})), 0);
     EXPECT_EQ(document.history().index(), 0) << "a change of no cell is no step";
 }
 
 TEST_F(DocumentEdits, AValueTheImageCannotStoreRefusesTheWholeBlock)
 {
     const QByteArray before = document.rom().bytes();
-    for (const MapCell refused : {MapCell{MapEndByte}, MapCell{5, true, false}})
+    for (const MapCell refused : {MapCell{MapEndByte}, MapCell{5, true, false}, MapCell{0x30}})
         EXPECT_TRUE(std::holds_alternative<FileError>(
-            document.editCells({{0, MapCell{40}}, {1, refused}}, QStringLiteral("Coller"))));
+            document.editCells({{0, MapCell{40}}, {1, refused}}, {StepName::Kind::Paste})));
     EXPECT_EQ(document.rom().bytes(), before);
     EXPECT_EQ(document.history().count(), 0);
+}
+
+// The tools, the paste, painting and a map's import all ask the one rule, in the games' images
+// and in the three-region hack's; a refusal names the cell and the value.
+TEST(CellRule, EveryWayOfWritingCellsAsksIt)
+{
+    DemoOptions polished{Version::Cristal, Language::English};
+    polished.polished = true;
+    const struct {
+        const char *label;
+        QByteArray image;
+        MapCell value;
+        std::optional<CellProblem> refusal;
+        int tileCount;
+    } cases[] = {
+        {"the games' last tile", MakeTestRom('G'), {0x2F}, std::nullopt, 48},
+        {"a tile past the games'", MakeTestRom('G'), {0x30}, CellProblem::TileMissing, 48},
+        {"a flip in the games", MakeTestRom('G'), {0x05, false, true}, CellProblem::FlipNotHeld, 48},
+        {"the map's end in the games", MakeTestRom('G'), {0xFF}, CellProblem::MapEnd, 48},
+        {"a tile past the games' in the hack", MakeDemoRom(polished), {0x30, true, false}, std::nullopt, 64},
+        {"the map's end in the hack", MakeDemoRom(polished), {0x3F, true, true}, CellProblem::MapEnd, 64},
+        {"a tile past the hack's", MakeDemoRom(polished), {0x40}, CellProblem::TileMissing, 64},
+    };
+    constexpr int Cell = 45;
+    for (const auto &c : cases) {
+        QTemporaryDir dir;
+        Document document;
+        ASSERT_TRUE(std::holds_alternative<Version>(document.open(WriteFile(dir, QStringLiteral("rom.gbc"), c.image))));
+        document.loadRegion(Johto);
+        const QByteArray before = document.rom().bytes();
+        const CellFormat format = document.rom().tables().cellFormat;
+
+        const auto edited = document.editCells({{Cell, c.value}}, {StepName::Kind::Paste});
+        if (c.refusal) {
+            ASSERT_TRUE(std::holds_alternative<FileError>(edited)) << c.label;
+            EXPECT_EQ(std::get<FileError>(edited).problem, FileProblem::CellNotHeld) << c.label;
+            EXPECT_EQ(std::get<FileError>(edited).numbers,
+                      (QList<qint64>{Cell, qint64(*c.refusal), c.value.tile, c.tileCount})) << c.label;
+        } else {
+            EXPECT_TRUE(std::holds_alternative<int>(edited)) << c.label;
+            document.history().undo();
+        }
+        EXPECT_EQ(document.startStroke(Cell, c.value), !c.refusal) << c.label;
+        document.endStroke();
+        document.history().undo();
+
+        MapBlock block{};
+        block[Cell] = CellByte(c.value, format);
+        if (DecodeCell(block[Cell], format) == c.value)  // a value the image's byte can say
+            EXPECT_EQ(document.importMap(block).has_value(), c.refusal.has_value()) << c.label;
+        document.history().undo();
+        EXPECT_EQ(document.rom().bytes(), before) << c.label;
+    }
 }
 
 }  // namespace

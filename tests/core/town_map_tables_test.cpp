@@ -243,15 +243,22 @@ TEST(LayoutOf, RefusesWhatItCannotFindWithTheTableInItsDetail)
     }
 }
 
-TEST(LayoutOf, TheLanguageIsTheGameCodesLastLetterAndUnlistedLettersReadAsOther)
+// An unlisted letter reads as Other, unless the names' own table tells their language: the
+// three-region hack's code ends with C, and its names are English.
+TEST(LayoutOf, TheLanguageIsTheGameCodesLastLetterElseTheNamesTables)
 {
+    DemoOptions hack{Version::Cristal, Language::English};
+    hack.polished = true;
     const struct {
         char letter;
+        bool polished;
         Language language;
-    } cases[] = {{'F', Language::French}, {'E', Language::English}, {'D', Language::German},
-                 {'I', Language::Italian}, {'S', Language::Spanish}, {'B', Language::Other}, {'R', Language::Other}};
-    for (const auto &[letter, language] : cases) {
-        const auto layout = LayoutOf(Span(WithLanguage(MakeDemoRom(Version::Cristal), letter)));
+    } cases[] = {{'F', false, Language::French},  {'E', false, Language::English}, {'D', false, Language::German},
+                 {'I', false, Language::Italian}, {'S', false, Language::Spanish}, {'B', false, Language::Other},
+                 {'R', false, Language::Other},   {'C', true, Language::English},  {'F', true, Language::French}};
+    for (const auto &[letter, polished, language] : cases) {
+        const auto layout =
+            LayoutOf(Span(WithLanguage(polished ? MakeDemoRom(hack) : MakeDemoRom(Version::Cristal), letter)));
         ASSERT_TRUE(std::holds_alternative<ImageLayout>(layout)) << letter;
         EXPECT_EQ(std::get<ImageLayout>(layout).language, language) << letter;
         EXPECT_EQ(std::get<ImageLayout>(layout).version, Version::Cristal) << letter;

@@ -49,6 +49,20 @@ TEST(Wording, EachValueHasItsSentenceInEveryLanguage)
          [] { return FileReasonText({FileError::Action::Read, {}, FileProblem::MapTileMissing, {}, {7, 0x35, 0x35, 48}}); },
          "l'octet 7 vaut $35 : l'image n'a pas de tile $35 (elle en a 48)",
          "byte 7 is $35: the image has no tile $35 (it has 48)"},
+        {"a cell and the tile it cannot take",
+         [] {
+             return FileReasonText({FileError::Action::Write, {}, FileProblem::CellNotHeld, {},
+                                    {45, qint64(CellProblem::TileMissing), 0x30, 48}});
+         },
+         "la case 45 (X : 5, Y : 2) ne peut pas montrer la tile $30 : l'image n'en a que 48",
+         "cell 45 (X: 5, Y: 2) cannot show tile $30: the image has only 48"},
+        {"a cell and the flip it cannot take",
+         [] {
+             return FileReasonText({FileError::Action::Write, {}, FileProblem::CellNotHeld, {},
+                                    {0, qint64(CellProblem::FlipNotHeld), 0x05, 48}});
+         },
+         "la case 0 (X : 0, Y : 0) ne peut pas montrer la tile $05 retournée : l'image ne retourne pas ses tiles",
+         "cell 0 (X: 0, Y: 0) cannot show tile $05 flipped: the image does not flip its tiles"},
         {"a table and its region",
          [] { return TablesNotFoundText({TownMapTable::Maps, TablesProblem::MapNotMap, {0x92400}, QStringLiteral("Kanto")}); },
          "Worldmaps : la Worldmap Kanto ($92400) n'est pas faite de 360 octets suivis de l'octet $FF.",

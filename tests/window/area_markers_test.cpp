@@ -2,6 +2,7 @@
 #include "tests/window/window_helpers.h"
 
 #include "editor/area_markers.h"
+#include "wording/document_texts.h"
 
 #include <QCoreApplication>
 #include <QHelpEvent>

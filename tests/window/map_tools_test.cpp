@@ -325,6 +325,42 @@ TEST_F(MapMaking, APasteIsCutAtTheMapsEdgesAndEscapeDropsOne)
     EXPECT_EQ(document().map(), With(before, {Cell(19, 17)}, 0x28));
 }
 
+// Text naming a tile the games lack, or a block of the three-region hack with flips, is refused
+// at the click, naming the cell and the value, and nothing changes.
+TEST_F(MapMaking, APasteOfCellsTheImageCannotHoldIsRefusedNamingTheCell)
+{
+    openWithMap();
+    const MapCells before = document().map();
+    const struct {
+        const char *label;
+        std::function<void()> copy;
+        QString refusal;
+    } cases[] = {
+        {"a tile past the 48", [] { QApplication::clipboard()->setText(QStringLiteral("$28 $30\n")); },
+         QStringLiteral("la case 61 (X : 1, Y : 3) ne peut pas montrer la tile $30 : l'image n'en a que 48")},
+        {"a flipped cell of the hack",
+         [] {
+             auto *data = new QMimeData;
+             data->setData(CellsMimeType, BlockData({1, 1, {MapCell{0x05, true, false}}}));
+             QApplication::clipboard()->setMimeData(data);
+         },
+         QStringLiteral("la case 60 (X : 0, Y : 3) ne peut pas montrer la tile $05 retournée : l'image ne retourne pas ses "
+                        "tiles")},
+    };
+    for (const auto &c : cases) {
+        dialogs->errors.clear();
+        c.copy();
+        key(Qt::Key_V, Qt::ControlModifier);
+        move("MapBox1", centreOf(Cell(0, 3)));
+        click(Cell(0, 3));
+        ASSERT_EQ(dialogs->errors.size(), 1) << c.label;
+        EXPECT_TRUE(dialogs->errors[0].contains(c.refusal)) << dialogs->errors[0].toStdString();
+        EXPECT_EQ(document().map(), before) << c.label;
+        EXPECT_EQ(document().history().count(), 0) << c.label;
+        key(Qt::Key_Escape);
+    }
+}
+
 TEST_F(MapMaking, CutAndSupprFillTheSelectionWithTheCurrentTile)
 {
     openWithMap();

@@ -1,6 +1,5 @@
 // The three-region Crystal hack's own tiles in the window: a palette of all 64, a tile past the
-// games' 48 edited and saved in the hack's LZ, and palette 0, which the image does not give,
-// shown as not read.
+// games' 48 edited and saved in the hack's LZ, and palette 0 of the player gender chosen.
 #include "tests/window/window_helpers.h"
 
 #include "demo/demo_polished_graphics.h"
@@ -10,6 +9,7 @@
 #include "rom/lz.h"
 
 #include <QComboBox>
+#include <QSettings>
 #include <QDialog>
 #include <QMenu>
 #include <QTest>
@@ -70,7 +70,7 @@ void PolishedImageTiles::expectPaletteOfEveryTile(const QByteArray &image, int t
     ASSERT_EQ(tileCount(), tiles);
     EXPECT_EQ(widget("TileBox1")->size(), size);
     EXPECT_GE(widget("Form")->width(), widget("TileBox1")->geometry().right() + 1);
-    const auto drawn = ReadImageTiles(rom, false);
+    const auto drawn = ReadImageTiles(rom, 0);
     ASSERT_TRUE(std::holds_alternative<ImageTiles>(drawn));
     EXPECT_EQ(paletteTile(tiles - 1), std::get<ImageTiles>(drawn).tiles.at(size_t(tiles - 1)));
     press("TileBox1", PaletteTileOrigin(tiles - 1, tiles) + QPoint(3, 3));
@@ -130,21 +130,44 @@ TEST_F(PolishedImageTiles, ATilePastTheGamesFortyEightIsEditedAndSavedInTheVaria
     EXPECT_TRUE(std::all_of(painted.begin(), painted.end(), [](quint8 shade) { return shade == 1; }));
 }
 
-// "Couleurs…" lists the hack's eight palettes; palette 0's swatches are off and say why.
-TEST_F(PolishedImageTiles, ColoursShowPaletteZeroAsNotRead)
+// "Affichage" chooses the player gender whose palette 0 draws the frame; "Couleurs…" lists palettes
+// 0-7 once and each other gender's palette 0, and a change is saved in that gender's entry.
+TEST_F(PolishedImageTiles, EachGendersPaletteZeroIsDrawnListedAndSavedInPlace)
 {
     open(PolishedImage());
+    EXPECT_FALSE(action("GirlColours1")->isVisible()) << "four sets: a submenu";
+    ASSERT_TRUE(control<QMenu>("GenderColours1")->menuAction()->isVisible());
+    EXPECT_TRUE(action("GenderColours0")->isChecked()) << "the boy's by default";
+    const MapGraphics &graphics = *document().editableGraphics();
+    int frame = 0;
+    while (TilePalette(graphics.paletteMap, frame, graphics.paletteThreshold) != 0)
+        ++frame;
+    const auto drawnIn = [&](int set) { return std::get<ImageTiles>(DrawImageTiles(graphics, set)).tiles[size_t(frame)]; };
+    EXPECT_EQ(paletteTile(frame), drawnIn(0));
+    action("GenderColours2")->trigger();
+    EXPECT_EQ(paletteTile(frame), drawnIn(2));
+    EXPECT_NE(drawnIn(2), drawnIn(0));
+    EXPECT_EQ(QSettings().value(QStringLiteral("view/genderColours")).toInt(), 2);
+
+    dialogs->colourToChoose = QColor(250, 3, 130);
     dialogs->onModal = [&](QDialog &dialog) {
-        auto *unread = dialog.findChild<QToolButton *>(QStringLiteral("Colour0_0_0"));
-        auto *last = dialog.findChild<QToolButton *>(QStringLiteral("Colour0_7_3"));
-        ASSERT_TRUE(unread && last);
-        EXPECT_FALSE(unread->isEnabled());
-        EXPECT_TRUE(unread->toolTip().startsWith(QStringLiteral("Non lue : "))) << unread->toolTip().toStdString();
-        EXPECT_TRUE(last->isEnabled());
-        EXPECT_FALSE(dialog.findChild<QToolButton *>(QStringLiteral("Colour1_0_0"))) << "one set only";
+        for (const char *shown : {"Colour0_0_0", "Colour0_7_3", "Colour1_0_0", "Colour3_0_3"})
+            EXPECT_TRUE(dialog.findChild<QToolButton *>(QLatin1String(shown))) << shown;
+        EXPECT_FALSE(dialog.findChild<QToolButton *>(QStringLiteral("Colour1_1_0"))) << "palettes 1-7 are shared";
+        auto *swatch = dialog.findChild<QToolButton *>(QStringLiteral("Colour2_0_1"));
+        ASSERT_TRUE(swatch);
+        swatch->click();
     };
     action("Colours1")->trigger();
     EXPECT_EQ(dialogs->modalRuns, 1);
+    EXPECT_EQ(paletteTile(frame), drawnIn(2));
+    action("Save1")->trigger();
+    ASSERT_TRUE(dialogs->errors.isEmpty()) << dialogs->errors.join(' ').toStdString();
+    const QByteArray saved = ReadFile(path);
+    const qint64 at = PolishedGenderPalettes + 2 * PaletteBytes + 2;
+    EXPECT_EQ(quint8(saved[at]) | quint8(saved[at + 1]) << 8, EncodeColour(qRgb(250, 3, 130)));
+    EXPECT_EQ(saved.mid(PolishedColours, at - PolishedColours), rom.mid(PolishedColours, at - PolishedColours));
+    EXPECT_EQ(saved.mid(at + 2, 64), rom.mid(at + 2, 64)) << "the other genders' entries are as they were";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The edit history: undoing and redoing strokes, location moves and imports, and what is left to save.
 #include "editor/palette.h"
+#include "editor/translations.h"
 #include "tests/paint_log.h"
 #include "tests/window/window_helpers.h"
 
@@ -321,6 +322,37 @@ TEST_F(UndoRedo, ANewStepAfterUndoingPastTheSaveNeverLeadsBackToIt)
 
 // A location move reaches the image at once and stays across a region load: undoing a later
 // stroke may not hide that the file lacks it.
+// In an English window every step is named in English; a switch of language names the steps
+// already taken again, those to undo and those to redo.
+TEST_F(UndoRedo, TheStepsAreNamedInTheWindowsLanguageAndFollowASwitch)
+{
+    const InLanguage english(UiLanguage::English);
+    openWithMap();
+    chooseTile(40);
+    click({0, 0});
+    action("ToolFill1")->trigger();
+    chooseTile(41);
+    click({40, 40});
+    importFrom(QByteArray(MapBytes, char(3)));
+    EXPECT_EQ(undoText(), "Undo Import Worldmap");
+    undo();
+    EXPECT_EQ(undoText(), "Undo Fill");
+    EXPECT_EQ(redoText(), "Redo Import Worldmap");
+    undo();
+    EXPECT_EQ(undoText(), "Undo Paint");
+    EXPECT_EQ(redoText(), "Redo Fill");
+
+    action("French1")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(undoText(), "Annuler Peindre");
+    EXPECT_EQ(redoText(), "Rétablir Remplir");
+    redo();
+    EXPECT_EQ(redoText(), "Rétablir Importer Worldmap") << "a step further on, named again too";
+    action("English1")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(undoText(), "Undo Fill");
+}
+
 TEST_F(UndoRedo, AMoveKeptAcrossARegionLoadStaysToBeSaved)
 {
     const QString path = openWithMap();
