@@ -26,7 +26,7 @@ for file in share/doc/zoltownmap/copyright share/doc/zoltownmap/changelog.gz \
 done
 echo "copyright, changelog and the three manual pages in English and French are there"
 
-# Any error fails the check; the warnings left are listed in the README.
+# Any error fails the check; the warnings left are listed in docs/developing.md.
 echo "== lintian"
 lintian --fail-on error "$deb"
 
