@@ -36,7 +36,7 @@ dpkg-query -L zoltownmap > build/zoltownmap.files
 echo "$(wc -l < build/zoltownmap.files) entries installed"
 
 check() { tests/install/install_test.sh "$1" /usr "$PWD/build/tests/install/plugins" "$PWD/build/bin/tileset.bmp"; }
-for test in DesktopEntryValidates MetainfoValidates StartsThroughTheLauncherOnThePath OpensTheImageItIsGiven; do
+for test in DesktopEntryValidates MetainfoValidates ManualPagesInBothLanguages StartsThroughTheLauncherOnThePath OpensTheImageItIsGiven; do
   echo "== $test"
   check "$test"
 done
