@@ -30,12 +30,11 @@ QString ManualFile()
 ManualWindow::ManualWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("ManualWindow"));
-    auto *searchLabel = new QLabel(this);
-    searchLabel->setObjectName(QStringLiteral("ManualSearchLabel"));
+    searchLabel_ = new QLabel(this);
     search_ = new QLineEdit(this);
     search_->setObjectName(QStringLiteral("ManualSearch"));
     search_->setClearButtonEnabled(true);
-    searchLabel->setBuddy(search_);
+    searchLabel_->setBuddy(search_);
     next_ = new QPushButton(this);
     next_->setObjectName(QStringLiteral("ManualFindNext"));
     notFound_ = new QLabel(this);
@@ -47,7 +46,7 @@ ManualWindow::ManualWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     text_->setSearchPaths({ManualFolder});
 
     auto *searchRow = new QHBoxLayout;
-    searchRow->addWidget(searchLabel);
+    searchRow->addWidget(searchLabel_);
     searchRow->addWidget(search_, 1);
     searchRow->addWidget(next_);
     searchRow->addWidget(notFound_);
@@ -70,11 +69,11 @@ void ManualWindow::startSearch()
     search_->selectAll();
 }
 
-bool ManualWindow::findNext()
+void ManualWindow::findNext()
 {
     const QString wanted = search_->text();
     if (wanted.isEmpty())
-        return false;
+        return;
     bool found = text_->find(wanted);
     if (!found) {
         const QTextCursor before = text_->textCursor();
@@ -84,7 +83,6 @@ bool ManualWindow::findNext()
             text_->setTextCursor(before);
     }
     notFound_->setVisible(!found);
-    return found;
 }
 
 void ManualWindow::changeEvent(QEvent *event)
@@ -97,7 +95,7 @@ void ManualWindow::changeEvent(QEvent *event)
 void ManualWindow::retranslate()
 {
     setWindowTitle(tr("Manuel de ZOL Town Map Editor"));
-    findChild<QLabel *>(QStringLiteral("ManualSearchLabel"))->setText(tr("&Rechercher :"));
+    searchLabel_->setText(tr("&Rechercher :"));
     next_->setText(tr("&Suivant"));
     notFound_->setText(tr("Introuvable"));
     loadManual();
@@ -112,7 +110,7 @@ void ManualWindow::loadManual()
     text_->document()->setMarkdown(QString::fromUtf8(file.readAll()));
 }
 
-HelpMenu::HelpMenu(QMainWindow &window, QAction *before) : QMenu(&window), window_(window)
+HelpMenu::HelpMenu(QMainWindow &window, QAction *before) : QMenu(&window)
 {
     setObjectName(QStringLiteral("Help1"));
     manual_ = addAction(QString(), this, &HelpMenu::showManual);
@@ -139,7 +137,7 @@ void HelpMenu::retranslate()
 void HelpMenu::showManual()
 {
     if (!manualWindow_)
-        manualWindow_ = new ManualWindow(&window_);
+        manualWindow_ = new ManualWindow(parentWidget());
     manualWindow_->show();
     manualWindow_->raise();
     manualWindow_->activateWindow();

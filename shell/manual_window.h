@@ -18,20 +18,20 @@ class ManualWindow : public QWidget {
 public:
     explicit ManualWindow(QWidget *parent = nullptr);
 
-    // Ctrl+F: the search field, its text selected to be typed over.
-    void startSearch();
-    // Selects the next occurrence of the search field's text, from the start again after the
-    // last; false when the manual holds none.
-    bool findNext();
-
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // Ctrl+F: the search field, its text selected to be typed over.
+    void startSearch();
+    // Enter or F3: selects the next occurrence of the search field's text, from the start
+    // again after the last; when the manual holds none, the window says so.
+    void findNext();
     void retranslate();
     void loadManual();
 
     QTextBrowser *text_;
+    QLabel *searchLabel_;
     QLineEdit *search_;
     QPushButton *next_;
     QLabel *notFound_;
@@ -50,7 +50,6 @@ private:
     void retranslate();
     void showManual();
 
-    QMainWindow &window_;
     QAction *manual_;
     QPointer<ManualWindow> manualWindow_;
 };
