@@ -30,6 +30,7 @@ int main(int argc, char *argv[])
     edit->addAction(QStringLiteral("Annuler"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     edit->addAction(QStringLiteral("Rétablir"))
         ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    window.menuBar()->addMenu(QStringLiteral("Aide"))->addAction(QStringLiteral("Manuel"))->setShortcut(Qt::Key_F1);
     window.menuBar()->addAction(QStringLiteral("A propos"));
 
     auto *bar = new QStatusBar(client);

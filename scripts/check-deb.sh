@@ -26,7 +26,7 @@ for file in share/doc/zoltownmap/copyright share/doc/zoltownmap/changelog.gz \
 done
 echo "copyright, changelog and the three manual pages in English and French are there"
 
-# Any error fails the check; the warnings left are listed in the README.
+# Any error fails the check; the warnings left are listed in docs/developing.md.
 echo "== lintian"
 lintian --fail-on error "$deb"
 
@@ -36,7 +36,7 @@ dpkg-query -L zoltownmap > build/zoltownmap.files
 echo "$(wc -l < build/zoltownmap.files) entries installed"
 
 check() { tests/install/install_test.sh "$1" /usr "$PWD/build/tests/install/plugins" "$PWD/build/bin/tileset.bmp"; }
-for test in DesktopEntryValidates MetainfoValidates StartsThroughTheLauncherOnThePath OpensTheImageItIsGiven; do
+for test in DesktopEntryValidates MetainfoValidates ManualPagesInBothLanguages StartsThroughTheLauncherOnThePath OpensTheImageItIsGiven; do
   echo "== $test"
   check "$test"
 done

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Remakes the README's pictures of the window, docs/map-mode.png, docs/image-tiles.png and
+# Remakes the pictures of the window in the README and the manual, docs/map-mode.png, docs/image-tiles.png and
 # docs/area-mode.png: the editor, unchanged, is started in a virtual X display (xvfb-run,
 # Debian's xvfb package: apt-get install xvfb) and driven through a demo image by the window
 # driver plugin the tests use (tests/install/window_driver.cpp). It keeps its settings in

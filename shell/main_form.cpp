@@ -9,6 +9,7 @@
 #include "shell/file_watch.h"
 #include "shell/language_menu.h"
 #include "shell/location_keys.h"
+#include "shell/manual_window.h"
 #include "shell/map_canvas.h"
 #include "shell/map_tools.h"
 #include "shell/map_view.h"
@@ -79,6 +80,7 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs, QString tilesetPath)
     fileWatch_ = new FileWatch(this);
     setAcceptDrops(true);
     languageMenu_ = new LanguageMenu(c_.View1);
+    new HelpMenu(*this, c_.About1);
     ConnectHandlers();
     showStatus(GamePanel, [] { return tr("Aucune Rom chargée"); });
     retranslate();

@@ -1051,6 +1051,17 @@ XPos %2, YPos %3</translation>
     </message>
 </context>
 <context>
+    <name>HelpMenu</name>
+    <message>
+        <source>A&amp;ide</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Manuel</source>
+        <translation>&amp;Manual</translation>
+    </message>
+</context>
+<context>
     <name>ImageTilesText</name>
     <message>
         <source>les tiles de la carte ne sont pas décodées : %1</source>
@@ -1109,6 +1120,25 @@ XPos %2, YPos %3</translation>
     <message>
         <source>les données décompressées dépassent %1 octets</source>
         <translation>the decompressed data exceeds %1 bytes</translation>
+    </message>
+</context>
+<context>
+    <name>ManualWindow</name>
+    <message>
+        <source>Manuel de ZOL Town Map Editor</source>
+        <translation>ZOL Town Map Editor manual</translation>
+    </message>
+    <message>
+        <source>&amp;Rechercher :</source>
+        <translation>&amp;Find:</translation>
+    </message>
+    <message>
+        <source>&amp;Suivant</source>
+        <translation>&amp;Next</translation>
+    </message>
+    <message>
+        <source>Introuvable</source>
+        <translation>Not found</translation>
     </message>
 </context>
 <context>

@@ -51,6 +51,9 @@ done
 x86_64-w64-mingw32-strip "$folder"/*.exe "$folder"/*.dll "$folder"/*/*.dll
 
 cp README.md "$folder/"
+# The manual the README links to, beside it as in the sources (the program shows it with F1 too).
+mkdir -p "$folder/docs"
+cp docs/manual.md docs/manuel.md docs/*.png "$folder/docs/"
 cp "$qt/../src/qt6-base-"*/LICENSES/LGPL-3.0-only.txt "$folder/licences/Qt-LGPL-3.0-only.txt"
 cp "$qt/../src/qt6-base-"*/LICENSES/GPL-3.0-only.txt "$folder/licences/Qt-GPL-3.0-only.txt"
 cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$folder/licences/mingw-w64-runtime.txt"

@@ -80,6 +80,19 @@ refuses_what_it_cannot_open() {
   expect_error "un seul fichier s'ouvre à la fois, « notes.gbc » est laissé de côté"
 }
 
+# "man NAME" finds each program's English page in the installed tree, and fr/man1 holds its
+# French page, which "man -L fr NAME" shows where the French locale is installed.
+manual_pages() {
+  local name page
+  for name in zoltownmap zoltownmap-cli zoltownmap-demo; do
+    page=$(LC_ALL=C.UTF-8 man -M "$prefix/share/man" "$name" 2>&1)
+    grep -qx NAME <<<"$page" && grep -Eq "^ *$name +- " <<<"$page" || fail "man $name shows no English page: $page"
+    page=$(LC_ALL=C.UTF-8 man -l "$prefix/share/man/fr/man1/$name.1.gz" 2>&1)
+    grep -qx NOM <<<"$page" && grep -Eq "^ *$name +- " <<<"$page" || fail "no French page for $name: $page"
+  done
+  echo "the three manual pages are installed in English and French"
+}
+
 # The desktop entry and the metainfo are found by what they name, whatever the program's id.
 desktop_entry() { grep -lx "Exec=zoltownmap %f" "$prefix"/share/applications/*.desktop; }
 metainfo() { grep -l "<binary>zoltownmap</binary>" "$prefix"/share/metainfo/*.xml; }
@@ -101,6 +114,7 @@ case $check in
     # A dock ties the window to its entry by the window's class, the application's name.
     grep -qx "StartupWMClass=ZOL Town Map Editor" "$entry" || fail "no StartupWMClass matching the window"
     echo "$entry is valid" ;;
+  ManualPagesInBothLanguages) manual_pages ;;
   MetainfoValidates)
     file=$(metainfo) || fail "no metainfo"
     appstreamcli validate --no-net "$file" ;;

@@ -55,6 +55,8 @@ const EnglishText EnglishTexts[] = {
     {"Language1", "&Language"},
     {"French1", "&Français"},
     {"English1", "&English"},
+    {"Help1", "&Help"},
+    {"Manual1", "&Manual"},
     {"About1", "About"},
     {"RegionGroup1", "Region"},
     {"AreaGroup1", "Area"},

@@ -65,11 +65,13 @@ protected:
 TEST_F(UndoRedo, TheEditionAndAffichageMenusSitBetweenFichierAndAPropos)
 {
     const QList<QAction *> bar = window->menuBar()->actions();
-    ASSERT_EQ(bar.size(), 4);
+    ASSERT_EQ(bar.size(), 5);
     EXPECT_EQ(bar[0]->text(), QStringLiteral("Fichier"));
     EXPECT_EQ(bar[1]->text(), QStringLiteral("Edition"));
     EXPECT_EQ(bar[2]->text(), QStringLiteral("&Affichage"));
-    EXPECT_EQ(bar[3], action("About1"));
+    // "Aide" comes just before "A propos".
+    EXPECT_EQ(bar[3]->text(), QStringLiteral("A&ide"));
+    EXPECT_EQ(bar[4], action("About1"));
     // Undo and redo first; the edits with an item of their own follow.
     EXPECT_EQ(bar[1]->menu()->actions().mid(0, 2), (QList<QAction *>{action("Undo1"), action("Redo1")}));
     EXPECT_TRUE(bar[1]->menu()->actions().contains(action("RenameArea1")));
