@@ -3,6 +3,8 @@
 #include "rom/bps.h"
 #include "rom/layout.h"
 
+#include <QFileInfo>
+
 namespace zol {
 
 namespace {
@@ -32,6 +34,22 @@ FileError RefusalError(const BpsRefusal &refusal, const QString &originalPath, c
                      {qint64(refusal.expectedSize), refusal.expectedCrc, qint64(refusal.givenSize), refusal.givenCrc}};
 }
 
+bool IsSameFile(const QString &path, const QString &other)
+{
+    const auto file = IdentifyFile(path), otherFile = IdentifyFile(other);
+    if (file && otherFile)
+        return file->isSameFile(*otherFile);
+    return QFileInfo(path).absoluteFilePath() == QFileInfo(other).absoluteFilePath();
+}
+
+// The image's own file as it was read; another file as it is now.
+std::variant<QByteArray, FileError> OriginalBytes(const RomImage &rom, const QString &path)
+{
+    if (IsSameFile(path, rom.path()))
+        return rom.bytesAsRead();
+    return ReadWholeFile(path, MaxRomSize);
+}
+
 }  // namespace
 
 std::optional<FileError> ExportPatch(const QString &patchPath, const QByteArray &original, const QByteArray &image,
@@ -40,6 +58,21 @@ std::optional<FileError> ExportPatch(const QString &patchPath, const QByteArray 
     if (auto refusal = CheckReplaceable(patchPath, imagePath))
         return refusal;
     return WriteFileAtomically(patchPath, EncodeBps(BytesOf(original), BytesOf(image)));
+}
+
+std::optional<FileError> ExportImagePatch(const Document &document, const QString &originalPath,
+                                          const QString &patchPath)
+{
+    const auto original = OriginalBytes(document.rom(), originalPath);
+    if (const auto *error = std::get_if<FileError>(&original))
+        return *error;
+    const auto image = document.bytesToSave();
+    if (const auto *error = std::get_if<FileError>(&image)) {
+        FileError patchError = *error;
+        patchError.file = patchPath;
+        return patchError;
+    }
+    return ExportPatch(patchPath, std::get<QByteArray>(original), std::get<QByteArray>(image), document.rom().path());
 }
 
 std::variant<QByteArray, FileError> ApplyPatchFile(const QString &originalPath, const QString &patchPath)

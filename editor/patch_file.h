@@ -2,6 +2,7 @@
 // BPS patch files: the patch that turns an original image into an edited one, and the image
 // a patch makes of its original.
 
+#include "editor/document.h"
 #include "rom/file_io.h"
 
 #include <QByteArray>
@@ -20,6 +21,11 @@ std::optional<FileError> ExportPatch(const QString &patchPath, const QByteArray 
                                      const QString &imagePath);
 // The image the patch at patchPath makes of the file at originalPath; refused, naming the file
 // and why, for a patch that is none, is damaged or was made for another original.
+// Writes at patchPath the patch that turns the original at originalPath into the open image as a
+// save would write it now. The image's own file, however named, is taken as it was read, since
+// it may have been saved or written since; another file as it is now.
+std::optional<FileError> ExportImagePatch(const Document &document, const QString &originalPath,
+                                          const QString &patchPath);
 std::variant<QByteArray, FileError> ApplyPatchFile(const QString &originalPath, const QString &patchPath);
 
 }  // namespace zol

@@ -24,6 +24,9 @@ QString NothingToPasteText();
 QString ReplacedText(int cells);
 // The tool chosen.
 QString ToolText(const QString &tool);
+// Where "Enregistrer une copie sous…" wrote the image, and "Exporter un patch…" its patch.
+QString CopySavedText(const QString &path);
+QString PatchExportedText(const QString &path);
 // locPos 0 means no area location to report.
 QString SavedText(qint32 mapPos, qint32 locPos);
 
