@@ -22,19 +22,26 @@ constexpr qsizetype MinRepeat = 8;
 // Moved data is looked for by blocks of this size, at source offsets that are multiples of it.
 constexpr qsizetype BlockBytes = 16;
 
-const std::array<quint32, 256> &CrcTable()
+// The CRC of each byte followed by 0 to 7 zero bytes, so eight bytes are taken at a time: a
+// whole image is summed in a few milliseconds.
+using CrcTables = std::array<std::array<quint32, 256>, 8>;
+
+const CrcTables &CrcTable()
 {
-    static const std::array<quint32, 256> table = [] {
-        std::array<quint32, 256> entries{};
+    static const CrcTables tables = [] {
+        CrcTables entries{};
         for (quint32 n = 0; n < 256; ++n) {
             quint32 c = n;
             for (int bit = 0; bit < 8; ++bit)
                 c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            entries[n] = c;
+            entries[0][n] = c;
         }
+        for (quint32 n = 0; n < 256; ++n)
+            for (size_t k = 1; k < 8; ++k)
+                entries[k][n] = (entries[k - 1][n] >> 8) ^ entries[0][entries[k - 1][n] & 0xFF];
         return entries;
     }();
-    return table;
+    return tables;
 }
 
 void PutNumber(QByteArray &out, quint64 value)
@@ -321,10 +328,17 @@ bool RunActions(PatchReader &reader, std::span<const quint8> source, QByteArray 
 
 quint32 Crc32(std::span<const quint8> bytes)
 {
-    const auto &table = CrcTable();
+    const CrcTables &t = CrcTable();
     quint32 crc = 0xFFFFFFFFu;
-    for (const quint8 byte : bytes)
-        crc = table[(crc ^ byte) & 0xFF] ^ (crc >> 8);
+    size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        const quint8 *b = bytes.data() + at;
+        const quint32 low = crc ^ (quint32(b[0]) | quint32(b[1]) << 8 | quint32(b[2]) << 16 | quint32(b[3]) << 24);
+        crc = t[7][low & 0xFF] ^ t[6][(low >> 8) & 0xFF] ^ t[5][(low >> 16) & 0xFF] ^ t[4][low >> 24] ^ t[3][b[4]] ^
+              t[2][b[5]] ^ t[1][b[6]] ^ t[0][b[7]];
+    }
+    for (; at < bytes.size(); ++at)
+        crc = t[0][(crc ^ bytes[at]) & 0xFF] ^ (crc >> 8);
     return crc ^ 0xFFFFFFFFu;
 }
 
