@@ -51,7 +51,7 @@ int Patch(const QStringList &arguments)
                              "une autre image d'origine (taille ou CRC-32), ou abîmé, est refusé. Le fichier "
                              "écrit n'est remplacé qu'une fois entièrement écrit."));
     line.addArgument(QStringLiteral("ORIGINAL"), Cli::tr("l'image d'origine"));
-    line.addArgument(Cli::tr("IMAGE|PATCH.bps"), Cli::tr("l'image modifiée ; avec --apply, le patch"));
+    line.addArgument(Cli::tr("FICHIER"), Cli::tr("l'image modifiée ; avec --apply, le patch (.bps)"));
     line.addArgument(Cli::tr("SORTIE"), Cli::tr("le patch à écrire (.bps) ; avec --apply, l'image à écrire"));
     const QCommandLineOption apply(QStringLiteral("apply"), Cli::tr("Applique le patch au lieu de l'écrire."));
     line.addOption(apply);

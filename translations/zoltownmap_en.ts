@@ -624,14 +624,6 @@ Try &quot;%1 --help&quot;.
         <translation>the original image</translation>
     </message>
     <message>
-        <source>IMAGE|PATCH.bps</source>
-        <translation>IMAGE|PATCH.bps</translation>
-    </message>
-    <message>
-        <source>l&apos;image modifiée ; avec --apply, le patch</source>
-        <translation>the edited image; with --apply, the patch</translation>
-    </message>
-    <message>
         <source>SORTIE</source>
         <translation>OUTPUT</translation>
     </message>
@@ -642,6 +634,10 @@ Try &quot;%1 --help&quot;.
     <message>
         <source>Applique le patch au lieu de l&apos;écrire.</source>
         <translation>Applies the patch instead of writing one.</translation>
+    </message>
+    <message>
+        <source>l&apos;image modifiée ; avec --apply, le patch (.bps)</source>
+        <translation>the edited image; with --apply, the patch (.bps)</translation>
     </message>
 </context>
 <context>

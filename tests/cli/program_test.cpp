@@ -40,7 +40,7 @@ TEST(CliHelp, EachCommandDescribesItsArguments)
         {"export-locations", "export-locations IMAGE landmarks.asm", {"X + 8 et Y + 16", "l'entrée 0 comprise", "--names", "<BSP>"}},
         {"import-locations", "import-locations IMAGE landmarks.asm", {"de 0 à 255", "--names"}},
         {"rename-area", "rename-area IMAGE ZONE NOM", {"¯", "·", "ni aux accents", "ne change rien", "--output <FICHIER>"}},
-        {"patch", "patch ORIGINAL IMAGE|PATCH.bps SORTIE", {"BPS", "--apply", "CRC-32"}},
+        {"patch", "patch ORIGINAL FICHIER SORTIE", {"BPS", "--apply", "CRC-32"}},
     };
     for (const auto &[command, usage, mentions] : cases) {
         for (const QString &help : {QStringLiteral("--help"), QStringLiteral("-h")}) {
