@@ -3,7 +3,7 @@
 #include "wording/game_texts.h"
 
 #include <QCoreApplication>
-#include <QDir>
+#include <QFileInfo>
 
 namespace {
 // The context of the status bar's texts.
@@ -60,12 +60,12 @@ QString SavedText(qint32 mapPos, qint32 locPos)
 
 QString CopySavedText(const QString &path)
 {
-    return StatusTexts::tr("Copie enregistrée dans %1").arg(QDir::toNativeSeparators(path));
+    return StatusTexts::tr("Copie enregistrée dans %1").arg(QFileInfo(path).fileName());
 }
 
 QString PatchExportedText(const QString &path)
 {
-    return StatusTexts::tr("Patch enregistré dans %1").arg(QDir::toNativeSeparators(path));
+    return StatusTexts::tr("Patch enregistré dans %1").arg(QFileInfo(path).fileName());
 }
 
 QString CopiedText(int columns, int rows)

@@ -24,7 +24,8 @@ QString NothingToPasteText();
 QString ReplacedText(int cells);
 // The tool chosen.
 QString ToolText(const QString &tool);
-// Where "Enregistrer une copie sous…" wrote the image, and "Exporter un patch…" its patch.
+// The file "Enregistrer une copie sous…" wrote the image to, and "Exporter un patch…" its
+// patch, named without its folder, which the user has just chosen: the panel is narrow.
 QString CopySavedText(const QString &path);
 QString PatchExportedText(const QString &path);
 // locPos 0 means no area location to report.

@@ -78,7 +78,7 @@ TEST_F(CopyAndPatch, ACopyHoldsEveryEditAndLeavesTheImageItsFileAndTheWindowAsTh
     EXPECT_EQ(window->windowTitle(), title);
     EXPECT_EQ(action("Undo1")->text(), undo);
     EXPECT_EQ(window->panelText(ActionPanel), CopySavedText(copy));
-    EXPECT_EQ(window->panelText(ActionPanel), QStringLiteral("Copie enregistrée dans ") + QDir::toNativeSeparators(copy));
+    EXPECT_EQ(window->panelText(ActionPanel), QStringLiteral("Copie enregistrée dans copy.gbc"));
 
     // The watch is still on the image's file: with nothing unsaved, another program's write is shown.
     action("Undo1")->trigger();
