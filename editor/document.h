@@ -51,7 +51,7 @@ using StepNamer = std::function<QString(const StepName &)>;
 
 // Edit opens an image for editing when it could be saved back where it lies, and read-only
 // otherwise; ReadOnly opens it only to be viewed whatever its file allows; Copy opens it for
-// editing whatever its file allows, its edits to be written only to another file.
+// editing whatever its file allows, for edits that saveCopy() writes to another file.
 enum class OpenMode { Edit, ReadOnly, Copy };
 
 // Why an edit of the names was refused: the image cannot be written, or the names' checks.

@@ -3,6 +3,7 @@
 #include "rom/bps.h"
 #include "rom/layout.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace zol {
@@ -73,6 +74,12 @@ std::optional<FileError> ExportImagePatch(const Document &document, const QStrin
         return patchError;
     }
     return ExportPatch(patchPath, std::get<QByteArray>(original), std::get<QByteArray>(image), document.rom().path());
+}
+
+QString SuggestedPatchPath(const QString &imagePath)
+{
+    const QFileInfo image(imagePath);
+    return image.dir().filePath(image.completeBaseName() + QStringLiteral(".bps"));
 }
 
 std::variant<QByteArray, FileError> ApplyPatchFile(const QString &originalPath, const QString &patchPath)

@@ -26,6 +26,8 @@ std::optional<FileError> ExportPatch(const QString &patchPath, const QByteArray 
 // it may have been saved or written since; another file as it is now.
 std::optional<FileError> ExportImagePatch(const Document &document, const QString &originalPath,
                                           const QString &patchPath);
+// The patch file first offered for the image at imagePath: its name with ".bps", beside it.
+QString SuggestedPatchPath(const QString &imagePath);
 std::variant<QByteArray, FileError> ApplyPatchFile(const QString &originalPath, const QString &patchPath);
 
 }  // namespace zol

@@ -143,9 +143,7 @@ private:
         qsizetype run = 0;
         while (at_ + run < end && source_[at_ + run] == target_[at_ + run])
             ++run;
-        if (run < MinSourceRun && at_ + run != qsizetype(target_.size()))
-            return false;
-        if (run == 0)
+        if (run == 0 || (run < MinSourceRun && at_ + run != qsizetype(target_.size())))
             return false;
         flushWritten();
         PutAction(out_, SourceRead, run);

@@ -30,7 +30,6 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -324,8 +323,7 @@ void TMainForm::PatchExport1Click()
     const QString original = dialogs_->choosePatchOriginal(this, image);
     if (original.isEmpty())
         return;
-    const QFileInfo file(image);
-    const QString path = dialogs_->choosePatchToExport(this, file.dir().filePath(file.completeBaseName() + QStringLiteral(".bps")));
+    const QString path = dialogs_->choosePatchToExport(this, SuggestedPatchPath(image));
     if (path.isEmpty())
         return;
     if (const auto error = ExportImagePatch(document_, original, path)) {
