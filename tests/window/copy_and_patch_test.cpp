@@ -6,7 +6,6 @@
 #include "wording/file_errors.h"
 #include "wording/status_texts.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
