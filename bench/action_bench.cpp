@@ -8,6 +8,7 @@
 #include "editor/palette.h"
 #include "editor/status_text.h"
 #include "editor/tileset.h"
+#include "rom/bps.h"
 #include "rom/cartridge_header.h"
 #include "rom/lz.h"
 #include "rom/lz_encode.h"
@@ -497,6 +498,36 @@ void MeasureSave(const QTemporaryDir &dir)
 
 }  // namespace
 
+// Encoding the patch of an 8 MiB image with a few bytes changed, as "Exporter un patch…" does,
+// against comparing the two images. The action's own time must stay in milliseconds.
+void MeasurePatch()
+{
+    constexpr int PatchesPerBatch = 5;
+    const QByteArray source = MakeTestRom('G', MaxRomSize);
+    QByteArray target = source;
+    for (const qint64 offset : std::initializer_list<qint64>{0x100, OrJohtoMap + 5, OrJohtoMap + 6, OrLocationTable + 3, MaxRomSize - 1})
+        target[offset] = char(~target[offset]);
+    const auto span = [](const QByteArray &bytes) {
+        return std::span(reinterpret_cast<const quint8 *>(bytes.constData()), size_t(bytes.size()));
+    };
+    const PairedResult result = MeasurePaired(
+        Repetitions,
+        [&] {
+            return TimeBatch(PatchesPerBatch, [&] {
+                if (DifferingBytes(source, target) != 5)
+                    qFatal("the images were not told apart");
+            });
+        },
+        [&] {
+            return TimeBatch(PatchesPerBatch, [&] {
+                if (EncodeBps(span(source), span(target)).size() > 100)
+                    qFatal("the patch is not small");
+            });
+        });
+    PrintResult("patch", result, PatchesPerBatch);
+    PrintRatioLine("patch", result.ratio);
+}
+
 // Whether a measure runs: all of them when no name is given on the command line.
 bool Wanted(const QStringList &names, const char *name)
 {
@@ -526,6 +557,8 @@ int main(int argc, char **argv)
         MeasureOpenImageTiles(dir);
     if (Wanted(names, "compress"))
         MeasureCompress();
+    if (Wanted(names, "patch"))
+        MeasurePatch();
     if (Wanted(names, "memory"))
         MeasureOpenImageMemory(dir);
     if (Wanted(names, "paint")) {

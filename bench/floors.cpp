@@ -7,9 +7,19 @@
 #include <QRadioButton>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cstdlib>
 
 #include <fcntl.h>
 #include <unistd.h>
+
+qsizetype DifferingBytes(const QByteArray &a, const QByteArray &b)
+{
+    qsizetype differing = std::abs(a.size() - b.size());
+    for (qsizetype at = 0; at < std::min(a.size(), b.size()); ++at)
+        differing += a[at] != b[at];
+    return differing;
+}
 
 QByteArray ReadImage(const QString &romPath)
 {

@@ -13,6 +13,8 @@
 QImage ReadAndDecode(const QString &romPath, const QString &tilesetPath);
 // Finding the tables: the whole image file read.
 QByteArray ReadImage(const QString &romPath);
+// Writing a patch: the two images compared, every byte of them.
+qsizetype DifferingBytes(const QByteArray &a, const QByteArray &b);
 
 // Opening, on screen: a bare window holding the Qt controls an open shows for the first time,
 // hidden until then: group boxes with a drop-down list, two radio buttons and a picture, and

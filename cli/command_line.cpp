@@ -51,6 +51,20 @@ void CommandLine::addOption(const QCommandLineOption &option)
     parser_.addOption(option);
 }
 
+void CommandLine::addOutputOption()
+{
+    output_.emplace(QStringLiteral("output"),
+                    Cli::tr("Écrit l'image modifiée dans FICHIER au lieu de la remplacer ; l'image lue ne change "
+                            "pas."),
+                    Cli::tr("FICHIER"));
+    parser_.addOption(*output_);
+}
+
+QString CommandLine::output() const
+{
+    return output_ ? value(*output_) : QString();
+}
+
 std::optional<int> CommandLine::parse(const QStringList &programArguments)
 {
     QStringList arguments;
@@ -155,15 +169,25 @@ std::optional<zol::RomImage> OpenImage(const QString &path)
     return std::get<zol::RomImage>(std::move(opened));
 }
 
-bool OpenForEditing(zol::Document &document, const QString &path)
+bool OpenForEditing(zol::Document &document, const QString &path, const QString &output)
 {
-    if (!ReportOpening(document.open(path), path))
+    if (!output.isEmpty())
+        if (const auto refusal = zol::CheckReplaceable(output, path)) {
+            Refuse(FileErrorText(*refusal));
+            return false;
+        }
+    if (!ReportOpening(document.open(path, output.isEmpty() ? zol::OpenMode::Edit : zol::OpenMode::Copy), path))
         return false;
     if (const auto &refusal = document.writeRefusal()) {
         Refuse(FileErrorText(*refusal));
         return false;
     }
     return true;
+}
+
+zol::SaveOutcome SaveEdits(zol::Document &document, const QString &output)
+{
+    return output.isEmpty() ? document.save() : document.saveCopy(output);
 }
 
 }  // namespace cli

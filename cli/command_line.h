@@ -30,12 +30,16 @@ public:
 
     void addArgument(const QString &name, const QString &description);
     void addOption(const QCommandLineOption &option);
+    // The --output option of a command that edits the image.
+    void addOutputOption();
     // Nothing when the command should run; otherwise the status the program ends with.
     std::optional<int> parse(const QStringList &programArguments);
 
     QString argument(int index) const;
     bool isSet(const QCommandLineOption &option) const;
     QString value(const QCommandLineOption &option) const;
+    // The file --output names; empty when the image is written back in place.
+    QString output() const;
     // Reports a malformed call on standard error, with where to find help.
     int usageError(const QString &reason) const;
 
@@ -44,6 +48,7 @@ private:
     QCommandLineParser parser_;
     QCommandLineOption help_;
     int argumentCount_ = 0;
+    std::optional<QCommandLineOption> output_;
 };
 
 QTextStream &Out();
@@ -58,6 +63,10 @@ std::optional<int> RegionNamed(const zol::RomImage &rom, const QString &name);
 std::optional<zol::RomImage> OpenImage(const QString &path);
 // Opens the image at path into the document, for a command that edits it and saves at once;
 // false once the reason it cannot be opened, or could not be saved back, has been reported.
-bool OpenForEditing(zol::Document &document, const QString &path);
+// Edits written to an output file need no write where the image lies, and never go onto the
+// image itself.
+bool OpenForEditing(zol::Document &document, const QString &path, const QString &output);
+// Writes the edited image back in place, or to the output file when there is one.
+zol::SaveOutcome SaveEdits(zol::Document &document, const QString &output);
 
 }  // namespace cli

@@ -59,9 +59,9 @@ QString UnknownPaletteText(const QString &palette, int paletteCount)
     return Cli::tr("palette « %1 » inconnue : de 0 à %2.").arg(palette).arg(paletteCount - 1);
 }
 
-int SavedOrRefused(zol::Document &document, const QString &done)
+int SavedOrRefused(zol::Document &document, const QString &output, const QString &done)
 {
-    if (const auto error = document.save().error)
+    if (const auto error = SaveEdits(document, output).error)
         return Refuse(FileErrorText(*error));
     Out() << done;
     return Success;
@@ -79,6 +79,7 @@ int ImportTiles(const QStringList &arguments)
                                     "lit et doivent tenir dans la place qu'ils occupaient ; sinon rien n'est écrit."));
     line.addArgument(QStringLiteral("IMAGE"), ImageArgument());
     line.addArgument(Cli::tr("FICHIER.png|FICHIER.bmp"), Cli::tr("l'image des tiles à lire"));
+    line.addOutputOption();
     if (const auto end = line.parse(arguments))
         return *end;
     const QString path = line.argument(1);
@@ -90,7 +91,7 @@ int ImportTiles(const QStringList &arguments)
     if (picture.isNull())
         return Refuse(Cli::tr("Impossible de lire l'image « %1 » : %2.").arg(path, reader.errorString()));
     zol::Document document;
-    if (!OpenForEditing(document, line.argument(0)))
+    if (!OpenForEditing(document, line.argument(0), line.output()))
         return Refused;
     const zol::MapGraphics *graphics = ReadGraphics(document);
     if (!graphics)
@@ -104,10 +105,10 @@ int ImportTiles(const QStringList &arguments)
     for (int tile = 0; tile < graphics->tileCount; ++tile)
         changed += zol::TileShadesOf(*graphics, tile) != std::get<std::vector<zol::TileShades>>(tiles)[size_t(tile)];
     document.importTiles(std::get<std::vector<zol::TileShades>>(tiles));
-    return SavedOrRefused(document, Cli::tr("%1 tiles changés sur %2, correctement sauvés dans « %3 ».\n")
+    return SavedOrRefused(document, line.output(), Cli::tr("%1 tiles changés sur %2, correctement sauvés dans « %3 ».\n")
                                         .arg(changed)
                                         .arg(graphics->tileCount)
-                                        .arg(document.rom().path()));
+                                        .arg(line.output().isEmpty() ? document.rom().path() : line.output()));
 }
 
 int Colours(const QStringList &arguments)
@@ -157,6 +158,7 @@ int SetColour(const QStringList &arguments)
     line.addArgument(QStringLiteral("PALETTE"), Cli::tr("la palette, de 0 à 5"));
     line.addArgument(QStringLiteral("INDEX"), Cli::tr("la couleur dans la palette, de 0 à 3"));
     line.addArgument(Cli::tr("#RRVVBB"), Cli::tr("la nouvelle couleur"));
+    line.addOutputOption();
     if (const auto end = line.parse(arguments))
         return *end;
     const auto index = NumberUpTo(line.argument(3), zol::ColoursPerPalette - 1);
@@ -166,7 +168,7 @@ int SetColour(const QStringList &arguments)
     if (!word)
         return line.usageError(Cli::tr("couleur « %1 » non valide : #RRVVBB en hexadécimal.").arg(line.argument(4)));
     zol::Document document;
-    if (!OpenForEditing(document, line.argument(0)))
+    if (!OpenForEditing(document, line.argument(0), line.output()))
         return Refused;
     const zol::MapGraphics *graphics = ReadGraphics(document);
     if (!graphics)
@@ -181,7 +183,7 @@ int SetColour(const QStringList &arguments)
                                         : Cli::tr("jeu de couleurs « %1 » inconnu : cette image n'a que le 0.")
                                               .arg(line.argument(1)));
     document.setColour(*set, *palette, *index, *word);
-    return SavedOrRefused(document, Cli::tr("Couleur %1 de la palette %2 (%3) : %4 (%5), correctement sauvée.\n")
+    return SavedOrRefused(document, line.output(), Cli::tr("Couleur %1 de la palette %2 (%3) : %4 (%5), correctement sauvée.\n")
                                         .arg(*index)
                                         .arg(*palette)
                                         .arg(zol::ColourSetName(*set))

@@ -84,10 +84,11 @@ int ImportLocations(const QStringList &arguments)
         Cli::tr("renomme aussi les zones d'après leurs chaînes, avec les mêmes contrôles que rename-area ; une "
                        "chaîne refusée est nommée par sa ligne, et rien ne change"));
     line.addOption(names);
+    line.addOutputOption();
     if (const auto end = line.parse(arguments))
         return *end;
     zol::Document document;
-    if (!OpenForEditing(document, line.argument(0)))
+    if (!OpenForEditing(document, line.argument(0), line.output()))
         return Refused;
     const auto read = zol::ReadLandmarkLocations(document.rom(), line.argument(1));
     if (const auto *error = std::get_if<zol::FileError>(&read))
@@ -107,11 +108,11 @@ int ImportLocations(const QStringList &arguments)
             return Refuse(zol::EditRefusalText(*refusal));
     const int changed = std::get<int>(imported);
     if (named) {
-        if (changed == 0 && named->renamed == 0) {
+        if (changed == 0 && named->renamed == 0 && line.output().isEmpty()) {
             Out() << Cli::tr("Aucune entrée changée : l'image reste telle quelle.\n");
             return Success;
         }
-        if (const auto error = document.save().error)
+        if (const auto error = SaveEdits(document, line.output()).error)
             return Refuse(FileErrorText(*error));
         Out() << Cli::tr("%1 position(s) et %2 nom(s) changé(s) sur %3 entrées, image sauvée.\n")
                      .arg(changed)
@@ -119,11 +120,11 @@ int ImportLocations(const QStringList &arguments)
                      .arg(zol::AreaCount(document.rom()));
         return Success;
     }
-    if (changed == 0) {
+    if (changed == 0 && line.output().isEmpty()) {
         Out() << Cli::tr("Aucune entrée changée : l'image reste telle quelle.\n");
         return Success;
     }
-    if (const auto error = document.save().error)
+    if (const auto error = SaveEdits(document, line.output()).error)
         return Refuse(FileErrorText(*error));
     Out() << Cli::tr("%n entrée(s) changée(s) sur %1, image sauvée.\n", nullptr, changed)
                  .arg(zol::AreaCount(document.rom()));

@@ -113,6 +113,7 @@ int SetLocation(const QStringList &arguments)
                                     "accents (voir la commande locations)"));
     line.addArgument(QStringLiteral("X"), Cli::tr("XPos, de 0 à 255 (une unité vaut 2 pixels de la carte)"));
     line.addArgument(QStringLiteral("Y"), Cli::tr("YPos, de 0 à 255"));
+    line.addOutputOption();
     if (const auto end = line.parse(arguments))
         return *end;
     const auto x = ParseUnit(QStringLiteral("X"), line.argument(2));
@@ -123,7 +124,7 @@ int SetLocation(const QStringList &arguments)
                                        .arg(line.argument(2), line.argument(3)) +
                                    *problem);
     zol::Document document;
-    if (!OpenForEditing(document, line.argument(0)))
+    if (!OpenForEditing(document, line.argument(0), line.output()))
         return Refused;
     const QStringList names = zol::AreaNames(document.rom());
     const auto chosen = AreaArgument(line, document.rom(), names, line.argument(1));
@@ -133,7 +134,7 @@ int SetLocation(const QStringList &arguments)
     const quint8 xPos = std::get<quint8>(x), yPos = std::get<quint8>(y);
     if (const auto error = document.moveArea(item, {xPos, yPos}))
         return Refuse(FileErrorText(*error));
-    if (const auto error = document.save().error)
+    if (const auto error = SaveEdits(document, line.output()).error)
         return Refuse(FileErrorText(*error));
     const qint32 offset = document.locPos();
     Out() << Cli::tr("Position de « %1 » (zone %2) : XPos %3, YPos %4, correctement sauvée vers %5.\n")

@@ -100,10 +100,11 @@ int ImportMap(const QStringList &arguments)
                                     "d'autre n'y change. L'image n'est remplacée qu'une fois entièrement écrite."));
     AddRegionArguments(line);
     line.addArgument(Cli::tr("FICHIER.map"), Cli::tr("le fichier à lire"));
+    line.addOutputOption();
     if (const auto end = line.parse(arguments))
         return *end;
     zol::Document document;
-    if (!OpenForEditing(document, line.argument(0)))
+    if (!OpenForEditing(document, line.argument(0), line.output()))
         return Refused;
     const auto region = RegionNamed(document.rom(), line.argument(1));
     if (!region)
@@ -115,7 +116,7 @@ int ImportMap(const QStringList &arguments)
         return Refuse(FileErrorText(*error));
     if (const auto error = document.importMap(block))
         return Refuse(FileErrorText(*error));
-    const zol::SaveOutcome saved = document.save();
+    const zol::SaveOutcome saved = SaveEdits(document, line.output());
     if (saved.error)
         return Refuse(FileErrorText(*saved.error));
     Out() << (saved.saved ? zol::SavedText(saved.saved->mapPos, saved.saved->locPos).trimmed() : QString()) << '\n';

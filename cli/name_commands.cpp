@@ -24,10 +24,11 @@ int RenameArea(const QStringList &arguments)
                      Cli::tr("le numéro de la zone dans la liste ou son nom actuel, sans égard à la casse ni "
                                     "aux accents (voir la commande locations)"));
     line.addArgument(Cli::tr("NOM"), Cli::tr("le nouveau nom"));
+    line.addOutputOption();
     if (const auto end = line.parse(arguments))
         return *end;
     zol::Document document;
-    if (!OpenForEditing(document, line.argument(0)))
+    if (!OpenForEditing(document, line.argument(0), line.output()))
         return Refused;
     const QStringList names = zol::AreaNames(document.rom());
     const auto chosen = AreaArgument(line, document.rom(), names, line.argument(1));
@@ -45,7 +46,7 @@ int RenameArea(const QStringList &arguments)
         Err() << Cli::tr("Attention : %1").arg(zol::NameWarningText(warning)) << Qt::endl;
     if (const auto refusal = document.replaceNames(*check.pool, {zol::StepName::Kind::Rename, names[item]}))
         return Refuse(zol::EditRefusalText(*refusal));
-    if (const auto error = document.save().error)
+    if (const auto error = SaveEdits(document, line.output()).error)
         return Refuse(FileErrorText(*error));
     Out() << Cli::tr("Zone %1 : « %2 » devient « %3 », image sauvée.\n")
                  .arg(item)

@@ -209,7 +209,8 @@ std::variant<Version, InvalidRom, FileError> Document::open(const QString &path,
         return *error;
     if (auto *invalid = std::get_if<InvalidRom>(&opened))
         return *invalid;
-    writeRefusal_ = mode == OpenMode::ReadOnly ? OpenedReadOnlyError(path) : CheckSavableInPlace(path);
+    if (mode != OpenMode::Copy)
+        writeRefusal_ = mode == OpenMode::ReadOnly ? OpenedReadOnlyError(path) : CheckSavableInPlace(path);
     rom_ = std::get<RomImage>(std::move(opened));
     recordDiskCopy();
     return rom_->version();
@@ -712,7 +713,7 @@ bool Document::importTiles(const std::vector<TileShades> &tiles)
     return true;
 }
 
-std::optional<FileError> Document::putGraphics()
+std::optional<FileError> Document::putGraphics(RomImage &image) const
 {
     const MapGraphics *graphics = editableGraphics();
     if (!graphics)
@@ -725,35 +726,64 @@ std::optional<FileError> Document::putGraphics()
             return FileError{FileError::Action::Write, rom_->path(), FileProblem::TilesTooLong, {},
                              {over, graphics->tileStreamBytes}};
     }
-    bool put = rom_->write(graphics->paletteMapOffset, graphics->paletteMap);
+    bool put = image.write(graphics->paletteMapOffset, graphics->paletteMap);
     for (size_t set = 0; set < graphics->colourSets.size(); ++set)
         for (size_t palette = 0; palette < graphics->colourSets[set].size(); ++palette)
-            put = rom_->write(graphics->paletteOffsets[set][palette], EncodePalette(graphics->colourSets[set][palette])) &&
+            put = image.write(graphics->paletteOffsets[set][palette], EncodePalette(graphics->colourSets[set][palette])) &&
                   put;
-    if (stream) {
-        put = rom_->write(graphics->tileStream, *stream) && put;
-        streamTileData_ = graphics->tileData;
-    }
+    if (stream)
+        put = image.write(graphics->tileStream, *stream) && put;
     if (!put)
-        return OutsideImageError(*rom_);
+        return OutsideImageError(image);
     return std::nullopt;
+}
+
+std::optional<SavedPlaces> Document::savedPlaces() const
+{
+    return modified_ && region_ ? std::optional(SavedPlaces{mapPos_, locPos_}) : std::nullopt;
 }
 
 SaveOutcome Document::save()
 {
     if (writeRefusal_)
         return {writeRefusal_, {}};
-    if (auto error = putGraphics())
+    if (auto error = putGraphics(*rom_))
         return {error, {}};
+    if (const MapGraphics *graphics = editableGraphics())
+        streamTileData_ = graphics->tileData;
     if (auto error = SaveRom(*rom_))
         return {error, {}};
     recordDiskCopy();
-    const auto saved = modified_ && region_ ? std::optional(SavedPlaces{mapPos_, locPos_}) : std::nullopt;
+    const auto saved = savedPlaces();
     savedMap_ = map_;
     cleanStepSaved_ = true;
     history_.setClean();
     setModified(false);
     return {std::nullopt, saved};
+}
+
+std::variant<QByteArray, FileError> Document::bytesToSave() const
+{
+    RomImage image = *rom_;
+    if (auto error = putGraphics(image))
+        return *error;
+    image.keepGlobalChecksum();
+    return image.bytes();
+}
+
+SaveOutcome Document::saveCopy(const QString &path) const
+{
+    if (auto refusal = CheckReplaceable(path, rom_->path()))
+        return {refusal, {}};
+    const auto bytes = bytesToSave();
+    if (const auto *error = std::get_if<FileError>(&bytes)) {
+        FileError copyError = *error;
+        copyError.file = path;
+        return {copyError, {}};
+    }
+    if (auto error = WriteFileAtomically(path, std::get<QByteArray>(bytes)))
+        return {error, {}};
+    return {std::nullopt, savedPlaces()};
 }
 
 void Document::setModified(bool modified)

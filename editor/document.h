@@ -57,8 +57,9 @@ struct StepName {
 using StepNamer = std::function<QString(const StepName &)>;
 
 // Edit opens an image for editing when it could be saved back where it lies, and read-only
-// otherwise; ReadOnly opens it only to be viewed whatever its file allows.
-enum class OpenMode { Edit, ReadOnly };
+// otherwise; ReadOnly opens it only to be viewed whatever its file allows; Copy opens it for
+// editing whatever its file allows, for edits that saveCopy() writes to another file.
+enum class OpenMode { Edit, ReadOnly, Copy };
 
 // Why an edit of the names was refused: the image cannot be written, or the names' checks.
 using EditRefusal = std::variant<FileError, NameRefusal>;
@@ -178,6 +179,13 @@ public:
     bool isModified() const { return modified_; }
     // Writes the whole image back to its file; a read-only image's save is refused.
     SaveOutcome save();
+    // The image as a save would write it now: the edited graphics in it, its global checksum
+    // kept. Refused when the edited tiles do not fit.
+    std::variant<QByteArray, FileError> bytesToSave() const;
+    // Writes the image as a save would, to another file: the document still names its own,
+    // which keeps its unsaved edits and history. Refused onto the image's own file, however
+    // named. A read-only image is copied too.
+    SaveOutcome saveCopy(const QString &path) const;
 
 signals:
     void regionLoaded(int region);
@@ -220,9 +228,11 @@ private:
     // Takes the graphics from `before` to what they are now as one step.
     void pushGraphicsEdit(const MapGraphics &before, const StepName &name);
     void putGraphicsContent(const MapGraphics &content);
-    // Writes the edited graphics into the image; refused, writing nothing, when the tiles
+    // Writes the edited graphics into `image`; refused, writing nothing, when the tiles
     // compressed do not fit in the room their stream had.
-    std::optional<FileError> putGraphics();
+    std::optional<FileError> putGraphics(RomImage &image) const;
+    // Where a save writes the loaded map and the chosen area's entry, when it has changes to report.
+    std::optional<SavedPlaces> savedPlaces() const;
 
     StepNamer stepNamer_;
     std::optional<RomImage> rom_;

@@ -3,12 +3,14 @@
 // ".map" files of several lengths, the built "tileset.bmp" in other formats and with damaged
 // headers, and town map graphics: LZ streams and a small image holding the code that loads
 // them; data to compress: runs, noise past a literal's longest length, the demo's tiles; and
-// area names in each character table, with breaks and characters the tables lack.
+// area names in each character table, with breaks and characters the tables lack; and BPS
+// patches of the BPS target's own source.
 
 #include "editor/bmp_header.h"
 #include "editor/image_tiles.h"
 #include "editor/cell_clipboard.h"
 #include "editor/town_map.h"
+#include "fuzz/fuzz_bps_source.h"
 #include "demo/demo_graphics.h"
 #include "demo/demo_polished_stream.h"
 #include "demo/demo_rom.h"
@@ -16,6 +18,7 @@
 #include "rom/lz.h"
 #include "rom/town_map_graphics.h"
 #include "rom/area_text.h"
+#include "rom/bps.h"
 #include "rom/cartridge_header.h"
 #include "tests/fixtures.h"
 
@@ -251,6 +254,35 @@ void WriteNameEncoderSeeds(const QDir &dir)
         Put(dir, QString::fromLatin1(name.file), QByteArray(1, name.language) + QByteArray(name.name));
 }
 
+// Patches of the fuzz target's source: unchanged, a few bytes changed, grown, shrunk, moved
+// and made of nothing; one damaged.
+void WriteBpsSeeds(const QDir &dir)
+{
+    const QByteArray source = FuzzBpsSource();
+    const auto span = [](const QByteArray &bytes) {
+        return std::span(reinterpret_cast<const quint8 *>(bytes.constData()), size_t(bytes.size()));
+    };
+    QByteArray changed = source;
+    changed[10] = 'x';
+    changed[3000] = 'y';
+    const struct {
+        const char *file;
+        QByteArray target;
+    } targets[] = {
+        {"same.bps", source},
+        {"changed.bps", changed},
+        {"grown.bps", source + QByteArray(3000, char(0xFF))},
+        {"shrunk.bps", source.left(1000)},
+        {"moved.bps", source.mid(2000) + source.left(2000)},
+        {"empty.bps", {}},
+    };
+    for (const auto &target : targets)
+        Put(dir, QString::fromLatin1(target.file), EncodeBps(span(source), span(target.target)));
+    QByteArray damaged = EncodeBps(span(source), span(changed));
+    damaged[8] = char(damaged[8] ^ 0x40);
+    Put(dir, QStringLiteral("damaged.bps"), damaged);
+}
+
 }  // namespace
 
 // Blocks of cells as the clipboard holds them: the program's data and tilemap text, whole,
@@ -287,6 +319,7 @@ int main(int argc, char *argv[])
     WriteNameEncoderSeeds(SeedDir(root, "fuzz_name_encoder"));
     WriteImportTilesSeeds(SeedDir(root, "fuzz_import_tiles"));
     WriteClipboardSeeds(SeedDir(root, "fuzz_clipboard"));
+    WriteBpsSeeds(SeedDir(root, "fuzz_bps"));
     if (!WriteTilesetSeeds(SeedDir(root, "fuzz_tileset"), tilesetPath)) {
         std::fprintf(stderr, "%s: not a readable BMP\n", argv[1]);
         return 1;

@@ -46,6 +46,13 @@ enum class FileProblem {
     NameTooLong,           // numbers: the name's bytes, the most the game copies
     NamesDontFit,          // numbers: the bytes missing
     TilesTooLong,          // numbers: the bytes over, the room the tiles' data has
+    // What is refused in a BPS patch, and in the original it is applied to.
+    PatchNotBps,
+    PatchDamaged,
+    PatchTooLarge,       // numbers: the largest image it may give
+    PatchOtherOriginal,  // the original's file; text: the patch; numbers: the size and CRC-32 the patch
+                         // was made for, the original's size and CRC-32
+    PatchWrongTarget,
 };
 
 // Why a file could not be read or written: wording/file_errors.h words it.

@@ -11,6 +11,26 @@ RomImage::RomImage(QString path, QByteArray bytes, ImageLayout layout)
     : path_(std::move(path)), bytes_(std::move(bytes)), layout_(std::move(layout)),
       namePool_(FindNamePool(data(), layout_.tables)), checksumOnDisk_(HeldGlobalChecksum(data()))
 {
+    keepAsRead({GlobalChecksumOffset, 2});
+    for (const RegionTable &region : tables().regions)
+        keepAsRead({region.map.offset, MapBytes});
+    keepAsRead({tables().locationTable.offset, qint64(tables().areaCount) * LocationEntryBytes});
+    if (namePool_)
+        keepAsRead(*namePool_);
+}
+
+void RomImage::keepAsRead(const ByteRange &place)
+{
+    readPlaces_.emplace_back(place.start, bytes_.mid(place.start, place.size));
+}
+
+QByteArray RomImage::bytesAsRead() const
+{
+    QByteArray bytes = bytes_;
+    // The places allowed first were read first: they are put back last.
+    for (auto place = readPlaces_.rbegin(); place != readPlaces_.rend(); ++place)
+        bytes.replace(place->first, place->second.size(), place->second);
+    return bytes;
 }
 
 std::span<const quint8> RomImage::data() const
@@ -62,6 +82,8 @@ bool RomImage::write(qint64 offset, std::span<const quint8> data)
 void RomImage::allowGraphicsWrites(std::vector<ByteRange> places)
 {
     graphicsPlaces_ = std::move(places);
+    for (const ByteRange &place : graphicsPlaces_)
+        keepAsRead(place);
 }
 
 void RomImage::keepGlobalChecksum()

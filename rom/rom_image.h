@@ -58,15 +58,21 @@ public:
     void keepGlobalChecksum();
     // After a save: the file holds the bytes as they are now.
     void noteSaved();
+    // The bytes the file held when the image was read, before any edit or save.
+    QByteArray bytesAsRead() const;
 
 private:
     bool isWritable(qint64 offset, qint64 size) const;
+    void keepAsRead(const ByteRange &place);
 
     QString path_;
     QByteArray bytes_;
     ImageLayout layout_;
     std::optional<ByteRange> namePool_;
     std::vector<ByteRange> graphicsPlaces_;
+    // What each place the image may be written in held when it was read, in the order the
+    // places were allowed: only those places ever change, so they give back the whole file.
+    std::vector<std::pair<qint64, QByteArray>> readPlaces_;
     // The global checksum the file held when last read or saved, and how much the sum of the
     // bytes changed since: a save tells whether it was right there without the open summing
     // the whole image.

@@ -30,6 +30,11 @@ void Prepare(QFileDialog &dialog, QFileDialog::AcceptMode mode)
     dialog.setOption(QFileDialog::HideNameFilterDetails);
 }
 
+QString RomFilter()
+{
+    return QtDialogs::tr("Roms Game Boy Color (*.gb *.gbc)");
+}
+
 QString Chosen(QFileDialog &dialog, QString &lastDirectory)
 {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -43,8 +48,7 @@ QString Chosen(QFileDialog &dialog, QString &lastDirectory)
 
 QString QtDialogs::chooseRomToOpen(QWidget *parent)
 {
-    QFileDialog dialog(parent, QtDialogs::tr("Ouvrir une Rom Pokémon GBC..."), lastDirectory_,
-                       QtDialogs::tr("Roms Game Boy Color (*.gb *.gbc)"));
+    QFileDialog dialog(parent, QtDialogs::tr("Ouvrir une Rom Pokémon GBC..."), lastDirectory_, RomFilter());
     Prepare(dialog, QFileDialog::AcceptOpen);
     return Chosen(dialog, lastDirectory_);
 }
@@ -69,6 +73,32 @@ QString QtDialogs::chooseMapToExport(QWidget *parent)
         dialog.setDefaultSuffix(MapFilters()[1].startsWith(filter) ? QStringLiteral("bin") : QStringLiteral("map"));
     });
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    return Chosen(dialog, lastDirectory_);
+}
+
+QString QtDialogs::chooseCopyToSave(QWidget *parent)
+{
+    QFileDialog dialog(parent, QtDialogs::tr("Enregistrer une copie sous..."), lastDirectory_, RomFilter());
+    Prepare(dialog, QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("gbc"));
+    return Chosen(dialog, lastDirectory_);
+}
+
+QString QtDialogs::choosePatchOriginal(QWidget *parent, const QString &suggested)
+{
+    QFileDialog dialog(parent, QtDialogs::tr("Exporter un patch : l'image d'origine..."), QString(), RomFilter());
+    Prepare(dialog, QFileDialog::AcceptOpen);
+    dialog.selectFile(suggested);
+    return Chosen(dialog, lastDirectory_);
+}
+
+QString QtDialogs::choosePatchToExport(QWidget *parent, const QString &suggested)
+{
+    QFileDialog dialog(parent, QtDialogs::tr("Exporter un patch vers..."), QString(),
+                       QtDialogs::tr("Patchs BPS (*.bps)"));
+    Prepare(dialog, QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("bps"));
+    dialog.selectFile(suggested);
     return Chosen(dialog, lastDirectory_);
 }
 

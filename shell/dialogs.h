@@ -20,6 +20,11 @@ public:
     virtual QString chooseRomToOpen(QWidget *parent) = 0;
     virtual QString chooseMapToImport(QWidget *parent) = 0;
     virtual QString chooseMapToExport(QWidget *parent) = 0;
+    virtual QString chooseCopyToSave(QWidget *parent) = 0;
+    // The original image a patch starts from, `suggested` chosen first; then the patch's file,
+    // named `suggested` first.
+    virtual QString choosePatchOriginal(QWidget *parent, const QString &suggested) = 0;
+    virtual QString choosePatchToExport(QWidget *parent, const QString &suggested) = 0;
 
     virtual SaveAnswer askSaveChanges(QWidget *parent) = 0;
     // Another program wrote the image's file since it was read or saved: write ours over it,
@@ -45,6 +50,9 @@ public:
     QString chooseRomToOpen(QWidget *parent) override;
     QString chooseMapToImport(QWidget *parent) override;
     QString chooseMapToExport(QWidget *parent) override;
+    QString chooseCopyToSave(QWidget *parent) override;
+    QString choosePatchOriginal(QWidget *parent, const QString &suggested) override;
+    QString choosePatchToExport(QWidget *parent, const QString &suggested) override;
     SaveAnswer askSaveChanges(QWidget *parent) override;
     DiskAnswer askFileChangedOnDisk(QWidget *parent, bool reloadDropsEdits) override;
     void warnInvalidRom(QWidget *parent, const QString &detail) override;

@@ -1,6 +1,7 @@
 #include "shell/main_form.h"
 
 #include "editor/map_file.h"
+#include "editor/patch_file.h"
 #include "editor/status_text.h"
 #include "resources/program_icon.h"
 #include "shell/about.h"
@@ -152,6 +153,8 @@ void TMainForm::ConnectHandlers()
     connect(c_.Save1, &QAction::triggered, this, &TMainForm::Save1Click);
     connect(c_.MapImport1, &QAction::triggered, this, &TMainForm::MapImport1Click);
     connect(c_.MapExport1, &QAction::triggered, this, &TMainForm::MapExport1Click);
+    connect(c_.SaveCopy1, &QAction::triggered, this, &TMainForm::SaveCopy1Click);
+    connect(c_.PatchExport1, &QAction::triggered, this, &TMainForm::PatchExport1Click);
     connect(c_.Exit1, &QAction::triggered, this, &TMainForm::close);
     connect(c_.About1, &QAction::triggered, this, &TMainForm::About1Click);
     connect(c_.ModeButtons, &QButtonGroup::idClicked, this, &TMainForm::ModeGroup1Click);
@@ -265,6 +268,8 @@ void TMainForm::EnableEditing()
 {
     c_.Open1->setEnabled(false);
     c_.Save1->setEnabled(true);
+    c_.SaveCopy1->setEnabled(true);
+    c_.PatchExport1->setEnabled(true);
     c_.RegionCombo1->setEnabled(true);
     c_.AreaCombo1->setEnabled(true);
     c_.ModeGroup1->setEnabled(true);
@@ -300,6 +305,35 @@ bool TMainForm::SaveImage()
     if (outcome.saved)
         setPanelText(ActionPanel, SavedText(outcome.saved->mapPos, outcome.saved->locPos));
     return true;
+}
+
+// The copy holds what a save would write; the image, its file and its history stay as they are.
+void TMainForm::SaveCopy1Click()
+{
+    const QString path = dialogs_->chooseCopyToSave(this);
+    if (path.isEmpty())
+        return;
+    if (const auto error = document_.saveCopy(path).error) {
+        dialogs_->showError(this, FileErrorText(*error));
+        return;
+    }
+    showStatus(ActionPanel, [path] { return CopySavedText(path); });
+}
+
+void TMainForm::PatchExport1Click()
+{
+    const QString image = document_.rom().path();
+    const QString original = dialogs_->choosePatchOriginal(this, image);
+    if (original.isEmpty())
+        return;
+    const QString path = dialogs_->choosePatchToExport(this, SuggestedPatchPath(image));
+    if (path.isEmpty())
+        return;
+    if (const auto error = ExportImagePatch(document_, original, path)) {
+        dialogs_->showError(this, FileErrorText(*error));
+        return;
+    }
+    showStatus(ActionPanel, [path] { return PatchExportedText(path); });
 }
 
 void TMainForm::FileChangedOnDisk()

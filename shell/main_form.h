@@ -52,6 +52,8 @@ private:
     void Save1Click();
     void MapImport1Click();
     void MapExport1Click();
+    void SaveCopy1Click();
+    void PatchExport1Click();
     void About1Click();
     void ModeGroup1Click();
     void RegionCombo1Change();

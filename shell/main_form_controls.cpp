@@ -118,10 +118,12 @@ void CreateMenu(QMainWindow &window, MainFormControls &c)
     c.File1->setObjectName(QStringLiteral("File1"));
     c.Open1 = Item(c.File1, "Open1", QKeySequence(Qt::CTRL | Qt::Key_O), true);
     c.Save1 = Item(c.File1, "Save1", QKeySequence(Qt::CTRL | Qt::Key_S), false);
+    c.SaveCopy1 = Item(c.File1, "SaveCopy1", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), false);
     // Blank rows that can be chosen and do nothing; a single space keeps them at normal height.
     Item(c.File1, "Spacer1", {}, true)->setText(QStringLiteral(" "));
     c.MapImport1 = Item(c.File1, "MapImport1", {}, false);
     c.MapExport1 = Item(c.File1, "MapExport1", {}, false);
+    c.PatchExport1 = Item(c.File1, "PatchExport1", {}, false);
     Item(c.File1, "Spacer2", {}, true)->setText(QStringLiteral(" "));
     c.Exit1 = Item(c.File1, "Exit1", QKeySequence(Qt::ALT | Qt::Key_F4), true);
     c.Edit1 = bar->addMenu(QString());
@@ -202,8 +204,10 @@ void RetranslateControls(MainFormControls &c)
     c.File1->setTitle(TMainForm::tr("Fichier"));
     c.Open1->setText(TMainForm::tr("Ouvrir"));
     c.Save1->setText(TMainForm::tr("Sauvegarder"));
+    c.SaveCopy1->setText(TMainForm::tr("Enregistrer une &copie sous…"));
     c.MapImport1->setText(TMainForm::tr("Importer Worldmap"));
     c.MapExport1->setText(TMainForm::tr("Exporter Worldmap"));
+    c.PatchExport1->setText(TMainForm::tr("Exporter un &patch…"));
     c.Exit1->setText(TMainForm::tr("Quitter"));
     c.Edit1->setTitle(TMainForm::tr("Edition"));
     c.View1->setTitle(TMainForm::tr("&Affichage"));

@@ -38,8 +38,10 @@ struct MainFormControls {
     QMenu *File1 = nullptr;
     QAction *Open1 = nullptr;
     QAction *Save1 = nullptr;
+    QAction *SaveCopy1 = nullptr;
     QAction *MapImport1 = nullptr;
     QAction *MapExport1 = nullptr;
+    QAction *PatchExport1 = nullptr;
     QAction *Exit1 = nullptr;
     QMenu *Edit1 = nullptr;
     // "Affichage": how the map is drawn; its items are added by the views they change.

@@ -565,6 +565,54 @@ Try &quot;%1 --help&quot;.
         <source>jeu de couleurs « %1 » inconnu : de 0 à %2.</source>
         <translation>unknown colour set &quot;%1&quot;: from 0 to %2.</translation>
     </message>
+    <message>
+        <source>Écrit l&apos;image modifiée dans FICHIER au lieu de la remplacer ; l&apos;image lue ne change pas.</source>
+        <translation>Writes the edited image to FILE instead of replacing it; the image read does not change.</translation>
+    </message>
+    <message>
+        <source>FICHIER</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>écrit un patch BPS d&apos;une image d&apos;origine à une image modifiée, ou l&apos;applique</source>
+        <translation>writes a BPS patch from an original image to an edited one, or applies one</translation>
+    </message>
+    <message>
+        <source>Patch « %1 » écrit : il change « %2 » en « %3 ».
+</source>
+        <translation>Patch &quot;%1&quot; written: it turns &quot;%2&quot; into &quot;%3&quot;.
+</translation>
+    </message>
+    <message>
+        <source>Image « %1 » écrite : le patch « %2 » appliqué à « %3 ».
+</source>
+        <translation>Image &quot;%1&quot; written: the patch &quot;%2&quot; applied to &quot;%3&quot;.
+</translation>
+    </message>
+    <message>
+        <source>Écrit un patch BPS, le format que lisent les patcheurs, qui change l&apos;image d&apos;origine en l&apos;image modifiée : c&apos;est lui qu&apos;on partage, pas l&apos;image. Avec --apply, applique un tel patch à l&apos;image d&apos;origine et écrit l&apos;image qu&apos;il donne ; un patch fait pour une autre image d&apos;origine (taille ou CRC-32), ou abîmé, est refusé. Le fichier écrit n&apos;est remplacé qu&apos;une fois entièrement écrit.</source>
+        <translation>Writes a BPS patch, the format patchers read, that turns the original image into the edited image: the patch is what is shared, not the image. With --apply, applies such a patch to the original image and writes the image it gives; a patch made for another original image (size or CRC-32), or damaged, is refused. The file written is replaced only once it is completely written.</translation>
+    </message>
+    <message>
+        <source>l&apos;image d&apos;origine</source>
+        <translation>the original image</translation>
+    </message>
+    <message>
+        <source>SORTIE</source>
+        <translation>OUTPUT</translation>
+    </message>
+    <message>
+        <source>le patch à écrire (.bps) ; avec --apply, l&apos;image à écrire</source>
+        <translation>the patch to write (.bps); with --apply, the image to write</translation>
+    </message>
+    <message>
+        <source>Applique le patch au lieu de l&apos;écrire.</source>
+        <translation>Applies the patch instead of writing one.</translation>
+    </message>
+    <message>
+        <source>l&apos;image modifiée ; avec --apply, le patch (.bps)</source>
+        <translation>the edited image; with --apply, the patch (.bps)</translation>
+    </message>
 </context>
 <context>
     <name>ColoursDialog</name>
@@ -872,6 +920,26 @@ XPos %2, YPos %3</translation>
     <message>
         <source>%1 ne peut pas montrer la tile %2 : l&apos;image n&apos;en a que %3</source>
         <translation>%1 cannot show tile %2: the image has only %3</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un patch BPS</source>
+        <translation>it is not a BPS patch</translation>
+    </message>
+    <message>
+        <source>le patch est abîmé : son contenu ne correspond pas à son CRC-32</source>
+        <translation>the patch is damaged: its contents do not match its CRC-32</translation>
+    </message>
+    <message>
+        <source>le patch donnerait une image de plus de %1</source>
+        <translation>the patch would give an image larger than %1</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas l&apos;image d&apos;origine du patch « %1 », fait pour une image de %2 octets de CRC-32 %3 ; celle-ci a %4 octets, de CRC-32 %5</source>
+        <translation>it is not the original image of the patch &quot;%1&quot;, made for an image of %2 bytes with CRC-32 %3; this one has %4 bytes, with CRC-32 %5</translation>
+    </message>
+    <message>
+        <source>le patch ne donne pas l&apos;image qu&apos;il annonce : le CRC-32 du résultat n&apos;est pas le sien</source>
+        <translation>the patch does not give the image it names: the result&apos;s CRC-32 is not the one it holds</translation>
     </message>
 </context>
 <context>
@@ -1335,6 +1403,22 @@ XPos %2, YPos %3</translation>
         <source>Tile à remplacer par la tile courante :</source>
         <translation>Tile to replace with the current tile:</translation>
     </message>
+    <message>
+        <source>Enregistrer une copie sous...</source>
+        <translation>Save a Copy As...</translation>
+    </message>
+    <message>
+        <source>Exporter un patch : l&apos;image d&apos;origine...</source>
+        <translation>Export Patch: the Original Image...</translation>
+    </message>
+    <message>
+        <source>Exporter un patch vers...</source>
+        <translation>Export Patch to...</translation>
+    </message>
+    <message>
+        <source>Patchs BPS (*.bps)</source>
+        <translation>BPS patches (*.bps)</translation>
+    </message>
 </context>
 <context>
     <name>RenameAreaItem</name>
@@ -1486,6 +1570,14 @@ Try &quot;%1 --help&quot;.
         <source>Outil : %1</source>
         <translation>Tool: %1</translation>
     </message>
+    <message>
+        <source>Copie enregistrée dans %1</source>
+        <translation>Copy saved to %1</translation>
+    </message>
+    <message>
+        <source>Patch enregistré dans %1</source>
+        <translation>Patch saved to %1</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -1603,6 +1695,14 @@ Try &quot;%1 --help&quot;.
     <message>
         <source>Tile</source>
         <translation>Tile</translation>
+    </message>
+    <message>
+        <source>Enregistrer une &amp;copie sous…</source>
+        <translation>Save a &amp;Copy As…</translation>
+    </message>
+    <message>
+        <source>Exporter un &amp;patch…</source>
+        <translation>Export &amp;Patch…</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,12 @@ QString SizeText(qint64 bytes)
     return locale.formattedDataSize(bytes, 0, QLocale::DataSizeTraditionalFormat);
 }
 
+// A CRC-32 as patchers show it: 8 hexadecimal digits.
+QString CrcText(qint64 crc)
+{
+    return QStringLiteral("%1").arg(quint32(crc), 8, 16, QLatin1Char('0')).toUpper();
+}
+
 // What the system reported, in the program's words, then in the system's own.
 QString SystemText(const QString &reason, const FileError &error)
 {
@@ -132,6 +138,20 @@ QString ProblemText(const FileError &error)
                               "l'image ; rien n'a été écrit, les modifications restent à sauver")
             .arg(Number(error, 0))
             .arg(Number(error, 1));
+    case FileProblem::PatchNotBps: return FileErrors::tr("ce n'est pas un patch BPS");
+    case FileProblem::PatchDamaged: return FileErrors::tr("le patch est abîmé : son contenu ne correspond pas à son CRC-32");
+    case FileProblem::PatchTooLarge:
+        return FileErrors::tr("le patch donnerait une image de plus de %1").arg(SizeText(Number(error, 0)));
+    case FileProblem::PatchOtherOriginal:
+        return FileErrors::tr("ce n'est pas l'image d'origine du patch « %1 », fait pour une image de %2 octets de "
+                              "CRC-32 %3 ; celle-ci a %4 octets, de CRC-32 %5")
+            .arg(error.text)
+            .arg(Number(error, 0))
+            .arg(CrcText(Number(error, 1)))
+            .arg(Number(error, 2))
+            .arg(CrcText(Number(error, 3)));
+    case FileProblem::PatchWrongTarget:
+        return FileErrors::tr("le patch ne donne pas l'image qu'il annonce : le CRC-32 du résultat n'est pas le sien");
     }
     return {};
 }

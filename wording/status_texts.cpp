@@ -3,6 +3,7 @@
 #include "wording/game_texts.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace {
 // The context of the status bar's texts.
@@ -55,6 +56,16 @@ QString SavedText(qint32 mapPos, qint32 locPos)
     if (locPos == 0)
         return StatusTexts::tr("Correctement sauvé vers %1 ").arg(HexText(mapPos, 5));
     return StatusTexts::tr("Correctement sauvé vers %1 et %2 ").arg(HexText(mapPos, 5), HexText(locPos, 5));
+}
+
+QString CopySavedText(const QString &path)
+{
+    return StatusTexts::tr("Copie enregistrée dans %1").arg(QFileInfo(path).fileName());
+}
+
+QString PatchExportedText(const QString &path)
+{
+    return StatusTexts::tr("Patch enregistré dans %1").arg(QFileInfo(path).fileName());
 }
 
 QString CopiedText(int columns, int rows)

@@ -24,6 +24,10 @@ QString NothingToPasteText();
 QString ReplacedText(int cells);
 // The tool chosen.
 QString ToolText(const QString &tool);
+// The file "Enregistrer une copie sous…" wrote the image to, and "Exporter un patch…" its
+// patch, named without its folder, which the user has just chosen: the panel is narrow.
+QString CopySavedText(const QString &path);
+QString PatchExportedText(const QString &path);
 // locPos 0 means no area location to report.
 QString SavedText(qint32 mapPos, qint32 locPos);
 

@@ -35,11 +35,12 @@ TEST(CliHelp, EachCommandDescribesItsArguments)
         {"export-map", "export-map IMAGE johto|kanto FICHIER.map", {"360 octets", "--bin", "$FF"}},
         {"import-map", "import-map IMAGE johto|kanto FICHIER.map", {"360 au plus"}},
         {"locations", "locations IMAGE", {"--format <csv|json>"}},
-        {"set-location", "set-location IMAGE ZONE X Y", {"de 0 à 255", "sans égard à la"}},
+        {"set-location", "set-location IMAGE ZONE X Y", {"de 0 à 255", "sans égard", "--output <FICHIER>"}},
         {"render", "render IMAGE johto|kanto FICHIER.png", {"--locations", "--scale <N>", "tileset.bmp", ".jpg"}},
         {"export-locations", "export-locations IMAGE landmarks.asm", {"X + 8 et Y + 16", "l'entrée 0 comprise", "--names", "<BSP>"}},
         {"import-locations", "import-locations IMAGE landmarks.asm", {"de 0 à 255", "--names"}},
-        {"rename-area", "rename-area IMAGE ZONE NOM", {"¯", "·", "ni aux accents", "ne change rien"}},
+        {"rename-area", "rename-area IMAGE ZONE NOM", {"¯", "·", "ni aux accents", "ne change rien", "--output <FICHIER>"}},
+        {"patch", "patch ORIGINAL FICHIER SORTIE", {"BPS", "--apply", "CRC-32"}},
     };
     for (const auto &[command, usage, mentions] : cases) {
         for (const QString &help : {QStringLiteral("--help"), QStringLiteral("-h")}) {

@@ -84,9 +84,11 @@ TEST_F(MainForm, TheMenuHoldsItsCommandsWithTheirShortcuts)
     } items[] = {
         {"Open1", QStringLiteral("Ouvrir"), QKeySequence(QStringLiteral("Ctrl+O")), true},
         {"Save1", QStringLiteral("Sauvegarder"), QKeySequence(QStringLiteral("Ctrl+S")), false},
+        {"SaveCopy1", QStringLiteral("Enregistrer une &copie sous…"), QKeySequence(QStringLiteral("Ctrl+Shift+S")), false},
         {"Spacer1", QStringLiteral(" "), {}, true},
         {"MapImport1", QStringLiteral("Importer Worldmap"), {}, false},
         {"MapExport1", QStringLiteral("Exporter Worldmap"), {}, false},
+        {"PatchExport1", QStringLiteral("Exporter un &patch…"), {}, false},
         {"Spacer2", QStringLiteral(" "), {}, true},
         {"Exit1", QStringLiteral("Quitter"), QKeySequence(QStringLiteral("Alt+F4")), true},
         {"About1", QStringLiteral("A propos"), {}, true},
@@ -103,8 +105,8 @@ TEST_F(MainForm, TheMenuHoldsItsCommandsWithTheirShortcuts)
         EXPECT_EQ(item->isEnabled(), enabled);
         EXPECT_FALSE(item->isSeparator());
     }
-    EXPECT_EQ(file->actions().indexOf(action("Spacer1")), 2);
-    EXPECT_EQ(file->actions().indexOf(action("Spacer2")), 5);
+    EXPECT_EQ(file->actions().indexOf(action("Spacer1")), 3);
+    EXPECT_EQ(file->actions().indexOf(action("Spacer2")), 7);
     action("Spacer1")->trigger();
     EXPECT_TRUE(window->isVisible());
 }

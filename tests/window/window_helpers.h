@@ -47,7 +47,9 @@ public:
 // Answers the window's dialogs from queued replies and records what was shown.
 class FakeDialogs : public Dialogs {
 public:
-    QString romToOpen, mapToImport, mapToExport;
+    QString romToOpen, mapToImport, mapToExport, copyToSave;
+    // The answers to "Exporter un patch…", and what its two dialogs offered first.
+    QString patchOriginal, patchToExport, patchOriginalOffered, patchOffered;
     std::deque<SaveAnswer> saveAnswers;
     int saveQuestions = 0;
     std::deque<DiskAnswer> diskAnswers;
@@ -68,6 +70,17 @@ public:
     QString chooseRomToOpen(QWidget *) override { return romToOpen; }
     QString chooseMapToImport(QWidget *) override { return mapToImport; }
     QString chooseMapToExport(QWidget *) override { return mapToExport; }
+    QString chooseCopyToSave(QWidget *) override { return copyToSave; }
+    QString choosePatchOriginal(QWidget *, const QString &suggested) override
+    {
+        patchOriginalOffered = suggested;
+        return patchOriginal;
+    }
+    QString choosePatchToExport(QWidget *, const QString &suggested) override
+    {
+        patchOffered = suggested;
+        return patchToExport;
+    }
     SaveAnswer askSaveChanges(QWidget *) override;
     DiskAnswer askFileChangedOnDisk(QWidget *, bool reloadDropsEdits) override;
     void warnInvalidRom(QWidget *, const QString &detail) override
