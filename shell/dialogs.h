@@ -20,6 +20,8 @@ public:
     virtual QString chooseRomToOpen(QWidget *parent) = 0;
     virtual QString chooseMapToImport(QWidget *parent) = 0;
     virtual QString chooseMapToExport(QWidget *parent) = 0;
+    // A PNG or BMP picture of the whole map, for "Importer une image de la carte…".
+    virtual QString choosePictureToImport(QWidget *parent) = 0;
 
     virtual SaveAnswer askSaveChanges(QWidget *parent) = 0;
     // Another program wrote the image's file since it was read or saved: write ours over it,
@@ -45,6 +47,7 @@ public:
     QString chooseRomToOpen(QWidget *parent) override;
     QString chooseMapToImport(QWidget *parent) override;
     QString chooseMapToExport(QWidget *parent) override;
+    QString choosePictureToImport(QWidget *parent) override;
     SaveAnswer askSaveChanges(QWidget *parent) override;
     DiskAnswer askFileChangedOnDisk(QWidget *parent, bool reloadDropsEdits) override;
     void warnInvalidRom(QWidget *parent, const QString &detail) override;

@@ -47,7 +47,7 @@ public:
 // Answers the window's dialogs from queued replies and records what was shown.
 class FakeDialogs : public Dialogs {
 public:
-    QString romToOpen, mapToImport, mapToExport;
+    QString romToOpen, mapToImport, mapToExport, pictureToImport;
     std::deque<SaveAnswer> saveAnswers;
     int saveQuestions = 0;
     std::deque<DiskAnswer> diskAnswers;
@@ -68,6 +68,7 @@ public:
     QString chooseRomToOpen(QWidget *) override { return romToOpen; }
     QString chooseMapToImport(QWidget *) override { return mapToImport; }
     QString chooseMapToExport(QWidget *) override { return mapToExport; }
+    QString choosePictureToImport(QWidget *) override { return pictureToImport; }
     SaveAnswer askSaveChanges(QWidget *) override;
     DiskAnswer askFileChangedOnDisk(QWidget *, bool reloadDropsEdits) override;
     void warnInvalidRom(QWidget *, const QString &detail) override
