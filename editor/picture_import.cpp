@@ -172,9 +172,11 @@ PictureProblem NoPaletteHolds(const Patterns::Pattern &pattern)
 {
     PictureProblem problem{PictureProblemKind::NoPaletteHolds,
                            {pattern.firstCell % MapColumns, pattern.firstCell / MapColumns}};
-    std::set<char16_t> colours(pattern.picture.begin(), pattern.picture.end());
-    for (const char16_t colour : colours)
-        problem.numbers.append(qint64(DecodeColour(colour) & 0xFFFFFF));
+    for (const char16_t colour : pattern.picture) {
+        const qint64 rgb = DecodeColour(colour) & 0xFFFFFF;
+        if (!problem.numbers.mid(2).contains(rgb))
+            problem.numbers.append(rgb);
+    }
     return problem;
 }
 

@@ -13,7 +13,7 @@ enum class PictureProblemKind {
     SquareOfTwoColours,   // numbers: the pixel's x and y, its square's top-left x and y, the square's side
     CellsUnmatched,       // numbers: how many cells, then the column and row of each of the first few
     TooFewFreeTiles,      // numbers: the tiles needed, the tiles free
-    NoPaletteHolds,       // numbers: the cell's column and row, then each of its colours (0xRRGGBB)
+    NoPaletteHolds,       // numbers: the cell's column and row, then each of its colours (0xRRGGBB) in reading order
 };
 
 struct PictureProblem {
