@@ -68,14 +68,14 @@ void PictureImportDialog::Plan()
     buttons_->button(QDialogButtonBox::Ok)->setEnabled(import != nullptr);
 }
 
-// The map as it is while the picture cannot be imported.
+// The picture itself while it cannot be imported, at the map's size, for the cells named.
 QImage PictureImportDialog::MapAsItWillBe() const
 {
     const auto *import = std::get_if<PictureImport>(&plan_);
+    if (!import)
+        return picture_.scaled(MapPixelSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     MapPicture picture;
-    if (!import) {
-        picture.drawAll(document_.map(), shown_);
-    } else if (import->newTiles.empty()) {
+    if (import->newTiles.empty()) {
         picture.drawAll(import->cells, shown_);
     } else {
         const auto drawn = DrawImageTiles(WithNewTiles(*document_.editableGraphics(), import->newTiles), colourSet_);

@@ -64,5 +64,5 @@ void PictureImportItem::import()
         dialogs_.showError(window_, FileErrorText(*error));
         return;
     }
-    emit status([cells = std::get<int>(changed)] { return tr("Image de la carte importée : %1 cases changées").arg(cells); });
+    emit status([cells = std::get<int>(changed)] { return tr("Image de la carte importée, cases changées : %1").arg(cells); });
 }

@@ -1281,8 +1281,8 @@ Try &quot;%1 --help&quot;.
         <translation>Import a &amp;picture of the map…</translation>
     </message>
     <message>
-        <source>Image de la carte importée : %1 cases changées</source>
-        <translation>Picture of the map imported: %1 cells changed</translation>
+        <source>Image de la carte importée, cases changées : %1</source>
+        <translation>Picture of the map imported, cells changed: %1</translation>
     </message>
 </context>
 <context>
@@ -1292,8 +1292,8 @@ Try &quot;%1 --help&quot;.
         <translation>(%1, %2)</translation>
     </message>
     <message>
-        <source>%1 cases (colonne, ligne) ne ressemblent à aucune tile : %2</source>
-        <translation>%1 cells (column, row) look like no tile: %2</translation>
+        <source>aucune tile ne dessine ces cases (colonne, ligne), %1 en tout : %2</source>
+        <translation>no tile draws these cells (column, row), %1 in all: %2</translation>
     </message>
     <message>
         <source>l&apos;image fait %1 × %2 pixels ; il faut la carte telle que le jeu la montre, %3 × %4 pixels, ou agrandie un nombre entier de fois (%5 × %6 pour ×2…)</source>
@@ -1308,8 +1308,8 @@ Try &quot;%1 --help&quot;.
         <translation>pixel (%1, %2) is not the colour of pixel (%3, %4): at this size each game pixel is a square of %5 × %5 pixels of one colour</translation>
     </message>
     <message>
-        <source>il faudrait %1 nouvelles tiles, et seules %2 tiles ne servent à aucune carte</source>
-        <translation>%1 new tiles would be needed, and only %2 tiles are used by no map</translation>
+        <source>nouvelles tiles nécessaires : %1 ; tiles qu&apos;aucune carte n&apos;utilise : %2</source>
+        <translation>new tiles needed: %1; tiles no map uses: %2</translation>
     </message>
     <message>
         <source>aucune palette de la carte n&apos;a toutes les couleurs de la case %1 : %2</source>

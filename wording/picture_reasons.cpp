@@ -34,7 +34,7 @@ QString UnmatchedText(const PictureProblem &problem)
         cells << CellText(Number(problem, at), Number(problem, at + 1));
     const qint64 count = Number(problem, 0);
     const QString named = cells.join(QStringLiteral(", ")) + (count > cells.size() ? QStringLiteral("…") : QString());
-    return PictureImportTexts::tr("%1 cases (colonne, ligne) ne ressemblent à aucune tile : %2").arg(count).arg(named);
+    return PictureImportTexts::tr("aucune tile ne dessine ces cases (colonne, ligne), %1 en tout : %2").arg(count).arg(named);
 }
 
 QString ColoursText(const PictureProblem &problem)
@@ -77,7 +77,7 @@ QString PictureProblemText(const PictureProblem &problem)
     case PictureProblemKind::CellsUnmatched:
         return UnmatchedText(problem);
     case PictureProblemKind::TooFewFreeTiles:
-        return PictureImportTexts::tr("il faudrait %1 nouvelles tiles, et seules %2 tiles ne servent à aucune carte")
+        return PictureImportTexts::tr("nouvelles tiles nécessaires : %1 ; tiles qu'aucune carte n'utilise : %2")
             .arg(Number(problem, 0))
             .arg(Number(problem, 1));
     case PictureProblemKind::NoPaletteHolds:

@@ -54,7 +54,7 @@ TEST_F(CliImportPicture, TheWindowAndTheCompanionSaveTheSameBytes)
     const CliRun refused = RunCli({QStringLiteral("import-picture"), byCli, QStringLiteral("johto"),
                                    dialogs->pictureToImport, QStringLiteral("--tiles"), QStringLiteral("image")});
     EXPECT_EQ(refused.status, 1);
-    EXPECT_TRUE(refused.err.contains(QStringLiteral("2 cases (colonne, ligne) ne ressemblent à aucune tile : (2, 1), (3, 1)")))
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("aucune tile ne dessine ces cases (colonne, ligne), 2 en tout : (2, 1), (3, 1)")))
         << refused.err;
     EXPECT_EQ(ReadFile(byCli), demo);
     const CliRun run = RunCli({QStringLiteral("import-picture"), byCli, QStringLiteral("johto"), dialogs->pictureToImport,
@@ -83,7 +83,7 @@ TEST_F(CliImportPicture, TheWindowAndTheCompanionSaveTheSameBytes)
     };
     action("PictureImport1")->trigger();
     EXPECT_EQ(shown, summary);
-    EXPECT_EQ(window->panelText(ActionPanel), QStringLiteral("Image de la carte importée : 3 cases changées"));
+    EXPECT_EQ(window->panelText(ActionPanel), QStringLiteral("Image de la carte importée, cases changées : 3"));
     EXPECT_EQ(action("Undo1")->text(), QStringLiteral("Annuler Importer une image de la carte"));
     action("Save1")->trigger();
     EXPECT_TRUE(dialogs->errors.isEmpty()) << dialogs->errors.join(QLatin1Char('\n'));

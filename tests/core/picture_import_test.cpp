@@ -187,7 +187,7 @@ TEST(PictureImport, ANewPatternBecomesOneNewTileOnlyWhenAskedFor)
     EXPECT_EQ(std::get<PictureProblem>(refused),
               (PictureProblem{PictureProblemKind::CellsUnmatched, {2, SeaColumn, SeaRow, SeaColumn + 1, SeaRow}}));
     EXPECT_EQ(PictureProblemText(std::get<PictureProblem>(refused)),
-              QStringLiteral("2 cases (colonne, ligne) ne ressemblent à aucune tile : (2, 1), (3, 1)"));
+              QStringLiteral("aucune tile ne dessine ces cases (colonne, ligne), 2 en tout : (2, 1), (3, 1)"));
 
     const auto plan = Plan(o, picture, true);
     ASSERT_TRUE(std::holds_alternative<PictureImport>(plan));
