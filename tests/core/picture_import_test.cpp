@@ -220,6 +220,14 @@ TEST(PictureImport, ANewPatternBecomesOneNewTileOnlyWhenAskedFor)
     EXPECT_EQ(o.graphics().paletteMap, before.paletteMap);
     EXPECT_EQ(o.document.map()[SeaRow * MapColumns + SeaColumn].tile, quint8(tiles::Sea));
     EXPECT_TRUE(o.document.isModified()) << "the file holds the import now";
+
+    // Another region's map takes the cells' part of the step away; its new tile stays, to undo.
+    o.document.history().redo();
+    ASSERT_TRUE(o.document.loadRegion(1));
+    EXPECT_EQ(o.document.history().count(), 1);
+    EXPECT_EQ(TileShadesOf(o.graphics(), 0x14), made.shades);
+    o.document.history().undo();
+    EXPECT_EQ(o.graphics().tileData, before.tileData);
 }
 
 // Pictures that cannot be imported say why: the first pixel or cell at fault, or what is missing.
