@@ -240,7 +240,7 @@ std::variant<PictureImport, PictureProblem> MatchPicture(const PictureColours &p
     }
     if (unmatched.empty())
         return import;
-    if (!makeTiles || !tiles.editable || tiles.cellPixels != GamePixelsPerCell)
+    if (!makeTiles || !tiles.editable)
         return Unmatched(unmatched);
 
     const Patterns patterns = PatternsOf(unmatched, tiles);

@@ -87,6 +87,7 @@ TEST_F(MainForm, TheMenuHoldsItsCommandsWithTheirShortcuts)
         {"Spacer1", QStringLiteral(" "), {}, true},
         {"MapImport1", QStringLiteral("Importer Worldmap"), {}, false},
         {"MapExport1", QStringLiteral("Exporter Worldmap"), {}, false},
+        {"PictureImport1", QStringLiteral("Importer une &image de la carte…"), {}, false},
         {"Spacer2", QStringLiteral(" "), {}, true},
         {"Exit1", QStringLiteral("Quitter"), QKeySequence(QStringLiteral("Alt+F4")), true},
         {"About1", QStringLiteral("A propos"), {}, true},
@@ -104,7 +105,7 @@ TEST_F(MainForm, TheMenuHoldsItsCommandsWithTheirShortcuts)
         EXPECT_FALSE(item->isSeparator());
     }
     EXPECT_EQ(file->actions().indexOf(action("Spacer1")), 2);
-    EXPECT_EQ(file->actions().indexOf(action("Spacer2")), 5);
+    EXPECT_EQ(file->actions().indexOf(action("Spacer2")), 6);
     action("Spacer1")->trigger();
     EXPECT_TRUE(window->isVisible());
 }
