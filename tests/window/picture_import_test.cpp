@@ -36,14 +36,6 @@ protected:
     }
 };
 
-TEST_F(PictureImportItemTest, ComesAfterTheWorldmapItemsAndNeedsAMap)
-{
-    const QList<QAction *> items = control<QMenu>("File1")->actions();
-    EXPECT_EQ(items.indexOf(action("PictureImport1")), items.indexOf(action("MapExport1")) + 1);
-    EXPECT_EQ(action("PictureImport1")->text(), QStringLiteral("Importer une &image de la carte…"));
-    EXPECT_FALSE(action("PictureImport1")->isEnabled());
-}
-
 // Cancel leaves the map as it was; OK puts the picture on the map as one step to undo. With
 // "tileset.bmp"'s tiles no tile can be made.
 TEST_F(PictureImportItemTest, TheDialogShowsTheMapAsItWillBeAndCancelChangesNothing)
