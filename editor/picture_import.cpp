@@ -69,12 +69,12 @@ public:
     }
     CellPicture picture(MapCell value) const
     {
-        const auto &pixels = tiles_.pictures[size_t(value.tile)];
+        const auto &pixels = value.tile < tiles_.tileCount() ? tiles_.pictures[value.tile] : tiles_.pastLastTile;
         return Flipped(CellPicture(pixels.begin(), pixels.end()), tiles_.cellPixels, value);
     }
     std::optional<MapCell> match(const CellPicture &cell, MapCell current) const
     {
-        if (current.tile < tiles_.tileCount() && !tiles_.pictures[current.tile].empty() && picture(current) == cell)
+        if (picture(current) == cell)
             return current;
         const auto found = values_.find(cell);
         if (found == values_.end())
@@ -188,6 +188,17 @@ PictureProblem Unmatched(const std::vector<std::pair<int, CellPicture>> &unmatch
     return problem;
 }
 
+// A picture of the tiles' size, one pixel of `side` from each square of the 16 x 16 tile.
+std::vector<quint16> StoredPicture(const QImage &tile, int side)
+{
+    const QImage rgb = tile.convertToFormat(QImage::Format_RGB32);
+    std::vector<quint16> pixels;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            pixels.push_back(StoredColour(rgb.pixel(x * TileSize / side, y * TileSize / side)));
+    return pixels;
+}
+
 }  // namespace
 
 MatchingTiles ImageMatchingTiles(const MapGraphics &graphics, int colourSet, CellFormat cellFormat,
@@ -195,6 +206,7 @@ MatchingTiles ImageMatchingTiles(const MapGraphics &graphics, int colourSet, Cel
 {
     MatchingTiles tiles;
     tiles.cellFormat = cellFormat;
+    tiles.pastLastTile = StoredPicture(UnknownTile(), GamePixelsPerCell);
     const ColourSet &set = graphics.colourSets.at(size_t(colourSet));
     for (int tile = 0; tile < graphics.tileCount; ++tile) {
         const int palette = TilePalette(graphics.paletteMap, tile, graphics.paletteThreshold);
@@ -215,13 +227,9 @@ MatchingTiles TilesetMatchingTiles(const TileSet &tileset, CellFormat cellFormat
     MatchingTiles tiles;
     tiles.cellPixels = TilesetPixelsPerCell;
     tiles.cellFormat = cellFormat;
-    for (int tile = 0; tile < tileset.count(); ++tile) {
-        const QImage picture = tileset.tile(quint8(tile)).convertToFormat(QImage::Format_RGB32);
-        std::vector<quint16> &pixels = tiles.pictures.emplace_back();
-        for (int y = 0; y < TileSize; ++y)
-            for (int x = 0; x < TileSize; ++x)
-                pixels.push_back(StoredColour(picture.pixel(x, y)));
-    }
+    tiles.pastLastTile = StoredPicture(UnknownTile(), TilesetPixelsPerCell);
+    for (int tile = 0; tile < tileset.count(); ++tile)
+        tiles.pictures.push_back(StoredPicture(tileset.tile(quint8(tile)), TilesetPixelsPerCell));
     return tiles;
 }
 

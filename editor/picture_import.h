@@ -21,6 +21,9 @@ struct MatchingTiles {
     int cellPixels = GamePixelsPerCell;
     std::vector<std::vector<quint16>> pictures;
     CellFormat cellFormat = CellFormat::Tile;
+    // What the map draws for a byte past the last tile: a cell holding one keeps it while the
+    // picture shows that, and no other cell takes it.
+    std::vector<quint16> pastLastTile;
     // Only where new tiles can be made: the image's own tiles, their palette map, the palettes
     // of the colour set drawn, and which tiles the other regions' maps use.
     struct Editable {

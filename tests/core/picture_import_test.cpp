@@ -84,10 +84,12 @@ constexpr int SeaColumn = 2, SeaRow = 1;
 
 }  // namespace
 
-// The editor's own picture of a map, at any whole size, gives back every cell as it is.
+// The editor's own picture of a map, at any whole size, gives back every cell as it is, even
+// one holding a byte past the last tile, which the map draws as no tile.
 TEST(PictureImport, TheEditorsOwnRenderChangesNothing)
 {
     Opened o(DemoOptions{Version::Or});
+    ASSERT_EQ(std::get<int>(o.document.editCells({{5 * MapColumns + 5, MapCell{0x30}}}, QString())), 1);
     const QImage render = Render(o);
     for (const QImage &picture : {render, Enlarged(render, 1), Enlarged(render, 3)}) {
         const auto plan = Plan(o, picture, false);
@@ -103,8 +105,7 @@ TEST(PictureImport, TheEditorsOwnRenderChangesNothing)
     EXPECT_EQ(std::get<PictureImport>(plan).cells, o.document.map());
 
     EXPECT_EQ(std::get<int>(o.document.importPicture(std::get<PictureImport>(Plan(o, render, false)))), 0);
-    EXPECT_EQ(o.document.history().count(), 0);
-    EXPECT_FALSE(o.document.isModified());
+    EXPECT_EQ(o.document.history().count(), 1) << "no step of its own";
 }
 
 // An emulator that widens the game's 5 bits otherwise (shifted, or scaled and rounded) shows
