@@ -54,8 +54,8 @@ MapCell Oriented(int tile, MapCell flips)
     return {quint8(tile), flips.flipX, flips.flipY};
 }
 
-// Every tile's picture in every orientation, each picture leading to the values that draw it,
-// in the order they are preferred.
+// Every tile's picture in every orientation, each picture leading to the value preferred among
+// those that draw it: the first in the order they are tried.
 class TileIndex {
 public:
     explicit TileIndex(const MatchingTiles &tiles) : tiles_(tiles)
@@ -64,7 +64,7 @@ public:
             for (int tile = 0; tile < tiles.tileCount(); ++tile) {
                 const MapCell value = Oriented(tile, flips);
                 if (!tiles.pictures[size_t(tile)].empty() && EncodeCell(value, tiles.cellFormat))
-                    values_[picture(value)].push_back(value);
+                    values_.try_emplace(picture(value), value);
             }
     }
     CellPicture picture(MapCell value) const
@@ -79,12 +79,12 @@ public:
         const auto found = values_.find(cell);
         if (found == values_.end())
             return std::nullopt;
-        return found->second.front();
+        return found->second;
     }
 
 private:
     const MatchingTiles &tiles_;
-    std::unordered_map<CellPicture, std::vector<MapCell>> values_;
+    std::unordered_map<CellPicture, MapCell> values_;
 };
 
 // Distinct pictures of the cells no tile draws, a flipped copy counting as the same where
