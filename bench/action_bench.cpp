@@ -2,6 +2,7 @@
 // measured against its floor in the same run: opening an image, painting, saving, and the
 // memory an open image holds.
 #include "bench/floors.h"
+#include "bench/import_picture_bench.h"
 #include "bench/paired.h"
 #include "demo/demo_graphics.h"
 #include "demo/demo_rom.h"
@@ -577,5 +578,7 @@ int main(int argc, char **argv)
         MeasureFill(rom);
     if (Wanted(names, "save"))
         MeasureSave(dir);
+    if (Wanted(names, "import-picture"))
+        MeasureImportPicture(dir);
     return 0;
 }

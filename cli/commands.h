@@ -9,6 +9,7 @@ int Info(const QStringList &arguments);
 int ExportMap(const QStringList &arguments);
 int ImportMap(const QStringList &arguments);
 int Render(const QStringList &arguments);
+int ImportPicture(const QStringList &arguments);
 int Locations(const QStringList &arguments);
 int SetLocation(const QStringList &arguments);
 int RenameArea(const QStringList &arguments);

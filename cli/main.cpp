@@ -22,6 +22,8 @@ constexpr Command Commands[] = {
     {"set-location", QT_TRANSLATE_NOOP("Cli", "change la position d'une zone et sauve l'image"), cli::SetLocation},
     {"rename-area", QT_TRANSLATE_NOOP("Cli", "change le nom d'une zone et sauve l'image"), cli::RenameArea},
     {"render", QT_TRANSLATE_NOOP("Cli", "dessine la Worldmap d'une région dans une image PNG, BMP ou JPEG"), cli::Render},
+    {"import-picture", QT_TRANSLATE_NOOP("Cli", "trouve les tiles d'une image PNG ou BMP de la carte d'une région, la copie dans sa Worldmap et sauve l'image"),
+     cli::ImportPicture},
     {"tiles", QT_TRANSLATE_NOOP("Cli", "écrit les tiles de la carte de l'image, dans ses couleurs, en BMP ou PNG"), cli::Tiles},
     {"export-locations", QT_TRANSLATE_NOOP("Cli", "réécrit les positions d'un fichier landmarks.asm de désassemblage"), cli::ExportLocations},
     {"import-locations", QT_TRANSLATE_NOOP("Cli", "copie les positions d'un fichier landmarks.asm dans l'image et la sauve"),

@@ -2,12 +2,15 @@
 #include "cli/commands.h"
 #include "cli/tile_sets.h"
 #include "editor/area_markers.h"
+#include "editor/document_picture.h"
 #include "editor/map_file.h"
 #include "editor/picture_file.h"
 #include "editor/status_text.h"
 #include "editor/town_map.h"
 #include "rom/rom_file.h"
 #include "wording/file_errors.h"
+#include "wording/graphics_reasons.h"
+#include "wording/picture_reasons.h"
 #include "wording/status_texts.h"
 
 #include <QPainter>
@@ -32,6 +35,17 @@ QString UnknownRegionText(const zol::RomImage &rom, const QString &name)
     const QString last = names.takeLast();
     const QString choices = names.isEmpty() ? last : Cli::tr("%1 ou %2").arg(names.join(QStringLiteral(", ")), last);
     return Cli::tr("région inconnue « %1 » : %2.").arg(name, choices);
+}
+
+// "--tiles image|tileset", "tileset" by default.
+QCommandLineOption TileSourceOption(const QString &description)
+{
+    return {QStringLiteral("tiles"), description, QStringLiteral("image|tileset"), QStringLiteral("tileset")};
+}
+
+QString UnknownTileSourceText(const QString &name)
+{
+    return Cli::tr("tiles inconnus « %1 » : image ou tileset.").arg(name);
 }
 
 // The image's tables were checked when it was opened, so it holds every region's map.
@@ -140,10 +154,9 @@ int Render(const QStringList &arguments)
                                                   "carré de N × N pixels.")
                                        .arg(MaxScale),
                                    QStringLiteral("N"), QStringLiteral("1"));
-    const QCommandLineOption tileSource(QStringLiteral("tiles"),
-                                        Cli::tr("Les tiles dessinés : « tileset » ceux de « tileset.bmp », "
-                                                       "« image » ceux que l'image contient, dans ses couleurs."),
-                                        QStringLiteral("image|tileset"), QStringLiteral("tileset"));
+    const QCommandLineOption tileSource = TileSourceOption(
+        Cli::tr("Les tiles dessinés : « tileset » ceux de « tileset.bmp », « image » ceux que l'image contient, "
+                "dans ses couleurs."));
     line.addOption(locations);
     line.addOption(scale);
     line.addOption(tileSource);
@@ -156,7 +169,7 @@ int Render(const QStringList &arguments)
             Cli::tr("échelle non valide « %1 » : un entier de 1 à %2.").arg(line.value(scale)).arg(MaxScale));
     const auto fromImage = FromImageNamed(line.value(tileSource));
     if (!fromImage)
-        return line.usageError(Cli::tr("tiles inconnus « %1 » : image ou tileset.").arg(line.value(tileSource)));
+        return line.usageError(UnknownTileSourceText(line.value(tileSource)));
     const auto rom = OpenImage(line.argument(0));
     if (!rom)
         return Refused;
@@ -181,6 +194,78 @@ int Render(const QStringList &arguments)
                  .arg(zol::RegionOf(*rom, *region).name, path)
                  .arg(image.width())
                  .arg(image.height());
+    return Success;
+}
+
+int ImportPicture(const QStringList &arguments)
+{
+    CommandLine line(QStringLiteral("import-picture"),
+                     Cli::tr("Lit une image PNG ou BMP de toute la carte de la région, telle que le jeu la montre "
+                             "(160 × 144 pixels, ou agrandie un nombre entier de fois), trouve pour chaque case "
+                             "la tile qui la dessine, comme « Importer une image de la carte… » dans l'éditeur, "
+                             "puis sauve l'image. Une case qu'aucune tile ne dessine est refusée, sauf avec "
+                             "--new-tiles. L'image n'est remplacée qu'une fois entièrement écrite."));
+    AddRegionArguments(line);
+    line.addArgument(Cli::tr("FICHIER.png|FICHIER.bmp"), Cli::tr("l'image de la carte à lire"));
+    const QCommandLineOption tileSource = TileSourceOption(
+        Cli::tr("Les tiles cherchés : « tileset » ceux de « tileset.bmp » (l'image est alors la carte à ×2, "
+                "320 × 288), « image » ceux que l'image contient, dans ses couleurs."));
+    const QCommandLineOption newTiles(QStringLiteral("new-tiles"),
+                                      Cli::tr("Fait une nouvelle tile de chaque motif qu'aucune tile ne dessine, "
+                                              "parmi les tiles qu'aucune carte n'utilise (avec --tiles image)."));
+    line.addOption(tileSource);
+    line.addOption(newTiles);
+    line.addOutputOption();
+    if (const auto end = line.parse(arguments))
+        return *end;
+    const auto fromImage = FromImageNamed(line.value(tileSource));
+    if (!fromImage)
+        return line.usageError(UnknownTileSourceText(line.value(tileSource)));
+    if (line.isSet(newTiles) && !*fromImage)
+        return line.usageError(Cli::tr("--new-tiles fait les tiles parmi celles de l'image : il demande --tiles image."));
+    const QString path = line.argument(2);
+    const auto picture = zol::ReadPicture(path);
+    if (const auto *error = std::get_if<zol::FileError>(&picture))
+        return Refuse(FileErrorText(*error));
+    zol::Document document;
+    if (!OpenForEditing(document, line.argument(0), line.output()))
+        return Refused;
+    const auto region = RegionNamed(document.rom(), line.argument(1));
+    if (!region)
+        return line.usageError(UnknownRegionText(document.rom(), line.argument(1)));
+    document.loadRegion(*region);
+    std::optional<zol::MatchingTiles> tiles;
+    if (*fromImage) {
+        tiles = zol::DocumentImageTiles(document, 0);
+        if (!tiles)
+            return Refuse(Cli::tr("Impossible de lire les tiles de l'image « %1 » : %2.")
+                              .arg(document.rom().path(),
+                                   zol::GraphicsProblemText(std::get<zol::GraphicsProblem>(*document.readGraphics()))));
+        if (line.isSet(newTiles) && document.tileEditRefusal())
+            return Refuse(Cli::tr("Les tiles de l'image « %1 » ne peuvent pas être modifiées : %2.")
+                              .arg(document.rom().path(), zol::GraphicsProblemText(*document.tileEditRefusal())));
+    } else {
+        const auto tileset = LoadTileSet(document.rom(), false);
+        if (!tileset)
+            return Refused;
+        tiles = zol::DocumentTilesetTiles(document, *tileset);
+    }
+    const auto plan = zol::PlanPictureImport(document, std::get<QImage>(picture), *tiles, line.isSet(newTiles));
+    if (const auto *problem = std::get_if<zol::PictureProblem>(&plan))
+        return Refuse(Cli::tr("Impossible d'importer « %1 » : %2.").arg(path, zol::PictureProblemText(*problem)));
+    const auto &import = std::get<zol::PictureImport>(plan);
+    Out() << zol::PictureImportText(zol::CellsChanged(document, import), import.newTiles) << '\n';
+    const auto changed = document.importPicture(import);
+    if (const auto *error = std::get_if<zol::FileError>(&changed))
+        return Refuse(FileErrorText(*error));
+    if (!document.isModified() && line.output().isEmpty()) {
+        Out() << Cli::tr("Rien ne change : l'image n'est pas réécrite.\n");
+        return Success;
+    }
+    const zol::SaveOutcome saved = SaveEdits(document, line.output());
+    if (saved.error)
+        return Refuse(FileErrorText(*saved.error));
+    Out() << Cli::tr("Worldmap %1 importée de « %2 », image sauvée.\n").arg(zol::RegionOf(document.rom(), *region).name, path);
     return Success;
 }
 

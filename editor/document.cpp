@@ -164,6 +164,34 @@ private:
     const MapGraphics after_;
 };
 
+// A picture imported: the map's cells and the graphics with its new tiles, both ways. Once
+// the region changes, the cells go with it and the new tiles stay, as a graphics edit.
+class PictureImportStep : public HistoryStep {
+public:
+    PictureImportStep(Document &document, std::vector<CellChange> changes, std::optional<MapGraphics> before,
+                      std::optional<MapGraphics> after)
+        : HistoryStep(document, {StepName::Kind::ImportPicture}), changes_(std::move(changes)),
+          before_(std::move(before)), after_(std::move(after))
+    {
+    }
+    HistoryStep *keptCopy() const override
+    {
+        return after_ ? new GraphicsEdit(document_, *before_, *after_, name_) : nullptr;
+    }
+
+private:
+    bool put(bool forward) override
+    {
+        if (after_)
+            document_.putGraphicsContent(forward ? *after_ : *before_);
+        return changes_.empty() || document_.putCells(changes_, forward ? &CellChange::after : &CellChange::before);
+    }
+
+    const std::vector<CellChange> changes_;
+    const std::optional<MapGraphics> before_;
+    const std::optional<MapGraphics> after_;
+};
+
 namespace {
 
 // Why a cell cannot take the value, naming both.
@@ -437,6 +465,29 @@ std::variant<int, FileError> Document::editCells(const std::vector<CellValue> &v
     const int changed = int(changes.size());
     if (changed > 0)
         history_.push(new MapEdit(*this, std::move(changes), name));
+    return changed;
+}
+
+std::variant<int, FileError> Document::importPicture(const PictureImport &import)
+{
+    if (writeRefusal_)
+        return *writeRefusal_;
+    if (!region_)
+        return OutsideImageError(*rom_);
+    std::vector<CellChange> changes = ChangedCells(map_, import.cells);
+    for (const CellChange &change : changes)
+        if (const auto problem = CellRefusal(change.after, rom_->tables().cellFormat))
+            return CellNotHeldError(*rom_, change.cell, change.after, *problem);
+    std::optional<MapGraphics> before, after;
+    if (!import.newTiles.empty()) {
+        if (!graphicsToEdit() || tileEditRefusal_)
+            return OutsideImageError(*rom_);
+        before = *graphicsToEdit();
+        after = WithNewTiles(*before, import.newTiles);
+    }
+    const int changed = int(changes.size());
+    if (changed > 0 || after)
+        history_.push(new PictureImportStep(*this, std::move(changes), std::move(before), std::move(after)));
     return changed;
 }
 

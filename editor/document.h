@@ -9,6 +9,7 @@
 #include "editor/locations.h"
 #include "editor/name_check.h"
 #include "editor/map_tools.h"
+#include "editor/picture_import.h"
 #include "editor/town_map.h"
 #include "rom/disk_copy.h"
 #include "rom/file_io.h"
@@ -42,7 +43,7 @@ struct StepName {
     enum class Kind {
         Paint, Paste, Fill, Rectangle, Cut, ClearSelection, ReplaceTile, ImportMap,
         Move, ImportLocations, Rename, ImportNames,
-        EditTile, TilePalette, ChangeColour, ImportTiles
+        EditTile, TilePalette, ChangeColour, ImportTiles, ImportPicture
     };
 
     StepName(Kind kind, QString area = {}, int tile = 0) : kind(kind), area(std::move(area)), tile(tile) {}
@@ -125,6 +126,11 @@ public:
     // cells changed, and a change of none is no step. Refused, changing nothing, for a
     // read-only image, without a loaded map, or when a value cannot be stored.
     std::variant<int, FileError> editCells(const std::vector<CellValue> &values, const StepName &name);
+    // Puts a picture's cells in place of the loaded map and its new tiles, with their palettes,
+    // into the graphics, as one step; returns how many cells changed, and an import that
+    // changes nothing is no step. Refused, changing nothing, for a read-only image, without a
+    // loaded map, for a cell the image cannot store, or for new tiles where tiles cannot be edited.
+    std::variant<int, FileError> importPicture(const PictureImport &import);
 
     // Makes area-list item `item` the chosen area and reads its location. Every move is
     // written into the image when it is made, so choosing writes nothing. False for an item
@@ -208,6 +214,7 @@ private:
     friend class LocationsImport;
     friend class NamesEdit;
     friend class GraphicsEdit;
+    friend class PictureImportStep;
 
     // Records the file as it now stands, to tell later whether another program wrote it.
     void recordDiskCopy();

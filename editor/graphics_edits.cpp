@@ -56,6 +56,11 @@ quint16 EncodeColour(QRgb colour)
     return quint16(Round5(qRed(colour)) | Round5(qGreen(colour)) << 5 | Round5(qBlue(colour)) << 10);
 }
 
+quint16 StoredColour(QRgb colour)
+{
+    return quint16(qRed(colour) >> 3 | (qGreen(colour) >> 3) << 5 | (qBlue(colour) >> 3) << 10);
+}
+
 QString ColourText(quint16 word)
 {
     const QRgb colour = DecodeColour(word);

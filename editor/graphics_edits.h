@@ -27,6 +27,11 @@ std::optional<int> TilePixelAt(QPoint point, int pixelSize);
 
 // A colour as the game stores it: each channel rounded to the nearest of its 32 steps.
 quint16 EncodeColour(QRgb colour);
+// The colour the game stores for a colour seen in a picture: each channel's top five bits.
+// The editor widens a stored channel by repeating its top bits below it (DecodeColour), and
+// emulators that scale or shift it instead stay within the same eight values, so a picture
+// of the map from any of them gives back the colours the image holds.
+quint16 StoredColour(QRgb colour);
 // "#RRGGBB" of the colour the game shows for the word.
 QString ColourText(quint16 word);
 // The word of "#RRGGBB" (the "#" may be left out); nothing for any other text.

@@ -1,5 +1,7 @@
 #include "editor/picture_file.h"
 
+#include "editor/bmp_check.h"
+
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -9,6 +11,8 @@ namespace zol {
 namespace {
 
 const QList<QByteArray> PictureFormats = {"png", "bmp", "jpg", "jpeg"};
+// Far more than a picture of the map needs, even enlarged many times.
+constexpr qint64 MaxPictureFileSize = 64 * 1024 * 1024;
 
 }  // namespace
 
@@ -18,6 +22,18 @@ std::optional<QByteArray> PictureFormatFor(const QString &path)
     if (!PictureFormats.contains(suffix) || !QImageWriter::supportedImageFormats().contains(suffix))
         return std::nullopt;
     return suffix;
+}
+
+std::variant<QImage, FileError> ReadPicture(const QString &path)
+{
+    auto read = ReadWholeFile(path, MaxPictureFileSize);
+    if (const auto *error = std::get_if<FileError>(&read))
+        return *error;
+    const QByteArray &bytes = std::get<QByteArray>(read);
+    QImage picture;
+    if (picture.loadFromData(bytes, "PNG") || (HoldsAllPixels(bytes) && picture.loadFromData(bytes, "BMP")))
+        return picture;
+    return FileError{FileError::Action::Read, path, FileProblem::NotPicture};
 }
 
 std::optional<FileError> WritePicture(const QString &path, const QImage &picture, const QByteArray &format)

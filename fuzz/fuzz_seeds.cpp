@@ -214,6 +214,28 @@ void WriteImportTilesSeeds(const QDir &dir)
     Put(dir, QStringLiteral("indexed.png"), Encoded(sheet.convertToFormat(QImage::Format_Indexed8), "PNG"));
 }
 
+// A map of every tile of the demo with three regions, some flipped, drawn with its own tiles: at the game's size, at x 2 and x 3, in BMP,
+// with a square of two colours, and of a size of neither kind.
+void WriteImportPictureSeeds(const QDir &dir)
+{
+    const QByteArray demo = MakeDemoRom(DemoOptions{Version::Cristal, Language::English, false, false, true});
+    const auto tiles = ReadImageTiles(demo, false);
+    MapPicture picture;
+    MapCells cells{};
+    for (int cell = 0; cell < MapBytes; ++cell)
+        cells[cell] = MapCell{quint8(cell % 64), cell % 3 == 1, cell % 5 == 2};
+    picture.drawAll(cells, TileSet(std::get<ImageTiles>(tiles).tiles));
+    const QImage x2 = picture.image();
+    const QImage x1 = x2.scaled(x2.size() / 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    Put(dir, QStringLiteral("x1.png"), Encoded(x1, "PNG"));
+    Put(dir, QStringLiteral("x2.png"), Encoded(x2, "PNG"));
+    Put(dir, QStringLiteral("x3.bmp"), Encoded(x1.scaled(x1.size() * 3), "BMP"));
+    QImage twoColours = x2;
+    twoColours.setPixel(33, 17, qRgb(1, 2, 3));
+    Put(dir, QStringLiteral("two-colours.png"), Encoded(twoColours, "PNG"));
+    Put(dir, QStringLiteral("wrong-size.png"), Encoded(x2.copy(0, 0, 320, 290), "PNG"));
+}
+
 void WriteLzRoundTripSeeds(const QDir &dir)
 {
     const QByteArray demo = MakeDemoRom(Version::Or);
@@ -320,6 +342,7 @@ int main(int argc, char *argv[])
     WriteImportTilesSeeds(SeedDir(root, "fuzz_import_tiles"));
     WriteClipboardSeeds(SeedDir(root, "fuzz_clipboard"));
     WriteBpsSeeds(SeedDir(root, "fuzz_bps"));
+    WriteImportPictureSeeds(SeedDir(root, "fuzz_import_picture"));
     if (!WriteTilesetSeeds(SeedDir(root, "fuzz_tileset"), tilesetPath)) {
         std::fprintf(stderr, "%s: not a readable BMP\n", argv[1]);
         return 1;

@@ -35,6 +35,7 @@ enum class FileProblem {
     MapEndInMap,         // numbers: the byte's offset
     MapTileMissing,      // numbers: the byte's offset, the byte, its tile, the image's tile count
     NotBmp,
+    NotPicture,          // neither a PNG nor a BMP picture that can be read
     PictureNotEncoded,   // text: the picture's format
     NoLandmark,          // numbers: the image's entries
     ExtraLandmark,       // numbers: the image's entries

@@ -102,6 +102,14 @@ QString QtDialogs::choosePatchToExport(QWidget *parent, const QString &suggested
     return Chosen(dialog, lastDirectory_);
 }
 
+QString QtDialogs::choosePictureToImport(QWidget *parent)
+{
+    QFileDialog dialog(parent, QtDialogs::tr("Importer une image de la carte"), lastDirectory_);
+    dialog.setNameFilters({QtDialogs::tr("Images PNG ou BMP (*.png *.bmp)")});
+    Prepare(dialog, QFileDialog::AcceptOpen);
+    return Chosen(dialog, lastDirectory_);
+}
+
 Dialogs::SaveAnswer QtDialogs::askSaveChanges(QWidget *parent)
 {
     QMessageBox box(QMessageBox::Question, QtDialogs::tr("Confirmation"), QtDialogs::tr("Sauvegarder les changements ?"),

@@ -25,6 +25,8 @@ public:
     // named `suggested` first.
     virtual QString choosePatchOriginal(QWidget *parent, const QString &suggested) = 0;
     virtual QString choosePatchToExport(QWidget *parent, const QString &suggested) = 0;
+    // A PNG or BMP picture of the whole map, for "Importer une image de la carte…".
+    virtual QString choosePictureToImport(QWidget *parent) = 0;
 
     virtual SaveAnswer askSaveChanges(QWidget *parent) = 0;
     // Another program wrote the image's file since it was read or saved: write ours over it,
@@ -53,6 +55,7 @@ public:
     QString chooseCopyToSave(QWidget *parent) override;
     QString choosePatchOriginal(QWidget *parent, const QString &suggested) override;
     QString choosePatchToExport(QWidget *parent, const QString &suggested) override;
+    QString choosePictureToImport(QWidget *parent) override;
     SaveAnswer askSaveChanges(QWidget *parent) override;
     DiskAnswer askFileChangedOnDisk(QWidget *parent, bool reloadDropsEdits) override;
     void warnInvalidRom(QWidget *parent, const QString &detail) override;

@@ -14,6 +14,7 @@
 #include "shell/map_canvas.h"
 #include "shell/map_tools.h"
 #include "shell/map_view.h"
+#include "shell/picture_import_item.h"
 #include "shell/rename_area.h"
 #include "shell/status_panel.h"
 #include "shell/tile_box.h"
@@ -67,6 +68,7 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs, QString tilesetPath)
     rename_ = new RenameAreaItem(c_.Edit1, document_, *dialogs_, this);
     graphicsItems_ = AddGraphicsItems(c_.Edit1);
     tileSource_ = new TileSourceMenu(c_.View1, tileset_, imageTiles_, document_);
+    pictureImport_ = new PictureImportItem(c_.File1, c_.MapExport1, document_, *dialogs_, *tileSource_, tileset_, this);
     map_ = new MapView(document_, tileSource_->active(), c_.MapBox1);
     tiles_ = new TilePanel(tileSource_->active(), c_.TileBox1, c_.TileGroup1, c_.CurrentPaint1);
     areas_ = new AreaPanel(c_.AreaGroup1, c_.AreaCombo1, c_.AreaCombo2);
@@ -136,6 +138,7 @@ void TMainForm::retranslate()
     document_.nameStepsAgain();
     RetranslateEditItems(c_);
     rename_->retranslate();
+    pictureImport_->retranslate();
     RetranslateGraphicsItems(graphicsItems_);
     tileSource_->retranslate();
     map_->retranslate();
@@ -168,6 +171,8 @@ void TMainForm::ConnectHandlers()
     connect(c_.MapBox1, &MapCanvas::moved, this, &TMainForm::MapBox1MouseMove);
     connect(c_.MapBox1, &MapCanvas::released, this, &TMainForm::MapBox1MouseUp);
     connect(tools_, &MapTools::status, this,
+            [this](const std::function<QString()> &text) { showStatus(ActionPanel, text); });
+    connect(pictureImport_, &PictureImportItem::status, this,
             [this](const std::function<QString()> &text) { showStatus(ActionPanel, text); });
     connect(tools_, &MapTools::failed, this, [this](const QString &message) { dialogs_->showError(this, message); });
     connect(&document_, &Document::regionLoaded, this, &TMainForm::MapLoaded);

@@ -16,6 +16,7 @@ class LanguageMenu;
 class LocationKeys;
 class MapTools;
 class MapView;
+class PictureImportItem;
 class RenameAreaItem;
 class TilePanel;
 class TileSourceMenu;
@@ -118,6 +119,7 @@ private:
     LocationKeys *keys_ = nullptr;
     TileSourceMenu *tileSource_ = nullptr;
     RenameAreaItem *rename_ = nullptr;
+    PictureImportItem *pictureImport_ = nullptr;
     GraphicsItems graphicsItems_;
     MapTools *tools_ = nullptr;
     ViewItems *viewItems_ = nullptr;

@@ -613,6 +613,50 @@ Try &quot;%1 --help&quot;.
         <source>l&apos;image modifiée ; avec --apply, le patch (.bps)</source>
         <translation>the edited image; with --apply, the patch (.bps)</translation>
     </message>
+    <message>
+        <source>trouve les tiles d&apos;une image PNG ou BMP de la carte d&apos;une région, la copie dans sa Worldmap et sauve l&apos;image</source>
+        <translation>finds the tiles of a PNG or BMP picture of a region&apos;s map, copies it into its Worldmap and saves the image</translation>
+    </message>
+    <message>
+        <source>Lit une image PNG ou BMP de toute la carte de la région, telle que le jeu la montre (160 × 144 pixels, ou agrandie un nombre entier de fois), trouve pour chaque case la tile qui la dessine, comme « Importer une image de la carte… » dans l&apos;éditeur, puis sauve l&apos;image. Une case qu&apos;aucune tile ne dessine est refusée, sauf avec --new-tiles. L&apos;image n&apos;est remplacée qu&apos;une fois entièrement écrite.</source>
+        <translation>Reads a PNG or BMP picture of the region&apos;s whole map, as the game shows it (160 × 144 pixels, or enlarged a whole number of times), finds for each cell the tile that draws it, as &quot;Import a Picture of the Map…&quot; does in the editor, then saves the image. A cell no tile draws is refused, unless --new-tiles is given. The image is replaced only once it is completely written.</translation>
+    </message>
+    <message>
+        <source>l&apos;image de la carte à lire</source>
+        <translation>the picture of the map to read</translation>
+    </message>
+    <message>
+        <source>Les tiles cherchés : « tileset » ceux de « tileset.bmp » (l&apos;image est alors la carte à ×2, 320 × 288), « image » ceux que l&apos;image contient, dans ses couleurs.</source>
+        <translation>The tiles looked for: &quot;tileset&quot; those of &quot;tileset.bmp&quot; (the picture is then the map at ×2, 320 × 288), &quot;image&quot; those the image holds, in its colours.</translation>
+    </message>
+    <message>
+        <source>Fait une nouvelle tile de chaque motif qu&apos;aucune tile ne dessine, parmi les tiles qu&apos;aucune carte n&apos;utilise (avec --tiles image).</source>
+        <translation>Makes a new tile of each pattern no tile draws, among the tiles no map uses (with --tiles image).</translation>
+    </message>
+    <message>
+        <source>--new-tiles fait les tiles parmi celles de l&apos;image : il demande --tiles image.</source>
+        <translation>--new-tiles makes tiles among the image&apos;s own: it needs --tiles image.</translation>
+    </message>
+    <message>
+        <source>Les tiles de l&apos;image « %1 » ne peuvent pas être modifiées : %2.</source>
+        <translation>The tiles of the image &quot;%1&quot; cannot be edited: %2.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;importer « %1 » : %2.</source>
+        <translation>Cannot import &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Rien ne change : l&apos;image n&apos;est pas réécrite.
+</source>
+        <translation>Nothing changes: the image is not written again.
+</translation>
+    </message>
+    <message>
+        <source>Worldmap %1 importée de « %2 », image sauvée.
+</source>
+        <translation>Worldmap %1 imported from &quot;%2&quot;, image saved.
+</translation>
+    </message>
 </context>
 <context>
     <name>ColoursDialog</name>
@@ -790,6 +834,10 @@ XPos %2, YPos %3</source>
         <translation>%1
 XPos %2, YPos %3</translation>
     </message>
+    <message>
+        <source>Importer une image de la carte</source>
+        <translation>Import a picture of the map</translation>
+    </message>
 </context>
 <context>
     <name>FileErrors</name>
@@ -940,6 +988,10 @@ XPos %2, YPos %3</translation>
     <message>
         <source>le patch ne donne pas l&apos;image qu&apos;il annonce : le CRC-32 du résultat n&apos;est pas le sien</source>
         <translation>the patch does not give the image it names: the result&apos;s CRC-32 is not the one it holds</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une image PNG ou BMP lisible</source>
+        <translation>it is not a readable PNG or BMP picture</translation>
     </message>
 </context>
 <context>
@@ -1326,6 +1378,75 @@ XPos %2, YPos %3</translation>
     </message>
 </context>
 <context>
+    <name>PictureImportDialog</name>
+    <message>
+        <source>Importer une image de la carte — %1</source>
+        <translation>Import a picture of the map — %1</translation>
+    </message>
+    <message>
+        <source>&amp;Nouvelles tiles pour les cases qu&apos;aucune tile ne dessine</source>
+        <translation>&amp;New tiles for the cells no tile draws</translation>
+    </message>
+    <message>
+        <source>Seules les tiles de l&apos;image, quand elles peuvent être modifiées, en reçoivent de nouvelles (Affichage → Tuiles de l&apos;image).</source>
+        <translation>Only the image&apos;s own tiles, when they can be edited, take new ones (View → Tiles from the image).</translation>
+    </message>
+    <message>
+        <source>Cette image ne peut pas être importée : %1.</source>
+        <translation>This picture cannot be imported: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureImportItem</name>
+    <message>
+        <source>Importer une &amp;image de la carte…</source>
+        <translation>Import a Picture of the &amp;Map…</translation>
+    </message>
+    <message>
+        <source>Image de la carte importée, cases changées : %1</source>
+        <translation>Picture of the map imported, cells changed: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PictureImportTexts</name>
+    <message>
+        <source>(%1, %2)</source>
+        <translation>(%1, %2)</translation>
+    </message>
+    <message>
+        <source>aucune tile ne dessine ces cases (colonne, ligne), %1 en tout : %2</source>
+        <translation>no tile draws these cells (column, row), %1 in all: %2</translation>
+    </message>
+    <message>
+        <source>l&apos;image fait %1 × %2 pixels ; il faut la carte telle que le jeu la montre, %3 × %4 pixels, ou agrandie un nombre entier de fois (%5 × %6 pour ×2…)</source>
+        <translation>the picture is %1 × %2 pixels; it must be the map as the game shows it, %3 × %4 pixels, or that enlarged a whole number of times (%5 × %6 for ×2…)</translation>
+    </message>
+    <message>
+        <source>l&apos;image fait %1 × %2 pixels ; avec les tiles de tileset.bmp, il faut la carte à ×2, %3 × %4 pixels</source>
+        <translation>the picture is %1 × %2 pixels; with the tiles of tileset.bmp it must be the map at ×2, %3 × %4 pixels</translation>
+    </message>
+    <message>
+        <source>le pixel (%1, %2) n&apos;est pas de la couleur du pixel (%3, %4) : à cette taille, chaque pixel du jeu est un carré de %5 × %5 pixels d&apos;une seule couleur</source>
+        <translation>pixel (%1, %2) is not the colour of pixel (%3, %4): at this size each game pixel is a square of %5 × %5 pixels of one colour</translation>
+    </message>
+    <message>
+        <source>nouvelles tiles nécessaires : %1 ; tiles qu&apos;aucune carte n&apos;utilise : %2</source>
+        <translation>new tiles needed: %1; tiles no map uses: %2</translation>
+    </message>
+    <message>
+        <source>aucune palette de la carte n&apos;a toutes les couleurs de la case %1 : %2</source>
+        <translation>no palette of the map has all the colours of cell %1: %2</translation>
+    </message>
+    <message>
+        <source>Cases changées : %1 sur %2.</source>
+        <translation>Cells changed: %1 of %2.</translation>
+    </message>
+    <message>
+        <source>Nouvelles tiles, à la place des tiles %1 : aucune carte de région ne s&apos;en sert, mais un autre écran du jeu pourrait les montrer.</source>
+        <translation>New tiles, in place of tiles %1: no region&apos;s map uses them, but another screen of the game might show them.</translation>
+    </message>
+</context>
+<context>
     <name>QtDialogs</name>
     <message>
         <source>Worldmap (.map) (*.map)</source>
@@ -1418,6 +1539,14 @@ XPos %2, YPos %3</translation>
     <message>
         <source>Patchs BPS (*.bps)</source>
         <translation>BPS patches (*.bps)</translation>
+    </message>
+    <message>
+        <source>Importer une image de la carte</source>
+        <translation>Import a picture of the map</translation>
+    </message>
+    <message>
+        <source>Images PNG ou BMP (*.png *.bmp)</source>
+        <translation>PNG or BMP pictures (*.png *.bmp)</translation>
     </message>
 </context>
 <context>

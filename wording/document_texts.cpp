@@ -31,6 +31,7 @@ QString StepText(const StepName &name)
     case StepName::Kind::EditTile: return DocumentTexts::tr("Éditer la tile %1").arg(HexText(name.tile, 2));
     case StepName::Kind::TilePalette: return DocumentTexts::tr("Palette de la tile %1").arg(HexText(name.tile, 2));
     case StepName::Kind::ChangeColour: return DocumentTexts::tr("Changer une couleur");
+    case StepName::Kind::ImportPicture: return DocumentTexts::tr("Importer une image de la carte");
     case StepName::Kind::ImportTiles: break;
     }
     return DocumentTexts::tr("Importer les tiles");

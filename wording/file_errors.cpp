@@ -112,6 +112,7 @@ QString ProblemText(const FileError &error)
             .arg(HexText(Number(error, 1), 2), HexText(Number(error, 2), 2))
             .arg(Number(error, 3));
     case FileProblem::NotBmp: return FileErrors::tr("ce n'est pas une image BMP lisible");
+    case FileProblem::NotPicture: return FileErrors::tr("ce n'est pas une image PNG ou BMP lisible");
     case FileProblem::PictureNotEncoded: return FileErrors::tr("l'image %1 n'a pas pu être encodée").arg(error.text);
     case FileProblem::NoLandmark:
         return FileErrors::tr("aucune ligne « landmark », l'image a %1 entrées").arg(Number(error, 0));

@@ -88,6 +88,7 @@ TEST_F(MainForm, TheMenuHoldsItsCommandsWithTheirShortcuts)
         {"Spacer1", QStringLiteral(" "), {}, true},
         {"MapImport1", QStringLiteral("Importer Worldmap"), {}, false},
         {"MapExport1", QStringLiteral("Exporter Worldmap"), {}, false},
+        {"PictureImport1", QStringLiteral("Importer une &image de la carte…"), {}, false},
         {"PatchExport1", QStringLiteral("Exporter un &patch…"), {}, false},
         {"Spacer2", QStringLiteral(" "), {}, true},
         {"Exit1", QStringLiteral("Quitter"), QKeySequence(QStringLiteral("Alt+F4")), true},
@@ -106,7 +107,7 @@ TEST_F(MainForm, TheMenuHoldsItsCommandsWithTheirShortcuts)
         EXPECT_FALSE(item->isSeparator());
     }
     EXPECT_EQ(file->actions().indexOf(action("Spacer1")), 3);
-    EXPECT_EQ(file->actions().indexOf(action("Spacer2")), 7);
+    EXPECT_EQ(file->actions().indexOf(action("Spacer2")), 8);
     action("Spacer1")->trigger();
     EXPECT_TRUE(window->isVisible());
 }

@@ -38,6 +38,7 @@ TEST_F(ReadOnlyImage, TheTitleAndTheGamePanelSaySoAndImportIsDisabled)
     EXPECT_EQ(window->panelText(1), QStringLiteral("Or, lecture seule"));
     EXPECT_TRUE(dialogs->errors.isEmpty());
     EXPECT_FALSE(action("MapImport1")->isEnabled());
+    EXPECT_FALSE(action("PictureImport1")->isEnabled());
     EXPECT_TRUE(action("MapExport1")->isEnabled());
     EXPECT_TRUE(action("Save1")->isEnabled());
 }

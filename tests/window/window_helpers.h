@@ -47,7 +47,7 @@ public:
 // Answers the window's dialogs from queued replies and records what was shown.
 class FakeDialogs : public Dialogs {
 public:
-    QString romToOpen, mapToImport, mapToExport, copyToSave;
+    QString romToOpen, mapToImport, mapToExport, copyToSave, pictureToImport;
     // The answers to "Exporter un patch…", and what its two dialogs offered first.
     QString patchOriginal, patchToExport, patchOriginalOffered, patchOffered;
     std::deque<SaveAnswer> saveAnswers;
@@ -81,6 +81,7 @@ public:
         patchOffered = suggested;
         return patchToExport;
     }
+    QString choosePictureToImport(QWidget *) override { return pictureToImport; }
     SaveAnswer askSaveChanges(QWidget *) override;
     DiskAnswer askFileChangedOnDisk(QWidget *, bool reloadDropsEdits) override;
     void warnInvalidRom(QWidget *, const QString &detail) override
