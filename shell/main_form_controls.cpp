@@ -193,25 +193,26 @@ void CreateEditItems(MainFormControls &c, QUndoStack &history)
 
 void RetranslateEditItems(MainFormControls &c)
 {
-    const QString undo = c.History->undoText();
-    c.Undo1->setText(undo.isEmpty() ? TMainForm::tr("Annuler") : TMainForm::tr("Annuler %1").arg(undo));
-    const QString redo = c.History->redoText();
-    c.Redo1->setText(redo.isEmpty() ? TMainForm::tr("Rétablir") : TMainForm::tr("Rétablir %1").arg(redo));
+    // A step named after an area may hold a "&", which must not become a mnemonic.
+    const QString undo = c.History->undoText().replace(QLatin1Char('&'), QStringLiteral("&&"));
+    c.Undo1->setText(undo.isEmpty() ? TMainForm::tr("&Annuler") : TMainForm::tr("&Annuler %1").arg(undo));
+    const QString redo = c.History->redoText().replace(QLatin1Char('&'), QStringLiteral("&&"));
+    c.Redo1->setText(redo.isEmpty() ? TMainForm::tr("&Rétablir") : TMainForm::tr("&Rétablir %1").arg(redo));
 }
 
 void RetranslateControls(MainFormControls &c)
 {
-    c.File1->setTitle(TMainForm::tr("Fichier"));
-    c.Open1->setText(TMainForm::tr("Ouvrir"));
-    c.Save1->setText(TMainForm::tr("Sauvegarder"));
+    c.File1->setTitle(TMainForm::tr("&Fichier"));
+    c.Open1->setText(TMainForm::tr("&Ouvrir"));
+    c.Save1->setText(TMainForm::tr("&Sauvegarder"));
     c.SaveCopy1->setText(TMainForm::tr("Enregistrer une &copie sous…"));
-    c.MapImport1->setText(TMainForm::tr("Importer Worldmap"));
-    c.MapExport1->setText(TMainForm::tr("Exporter Worldmap"));
+    c.MapImport1->setText(TMainForm::tr("Importer &Worldmap"));
+    c.MapExport1->setText(TMainForm::tr("&Exporter Worldmap"));
     c.PatchExport1->setText(TMainForm::tr("Exporter un &patch…"));
-    c.Exit1->setText(TMainForm::tr("Quitter"));
-    c.Edit1->setTitle(TMainForm::tr("Edition"));
+    c.Exit1->setText(TMainForm::tr("&Quitter"));
+    c.Edit1->setTitle(TMainForm::tr("&Edition"));
     c.View1->setTitle(TMainForm::tr("&Affichage"));
-    c.About1->setText(TMainForm::tr("A propos"));
+    c.About1->setText(TMainForm::tr("A &propos"));
     c.RegionGroup1->setTitle(TMainForm::tr("Région"));
     c.AreaGroup1->setTitle(TMainForm::tr("Zone"));
     c.ModeGroup1->setTitle(TMainForm::tr("Mode"));

@@ -25,7 +25,7 @@ RenameAreaItem::RenameAreaItem(QMenu *edit, Document &document, Dialogs &dialogs
 
 void RenameAreaItem::retranslate()
 {
-    item_->setText(tr("&Renommer la zone…"));
+    item_->setText(tr("Re&nommer la zone…"));
 }
 
 void RenameAreaItem::setAreaMode(bool areaMode)

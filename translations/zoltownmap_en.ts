@@ -1297,7 +1297,7 @@ XPos %2, YPos %3</translation>
     </message>
     <message>
         <source>&amp;Outils</source>
-        <translation>&amp;Tools</translation>
+        <translation>Too&amp;ls</translation>
     </message>
     <message>
         <source>Retourner en &amp;X</source>
@@ -1309,7 +1309,7 @@ XPos %2, YPos %3</translation>
     </message>
     <message>
         <source>Co&amp;uper</source>
-        <translation>C&amp;ut</translation>
+        <translation>Cu&amp;t</translation>
     </message>
     <message>
         <source>&amp;Copier</source>
@@ -1552,8 +1552,8 @@ XPos %2, YPos %3</translation>
 <context>
     <name>RenameAreaItem</name>
     <message>
-        <source>&amp;Renommer la zone…</source>
-        <translation>&amp;Rename area…</translation>
+        <source>Re&amp;nommer la zone…</source>
+        <translation>Re&amp;name area…</translation>
     </message>
 </context>
 <context>
@@ -1758,56 +1758,56 @@ Try &quot;%1 --help&quot;.
         <translation>A ROM is already open. Start the program again to edit another one.</translation>
     </message>
     <message>
-        <source>Annuler</source>
-        <translation>Undo</translation>
+        <source>&amp;Annuler</source>
+        <translation>&amp;Undo</translation>
     </message>
     <message>
-        <source>Annuler %1</source>
-        <translation>Undo %1</translation>
+        <source>&amp;Annuler %1</source>
+        <translation>&amp;Undo %1</translation>
     </message>
     <message>
-        <source>Rétablir</source>
-        <translation>Redo</translation>
+        <source>&amp;Rétablir</source>
+        <translation>&amp;Redo</translation>
     </message>
     <message>
-        <source>Rétablir %1</source>
-        <translation>Redo %1</translation>
+        <source>&amp;Rétablir %1</source>
+        <translation>&amp;Redo %1</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>File</translation>
+        <source>&amp;Fichier</source>
+        <translation>&amp;File</translation>
     </message>
     <message>
-        <source>Ouvrir</source>
-        <translation>Open</translation>
+        <source>&amp;Ouvrir</source>
+        <translation>&amp;Open</translation>
     </message>
     <message>
-        <source>Sauvegarder</source>
-        <translation>Save</translation>
+        <source>&amp;Sauvegarder</source>
+        <translation>&amp;Save</translation>
     </message>
     <message>
-        <source>Importer Worldmap</source>
-        <translation>Import Worldmap</translation>
+        <source>Importer &amp;Worldmap</source>
+        <translation>Import &amp;Worldmap</translation>
     </message>
     <message>
-        <source>Exporter Worldmap</source>
-        <translation>Export Worldmap</translation>
+        <source>&amp;Exporter Worldmap</source>
+        <translation>&amp;Export Worldmap</translation>
     </message>
     <message>
-        <source>Quitter</source>
-        <translation>Quit</translation>
+        <source>&amp;Quitter</source>
+        <translation>&amp;Quit</translation>
     </message>
     <message>
-        <source>Edition</source>
-        <translation>Edit</translation>
+        <source>&amp;Edition</source>
+        <translation>&amp;Edit</translation>
     </message>
     <message>
         <source>&amp;Affichage</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <source>A propos</source>
-        <translation>About</translation>
+        <source>A &amp;propos</source>
+        <translation>&amp;About</translation>
     </message>
     <message>
         <source>Région</source>

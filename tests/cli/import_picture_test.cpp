@@ -84,7 +84,7 @@ TEST_F(CliImportPicture, TheWindowAndTheCompanionSaveTheSameBytes)
     action("PictureImport1")->trigger();
     EXPECT_EQ(shown, summary);
     EXPECT_EQ(window->panelText(ActionPanel), QStringLiteral("Image de la carte importée, cases changées : 3"));
-    EXPECT_EQ(action("Undo1")->text(), QStringLiteral("Annuler Importer une image de la carte"));
+    EXPECT_EQ(action("Undo1")->text(), QStringLiteral("&Annuler Importer une image de la carte"));
     action("Save1")->trigger();
     EXPECT_TRUE(dialogs->errors.isEmpty()) << dialogs->errors.join(QLatin1Char('\n'));
     EXPECT_EQ(ReadFile(dialogs->romToOpen), ReadFile(byCli));

@@ -140,7 +140,7 @@ TEST_F(FileDrop, AWorldmapDroppedOverALoadedMapIsImportedAsOneStep)
     EXPECT_EQ(document().map(), imported);
     EXPECT_TRUE(document().isModified());
     EXPECT_EQ(window->panelText(0), QStringLiteral("Worldmap importée : 360 octets sur 360"));
-    EXPECT_EQ(action("Undo1")->text(), QStringLiteral("Annuler Importer Worldmap"));
+    EXPECT_EQ(action("Undo1")->text(), QStringLiteral("&Annuler Importer Worldmap"));
 
     action("Undo1")->trigger();
     EXPECT_EQ(document().map(), before);

@@ -115,7 +115,7 @@ TEST_F(GraphicsEditor, AStrokePaintsTheTileLiveAsOneStep)
     action("EditTile1")->trigger();
     EXPECT_EQ(dialogs->modalRuns, 1);
     EXPECT_EQ(document().isModified(), true);
-    EXPECT_EQ(action("Undo1")->text(), QStringLiteral("Annuler Éditer la tile $28"));
+    EXPECT_EQ(action("Undo1")->text(), QStringLiteral("&Annuler Éditer la tile $28"));
     const std::vector<quint8> tiles = SavedTiles(saved());
     EXPECT_TRUE(std::all_of(tiles.begin() + Label * TileBytes, tiles.begin() + (Label + 1) * TileBytes,
                             [](quint8 b) { return b == 0; }));
@@ -177,7 +177,7 @@ TEST_F(GraphicsEditor, AColourChangeIsSeenRoundedAndSaved)
     action("Colours1")->trigger();
     EXPECT_EQ(dialogs->colourOffered, QColor(sea));
     EXPECT_EQ(mapCellOf(0x18).pixel(0, 0), qRgb(247, 0, 132)) << "the sea in the colour the game will show";
-    EXPECT_EQ(action("Undo1")->text(), QStringLiteral("Annuler Changer une couleur"));
+    EXPECT_EQ(action("Undo1")->text(), QStringLiteral("&Annuler Changer une couleur"));
     const QByteArray image = saved();
     const qint64 at = DemoColoursOffset + PaletteBytes + 2 * 2;
     const quint16 word = EncodeColour(qRgb(250, 3, 130));

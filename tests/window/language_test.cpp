@@ -18,24 +18,27 @@ struct EnglishText {
 };
 
 const EnglishText EnglishTexts[] = {
-    {"File1", "File"},
-    {"Open1", "Open"},
-    {"Save1", "Save"},
-    {"MapImport1", "Import Worldmap"},
-    {"MapExport1", "Export Worldmap"},
-    {"Exit1", "Quit"},
-    {"Edit1", "Edit"},
-    {"Undo1", "Undo"},
-    {"Redo1", "Redo"},
-    {"RenameArea1", "&Rename area…"},
-    {"Tools1", "&Tools"},
+    {"File1", "&File"},
+    {"Open1", "&Open"},
+    {"Save1", "&Save"},
+    {"SaveCopy1", "Save a &Copy As…"},
+    {"MapImport1", "Import &Worldmap"},
+    {"MapExport1", "&Export Worldmap"},
+    {"PictureImport1", "Import a Picture of the &Map…"},
+    {"PatchExport1", "Export &Patch…"},
+    {"Exit1", "&Quit"},
+    {"Edit1", "&Edit"},
+    {"Undo1", "&Undo"},
+    {"Redo1", "&Redo"},
+    {"RenameArea1", "Re&name area…"},
+    {"Tools1", "Too&ls"},
     {"ToolBrush1", "&Brush"},
     {"ToolFill1", "&Fill"},
     {"ToolRectangle1", "R&ectangle"},
     {"ToolSelection1", "&Selection"},
     {"FlipX1", "Flip &X"},
     {"FlipY1", "Flip &Y"},
-    {"Cut1", "C&ut"},
+    {"Cut1", "Cu&t"},
     {"Copy1", "&Copy"},
     {"Paste1", "&Paste"},
     {"Delete1", "&Delete selection"},
@@ -57,7 +60,7 @@ const EnglishText EnglishTexts[] = {
     {"English1", "&English"},
     {"Help1", "&Help"},
     {"Manual1", "&Manual"},
-    {"About1", "About"},
+    {"About1", "&About"},
     {"RegionGroup1", "Region"},
     {"AreaGroup1", "Area"},
     {"ModeGroup1", "Mode"},
@@ -99,7 +102,7 @@ TEST_F(LanguageMenu, SwitchesEveryTextAtOnceAndIsRemembered)
     openRom('G');
     chooseRegion(0);
     EXPECT_TRUE(action("French1")->isChecked());
-    EXPECT_EQ(TextOf(*window, "File1"), QStringLiteral("Fichier"));
+    EXPECT_EQ(TextOf(*window, "File1"), QStringLiteral("&Fichier"));
     EXPECT_EQ(window->panelText(ActionPanel), QStringLiteral("Worldmap chargée pour Johto"));
 
     action("English1")->trigger();
@@ -116,7 +119,7 @@ TEST_F(LanguageMenu, SwitchesEveryTextAtOnceAndIsRemembered)
 
     action("French1")->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    EXPECT_EQ(TextOf(*window, "File1"), QStringLiteral("Fichier"));
+    EXPECT_EQ(TextOf(*window, "File1"), QStringLiteral("&Fichier"));
     EXPECT_EQ(TextOf(*window, "RegionGroup1"), QStringLiteral("Région"));
     EXPECT_EQ(window->panelText(ActionPanel), QStringLiteral("Worldmap chargée pour Johto"));
     EXPECT_TRUE(action("French1")->isChecked());

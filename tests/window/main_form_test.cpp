@@ -82,21 +82,21 @@ TEST_F(MainForm, TheMenuHoldsItsCommandsWithTheirShortcuts)
         QKeySequence shortcut;
         bool enabled;
     } items[] = {
-        {"Open1", QStringLiteral("Ouvrir"), QKeySequence(QStringLiteral("Ctrl+O")), true},
-        {"Save1", QStringLiteral("Sauvegarder"), QKeySequence(QStringLiteral("Ctrl+S")), false},
+        {"Open1", QStringLiteral("&Ouvrir"), QKeySequence(QStringLiteral("Ctrl+O")), true},
+        {"Save1", QStringLiteral("&Sauvegarder"), QKeySequence(QStringLiteral("Ctrl+S")), false},
         {"SaveCopy1", QStringLiteral("Enregistrer une &copie sous…"), QKeySequence(QStringLiteral("Ctrl+Shift+S")), false},
         {"Spacer1", QStringLiteral(" "), {}, true},
-        {"MapImport1", QStringLiteral("Importer Worldmap"), {}, false},
-        {"MapExport1", QStringLiteral("Exporter Worldmap"), {}, false},
+        {"MapImport1", QStringLiteral("Importer &Worldmap"), {}, false},
+        {"MapExport1", QStringLiteral("&Exporter Worldmap"), {}, false},
         {"PictureImport1", QStringLiteral("Importer une &image de la carte…"), {}, false},
         {"PatchExport1", QStringLiteral("Exporter un &patch…"), {}, false},
         {"Spacer2", QStringLiteral(" "), {}, true},
-        {"Exit1", QStringLiteral("Quitter"), QKeySequence(QStringLiteral("Alt+F4")), true},
-        {"About1", QStringLiteral("A propos"), {}, true},
+        {"Exit1", QStringLiteral("&Quitter"), QKeySequence(QStringLiteral("Alt+F4")), true},
+        {"About1", QStringLiteral("A &propos"), {}, true},
     };
     QMenu *file = window->findChild<QMenu *>(QStringLiteral("File1"));
     ASSERT_NE(file, nullptr);
-    EXPECT_EQ(file->title(), QStringLiteral("Fichier"));
+    EXPECT_EQ(file->title(), QStringLiteral("&Fichier"));
     for (const auto &[name, caption, shortcut, enabled] : items) {
         SCOPED_TRACE(name);
         QAction *item = action(name);

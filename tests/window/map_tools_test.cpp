@@ -201,7 +201,7 @@ TEST_P(FillingAnArea, FillsTheSameTilesFourConnectedAsOneStep)
     EXPECT_EQ(document().map(), With(imported, c.filled, 40));
     pointAt(Cell(19, 0));  // the highlight leaves the cells looked at
     EXPECT_EQ(shownCell(c.filled.back()), tile(40));
-    EXPECT_EQ(action("Undo1")->text(), QStringLiteral("Annuler Remplir"));
+    EXPECT_EQ(action("Undo1")->text(), QStringLiteral("&Annuler Remplir"));
     action("Undo1")->trigger();
     EXPECT_EQ(document().map(), imported);
 }
@@ -298,7 +298,7 @@ TEST_F(MapMaking, ABlockCopiedInOneRegionIsPastedInAnotherAsOneStep)
         for (int column = 0; column < 3; ++column)
             expected[Cell(10 + column, 10 + row)] = MapCell{quint8(copiedTiles[row][column])};
     EXPECT_EQ(document().map(), expected);
-    EXPECT_EQ(action("Undo1")->text(), QStringLiteral("Annuler Coller"));
+    EXPECT_EQ(action("Undo1")->text(), QStringLiteral("&Annuler Coller"));
     EXPECT_EQ(document().history().count(), 1);
     EXPECT_EQ(shownCell(Cell(12, 11)), tile(0x24));
 

@@ -55,7 +55,7 @@ protected:
 TEST_F(RenameArea, F2RenamesTheChosenAreaAsOneStepAndTheListShowsTheImagesNames)
 {
     openInMode2({Version::Cristal}, 1);
-    EXPECT_EQ(action("RenameArea1")->text(), QStringLiteral("&Renommer la zone…"));
+    EXPECT_EQ(action("RenameArea1")->text(), QStringLiteral("Re&nommer la zone…"));
     const Seen seen = renameWithF2(QString::fromUtf8("Bourg¯Neuf"));
     EXPECT_EQ(dialogs->modalRuns, 1);
     EXPECT_EQ(seen.name, QStringLiteral("Bourg Geon"));
@@ -65,7 +65,7 @@ TEST_F(RenameArea, F2RenamesTheChosenAreaAsOneStepAndTheListShowsTheImagesNames)
     EXPECT_EQ(areaList()->itemText(1), QStringLiteral("Bourg Neuf"));
     EXPECT_EQ(areaList()->itemText(61), QStringLiteral("Carmin sur Mer"));
     EXPECT_EQ(areaList()->currentIndex(), 1);
-    EXPECT_EQ(action("Undo1")->text(), QStringLiteral("Annuler Renommer Bourg Geon"));
+    EXPECT_EQ(action("Undo1")->text(), QStringLiteral("&Annuler Renommer Bourg Geon"));
 
     action("Undo1")->trigger();
     EXPECT_FALSE(document().isModified());

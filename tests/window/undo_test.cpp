@@ -53,8 +53,9 @@ protected:
     void redo() { action("Redo1")->trigger(); }
     bool canUndo() const { return action("Undo1")->isEnabled(); }
     bool canRedo() const { return action("Redo1")->isEnabled(); }
-    std::string undoText() const { return action("Undo1")->text().toStdString(); }
-    std::string redoText() const { return action("Redo1")->text().toStdString(); }
+    // The items' texts as shown, without their mnemonic.
+    std::string undoText() const { return action("Undo1")->text().remove(QLatin1Char('&')).toStdString(); }
+    std::string redoText() const { return action("Redo1")->text().remove(QLatin1Char('&')).toStdString(); }
     QImage shownMap() const { return screen().copy(MapOnForm); }
     QPoint entryInImage(qint32 offset) const { return EntryIn(document().rom().bytes(), offset); }
     QPoint marker() const { return canvas()->markerRect().topLeft(); }
@@ -66,8 +67,8 @@ TEST_F(UndoRedo, TheEditionAndAffichageMenusSitBetweenFichierAndAPropos)
 {
     const QList<QAction *> bar = window->menuBar()->actions();
     ASSERT_EQ(bar.size(), 5);
-    EXPECT_EQ(bar[0]->text(), QStringLiteral("Fichier"));
-    EXPECT_EQ(bar[1]->text(), QStringLiteral("Edition"));
+    EXPECT_EQ(bar[0]->text(), QStringLiteral("&Fichier"));
+    EXPECT_EQ(bar[1]->text(), QStringLiteral("&Edition"));
     EXPECT_EQ(bar[2]->text(), QStringLiteral("&Affichage"));
     // "Aide" comes just before "A propos".
     EXPECT_EQ(bar[3]->text(), QStringLiteral("A&ide"));
@@ -85,28 +86,29 @@ TEST_F(UndoRedo, TheEditionAndAffichageMenusSitBetweenFichierAndAPropos)
     EXPECT_EQ(redoText(), "Rétablir");
 }
 
-// Alt and a letter must reach one item: no two items of a menu share their mnemonic, in any
-// language.
-TEST_F(UndoRedo, NoTwoItemsOfAMenuShareTheirMnemonic)
+// Alt and a letter must reach every item, and one item only: each item of the menu bar and of
+// its menus has a mnemonic, which no other item of its menu shares, in any language. The blank
+// rows of "Fichier" name nothing.
+TEST_F(UndoRedo, EveryItemHasAMnemonicOfItsOwn)
 {
+    openWithMap();
     for (const zol::UiLanguage language : {zol::UiLanguage::French, zol::UiLanguage::English}) {
         const InLanguage speaking(language);
-        QList<QMenu *> menus;
-        for (QAction *item : window->menuBar()->actions())
-            if (item->menu())
-                menus.append(item->menu());
+        QList<QList<QAction *>> menus{window->menuBar()->actions()};
         for (qsizetype at = 0; at < menus.size(); ++at) {
             QMap<QChar, QString> taken;
-            for (QAction *item : menus[at]->actions()) {
+            for (QAction *item : menus[at]) {
                 if (item->menu())
-                    menus.append(item->menu());
+                    menus.append(item->menu()->actions());
                 const QString text = item->text();
+                if (item->isSeparator() || text.trimmed().isEmpty())
+                    continue;
                 const qsizetype mark = text.indexOf(QLatin1Char('&'));
+                EXPECT_TRUE(mark >= 0 && mark + 1 < text.size()) << text.toStdString() << " has no mnemonic";
                 if (mark < 0 || mark + 1 >= text.size())
                     continue;
                 const QChar letter = text[mark + 1].toLower();
-                EXPECT_FALSE(taken.contains(letter)) << menus[at]->title().toStdString() << ": " << text.toStdString()
-                                                     << " and " << taken.value(letter).toStdString();
+                EXPECT_FALSE(taken.contains(letter)) << text.toStdString() << " and " << taken.value(letter).toStdString();
                 taken.insert(letter, text);
             }
         }
