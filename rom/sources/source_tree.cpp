@@ -16,7 +16,7 @@ bool IsBlank(char c)
 
 SourcesProblem Unreadable(const QString &file, const FileError &error)
 {
-    return {SourcesProblemKind::FileUnreadable, file, 0, {}, {}, error};
+    return {SourcesProblemKind::FileFailed, file, 0, {}, {}, error};
 }
 
 // Whether the line may hold the label: it names it first, then ":".

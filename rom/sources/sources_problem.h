@@ -11,7 +11,7 @@
 namespace zol {
 
 enum class SourcesProblemKind {
-    FileUnreadable,       // `fileError` says why
+    FileFailed,       // `fileError` says why
     LabelMissing,         // text: the label no file reached from the root holds
     LabelTwice,           // text: the label, found again on this line
     ReferenceMissing,     // text: the label no INCLUDE or INCBIN follows
