@@ -71,10 +71,9 @@ QByteArray WithArgument(const QByteArray &line, int index, const QByteArray &tex
            line.sliced(next);
 }
 
-QByteArray NumberLike(int value, const QByteArray &old)
+QByteArray NumberLike(int value, const QByteArray &old, bool zeroPadded)
 {
-    const bool padded = old.size() > 1 && old.startsWith('0');
-    return padded ? QByteArray::number(value).rightJustified(old.size(), '0') : QByteArray::number(value);
+    return zeroPadded ? QByteArray::number(value).rightJustified(old.size(), '0') : QByteArray::number(value);
 }
 
 QByteArray &SourceEdits::line(const SourcePlace &place)
@@ -152,10 +151,15 @@ void SourceEdits::setColour(int set, int palette, int index, int red, int green,
             break;
     QByteArray &text = line(place);
     const auto read = ReadWhole(text);
+    if (!read)
+        return;
+    const bool zeroPadded = std::any_of(read->arguments.begin(), read->arguments.end(), [&](const ByteSpan &argument) {
+        return argument.length > 1 && text[argument.start] == '0';
+    });
     const int channels[3] = {red, green, blue};
-    for (int channel = 0; channel < 3 && read; ++channel) {
+    for (int channel = 0; channel < 3; ++channel) {
         const QByteArray old = ArgumentText(text, read->arguments.value(first + channel));
-        text = WithArgument(text, first + channel, NumberLike(channels[channel], old), ArgumentAlign::Right);
+        text = WithArgument(text, first + channel, NumberLike(channels[channel], old, zeroPadded), ArgumentAlign::Right);
     }
 }
 

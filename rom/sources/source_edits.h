@@ -46,7 +46,8 @@ private:
 // before it; a name keeps the next argument's column, taking or giving the blanks after it.
 enum class ArgumentAlign { Right, Left };
 QByteArray WithArgument(const QByteArray &line, int index, const QByteArray &text, ArgumentAlign align);
-// A channel or coordinate as the line wrote the old one: "07" where it wrote "28" or "00".
-QByteArray NumberLike(int value, const QByteArray &old);
+// A channel as its line writes them: as wide as the old one, with leading zeros ("07") on a
+// line that writes them.
+QByteArray NumberLike(int value, const QByteArray &old, bool zeroPadded);
 
 }  // namespace zol
