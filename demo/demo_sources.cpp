@@ -104,6 +104,12 @@ QByteArray LandmarksFile(const DemoTownMap &map, SourceSyntax syntax)
     return text;
 }
 
+QByteArray NameRoutineFile(const DemoTownMap &map)
+{
+    return "GetLandmarkName::\n\tld de, wStringBuffer1\n\tld c, " + QByteArray::number(map.nameLength) +
+           "\n.copy\n\tld a, [hli]\n\tld [de], a\n\tinc de\n\tdec c\n\tjr nz, .copy\n\tret\n";
+}
+
 QByteArray PaletteMapFile(const DemoTownMap &map)
 {
     QByteArray text = "\tconst_def\n";
@@ -159,6 +165,7 @@ DemoTownMap DemoTownMapOf(const DemoOptions &options, SourceSyntax syntax)
         map.names.push_back(bytes.mid(name, bytes.indexOf(char(NameEnd), name) - name));
     }
     map.firstKantoArea = RegionOf(rom, Kanto).firstArea;
+    map.nameLength = rom.tables().nameLength;
     const MapGraphics graphics = std::get<MapGraphics>(ReadMapGraphics(image));
     for (int tile = 0; tile < graphics.tileCount; ++tile)
         map.tiles.push_back(DecodeTile(std::span<const quint8, TileBytes>(graphics.tileData.data() + tile * TileBytes, TileBytes)));
@@ -179,6 +186,7 @@ std::map<QString, QByteArray> DemoSourceFiles(const DemoOptions &options, Source
     files[QStringLiteral("constants.asm")] = "INCLUDE \"" + Utf8(charmap) + "\"\nINCLUDE \"constants/landmark_constants.asm\"\n";
     files[QStringLiteral("main.asm")] = "INCLUDE \"constants.asm\"\n\nSECTION \"Town map\", ROMX\n\n"
                                         "INCLUDE \"engine/pokegear/town_map.asm\"\nINCLUDE \"engine/gfx/colours.asm\"\n"
+                                        "INCLUDE \"engine/overworld/landmarks.asm\"\n"
                                         "INCLUDE \"data/maps/landmarks.asm\"\nINCLUDE \"gfx/town_map_gfx.asm\"\n";
     files[charmap] = CharmapFile(map);
     files[QStringLiteral("constants/landmark_constants.asm")] = LandmarkConstants(map, syntax);
@@ -186,6 +194,7 @@ std::map<QString, QByteArray> DemoSourceFiles(const DemoOptions &options, Source
         "TownMapPals:\n\tret\n\n.PalMap:\nINCLUDE \"gfx/pokegear/town_map_palette_map.asm\"\n\n"
         "JohtoMap:\nINCBIN \"gfx/pokegear/johto.bin\"\n\nKantoMap:\nINCBIN \"gfx/pokegear/kanto.bin\"\n";
     files[QStringLiteral("engine/gfx/colours.asm")] = ColoursFile(map);
+    files[QStringLiteral("engine/overworld/landmarks.asm")] = NameRoutineFile(map);
     files[QStringLiteral("data/maps/landmarks.asm")] = LandmarksFile(map, syntax);
     files[QStringLiteral("gfx/town_map_gfx.asm")] = "TownMapGFX:\nINCBIN \"gfx/pokegear/town_map.2bpp.lz\"\n";
     files[QStringLiteral("gfx/pokegear/town_map_palette_map.asm")] = PaletteMapFile(map);

@@ -26,6 +26,8 @@ struct DemoTownMap {
     std::vector<std::pair<int, int>> locations;
     std::vector<QByteArray> names;
     int firstKantoArea = 0;
+    // The most bytes the name routine copies.
+    int nameLength = 0;
     std::vector<TileShades> tiles;
     std::vector<int> palettes;
     // Each set's palettes' 15-bit colour words.

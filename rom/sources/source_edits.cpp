@@ -113,9 +113,9 @@ std::optional<SourcesProblem> SourceEdits::rename(int entry, const QString &name
         return SourcesProblem{SourcesProblemKind::CharacterUnknown, landmark.stringLine.file, landmark.stringLine.line,
                               {missing->position}, missing->character};
     const qsizetype bytes = std::get<QByteArray>(encoded).size() + 1;
-    if (bytes > GameNameLength)
+    if (bytes > sources_.nameLength)
         return SourcesProblem{SourcesProblemKind::NameTooLong, landmark.stringLine.file, landmark.stringLine.line,
-                              {bytes, GameNameLength}};
+                              {bytes, sources_.nameLength}};
     QByteArray &text = line(landmark.stringLine);
     const auto read = ReadWhole(text);
     const auto contents = read ? StringContents(text, read->arguments.value(0)) : std::nullopt;

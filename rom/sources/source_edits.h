@@ -23,7 +23,8 @@ public:
     // In source units, as LandmarkSource holds them.
     void setLocation(int entry, int x, int y);
     // The name written with ¯ and · for its breaks, spelt as the tree spells them; refused,
-    // naming the string's line, with a character the tree's charmap lacks or too long for the game.
+    // naming the string's line, with a character the tree's charmap lacks or longer than the
+    // game's name routine copies.
     std::optional<SourcesProblem> rename(int entry, const QString &name);
     void setTiles(std::vector<TileShades> tiles);
     void setPalette(int tile, int palette);

@@ -80,6 +80,21 @@ std::variant<LandmarkTable, SourcesProblem> ReadLandmarkTable(const QByteArray &
     return table;
 }
 
+std::optional<std::pair<int, int>> CopyCountAfter(const QByteArray &bytes, const QList<SourceLine> &lines, int label)
+{
+    for (qsizetype index = label; index < lines.size(); ++index) {
+        const auto read = ReadAsmLine(bytes, lines[index]);
+        if (!read)
+            continue;
+        if (!read->label.isEmpty() && !read->label.startsWith('.'))
+            break;
+        if (read->word == "ld" && read->arguments.size() == 2 && ArgumentText(bytes, read->arguments[0]) == "c")
+            if (const auto count = ReadNumber(ArgumentText(bytes, read->arguments[1])))
+                return std::pair(*count, lines[index].number);
+    }
+    return std::nullopt;
+}
+
 std::optional<int> ConstValueAt(const QByteArray &bytes, const QList<SourceLine> &lines, int line)
 {
     std::optional<int> value;

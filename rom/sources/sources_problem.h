@@ -24,6 +24,7 @@ enum class SourcesProblemKind {
     LandmarkOutOfRange,   // numbers: the byte X and Y the game would read
     LandmarkCountWrong,   // numbers: the table's lines, the landmarks the constants count
     KantoOutsideAreas,    // numbers: the first Kanto area, the area count
+    NameCopyMissing,      // the name routine ("GetLandmarkName") has no "ld c, N" copy count
     StringMissing,        // text: the label no string line has
     StringUnreadable,     // the string line has no single quoted text ending in "@"
     CharmapMissing,       // no file reached holds a "charmap" line

@@ -36,6 +36,7 @@ private:
     std::optional<SourcesProblem> readLandmarks();
     std::optional<SourcesProblem> readNames(const LandmarkTable &table);
     std::optional<SourcesProblem> readConstants();
+    std::optional<SourcesProblem> readNameLength();
     std::variant<GraphicsSources, SourcesProblem> readGraphics();
     std::optional<SourcesProblem> readTiles(GraphicsSources &graphics);
     std::optional<SourcesProblem> readPaletteMap(GraphicsSources &graphics);
@@ -109,6 +110,20 @@ std::optional<SourcesProblem> SourcesReader::readConstants()
     return std::nullopt;
 }
 
+std::optional<SourcesProblem> SourcesReader::readNameLength()
+{
+    const auto routine = tree_.label("GetLandmarkName");
+    if (const auto *problem = ProblemOf(routine))
+        return *problem;
+    const SourcePlace &place = std::get<SourcePlace>(routine);
+    const auto count = CopyCountAfter(tree_.bytes(place.file), tree_.lines(place.file), place.line);
+    if (!count || count->first < 1)
+        return SourcesProblem{SourcesProblemKind::NameCopyMissing, place.file, place.line};
+    sources_.nameLength = count->first;
+    sources_.nameCopy = {place.file, count->second};
+    return std::nullopt;
+}
+
 std::optional<SourcesProblem> SourcesReader::readNames(const LandmarkTable &table)
 {
     const QString &file = sources_.landmarksFile;
@@ -126,9 +141,9 @@ std::optional<SourcesProblem> SourcesReader::readNames(const LandmarkTable &tabl
                                   missing->character};
         landmark.name = std::get<QString>(shown);
         landmark.nameBytes = std::get<QByteArray>(bytes) + char(NameEnd);
-        if (landmark.nameBytes.size() > GameNameLength)
+        if (landmark.nameBytes.size() > sources_.nameLength)
             return SourcesProblem{SourcesProblemKind::NameTooLong, file, string->line,
-                                  {landmark.nameBytes.size(), GameNameLength}};
+                                  {landmark.nameBytes.size(), sources_.nameLength}};
     }
     return std::nullopt;
 }
@@ -263,6 +278,8 @@ std::variant<TownMapSources, SourcesProblem> SourcesReader::read()
     for (int region : {Johto, Kanto})
         if (auto problem = readMap(region))
             return *std::move(problem);
+    if (auto problem = readNameLength())
+        return *std::move(problem);
     if (auto problem = readLandmarks())
         return *std::move(problem);
     if (auto problem = readConstants())

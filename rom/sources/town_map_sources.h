@@ -95,6 +95,9 @@ struct TownMapSources {
     QString landmarksFile;
     int firstKantoArea = 0;
     SourcePlace kantoConstant;
+    // The most bytes the game's name routine copies, the name's end included, and its line.
+    int nameLength = 0;
+    SourcePlace nameCopy;
     Charmap charmap;
     // Nothing, with the reason, when only the graphics cannot be read.
     std::variant<GraphicsSources, SourcesProblem> graphics = SourcesProblem{SourcesProblemKind::LabelMissing};
