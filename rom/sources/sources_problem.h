@@ -15,10 +15,10 @@ enum class SourcesProblemKind {
     LabelMissing,         // text: the label no file reached from the root holds
     LabelTwice,           // text: the label, found again on this line
     ReferenceMissing,     // text: the label no INCLUDE or INCBIN follows
-    IncludeTooDeep,       // the files include each other past what a tree needs
     MapWrongSize,         // numbers: the file's size, the size a map takes
     MapNotEnded,          // numbers: the offset of the first $FF, or of the last byte
     ConstantMissing,      // text: the constant
+    ConstantUncounted,    // no "const_def" comes before the constant's line
     LandmarkMacroMissing, // the table has no "landmark" line
     LandmarkUnreadable,   // the line's numbers or label cannot be read
     LandmarkOutOfRange,   // numbers: the byte X and Y the game would read
@@ -26,7 +26,6 @@ enum class SourcesProblemKind {
     KantoOutsideAreas,    // numbers: the first Kanto area, the area count
     NameCopyMissing,      // the name routine ("GetLandmarkName") has no "ld c, N" copy count
     StringMissing,        // text: the label no string line has
-    StringUnreadable,     // the string line has no single quoted text ending in "@"
     CharmapMissing,       // no file reached holds a "charmap" line
     CharmapUnreadable,    // the "charmap" line names no text and byte
     CharacterUnknown,     // text: the character; numbers: its position in the text, from 1

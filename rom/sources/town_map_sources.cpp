@@ -96,9 +96,9 @@ std::optional<SourcesProblem> SourcesReader::readConstants()
     const auto first = ConstValueAt(tree_.bytes(kantoLine.file), tree_.lines(kantoLine.file), kantoLine.line);
     const auto areas = ConstValueAt(tree_.bytes(countLine.file), tree_.lines(countLine.file), countLine.line);
     if (!first)
-        return SourcesProblem{SourcesProblemKind::ConstantMissing, kantoLine.file, kantoLine.line, {}, QStringLiteral("const_def")};
+        return SourcesProblem{SourcesProblemKind::ConstantUncounted, kantoLine.file, kantoLine.line};
     if (!areas)
-        return SourcesProblem{SourcesProblemKind::ConstantMissing, countLine.file, countLine.line, {}, QStringLiteral("const_def")};
+        return SourcesProblem{SourcesProblemKind::ConstantUncounted, countLine.file, countLine.line};
     const int lines = int(sources_.landmarks.size());
     if (*areas != lines)
         return SourcesProblem{SourcesProblemKind::LandmarkCountWrong, sources_.landmarksFile,
