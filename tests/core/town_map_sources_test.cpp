@@ -6,8 +6,10 @@
 #include "rom/sources/sources_save.h"
 #include "rom/sources/town_map_sources.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <csignal>
 #include <sys/resource.h>
@@ -120,7 +122,7 @@ TEST_P(SourceEdit, ChangesOnlyItsOwnLine)
         EXPECT_FALSE(saved.problem);
         const QByteArray after = FileOf(*tree, GetParam().file);
         EXPECT_EQ(ChangedLines(before, after), QList<int>{GetParam().line(tree->sources)});
-        // What was written reads back as the edit.
+        // What was written reads back.
         EXPECT_TRUE(std::holds_alternative<TownMapSources>(ReadTownMapSources(tree->dir.path())));
     }
 }
@@ -145,6 +147,61 @@ INSTANTIATE_TEST_SUITE_P(
                  QStringLiteral("gfx/pokegear/town_map_palette_map.asm"),
                  [](const TownMapSources &s) { return std::get<GraphicsSources>(s.graphics).paletteLines[13].line; }}),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST(SourceEdits, AMoveReadsBackInSourceUnitsInEitherSyntax)
+{
+    // Entry 0 is a "dbbw" line of the image's bytes in the old syntax, a "landmark" line in the new.
+    for (const SourceSyntax syntax : {SourceSyntax::Modern, SourceSyntax::Old}) {
+        auto tree = WriteTree(DemoOptions{Version::Or}, syntax);
+        SourceEdits edits(tree->sources);
+        edits.setLocation(0, 100, -4);
+        edits.setLocation(7, -8, 200);
+        ASSERT_FALSE(SaveSourceFiles(tree->sources, std::get<std::map<QString, QByteArray>>(edits.changedFiles())).problem);
+        const auto reread = std::get<TownMapSources>(ReadTownMapSources(tree->dir.path()));
+        EXPECT_EQ(std::pair(reread.landmarks[0].x, reread.landmarks[0].y), std::pair(100, -4));
+        EXPECT_EQ(std::pair(reread.landmarks[7].byteX(), reread.landmarks[7].byteY()), std::pair(0, 216));
+    }
+}
+
+TEST(TileSheets, AreWrittenBackInTheirOwnShape)
+{
+    const QByteArray grey2 = DemoSourceFiles(DemoOptions{Version::Or}, SourceSyntax::Modern).at(QStringLiteral("gfx/pokegear/town_map.png"));
+    const TileSheet demo = std::get<TileSheet>(ReadTileSheet(grey2, QStringLiteral("a.png")));
+    QImage picture;
+    ASSERT_TRUE(picture.loadFromData(grey2, "PNG"));
+    const auto png = [](const QImage &image) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    };
+    const struct {
+        const char *what;
+        QByteArray file;
+        PngShape shape;
+    } sheets[] = {
+        {"2-bit grey", grey2, {128, 24, 0, 2}},
+        {"8-bit grey", png(picture.convertToFormat(QImage::Format_Grayscale8)), {128, 24, 0, 8}},
+        {"8-bit RGBA greys", png(picture.convertToFormat(QImage::Format_RGBA8888)), {128, 24, 6, 8}},
+    };
+    for (const auto &sheet : sheets) {
+        const auto read = ReadTileSheet(sheet.file, QStringLiteral("a.png"));
+        ASSERT_TRUE(std::holds_alternative<TileSheet>(read)) << sheet.what;
+        EXPECT_EQ(std::get<TileSheet>(read).shape, sheet.shape) << sheet.what;
+        EXPECT_EQ(std::get<TileSheet>(read).tiles, demo.tiles) << sheet.what;
+        std::vector<TileShades> tiles = demo.tiles;
+        tiles[40][63] = quint8(3 - tiles[40][63]);
+        const QByteArray written = std::get<QByteArray>(WriteTileSheet(sheet.file, QStringLiteral("a.png"), tiles));
+        const TileSheet reread = std::get<TileSheet>(ReadTileSheet(written, QStringLiteral("a.png")));
+        EXPECT_EQ(reread.shape, sheet.shape) << sheet.what;
+        EXPECT_EQ(reread.tiles, tiles) << sheet.what;
+    }
+    QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+    grey.setPixel(2, 9, qRgb(100, 100, 100));
+    EXPECT_EQ(std::get<SourcesProblem>(ReadTileSheet(png(grey), QStringLiteral("a.png"))),
+              (SourcesProblem{SourcesProblemKind::PngPixelNotGrey, QStringLiteral("a.png"), 0, {2, 9}}));
+}
 
 TEST(SourceEdits, KeepTheColumnsOfTheirLine)
 {
