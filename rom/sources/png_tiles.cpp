@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstring>
+#include <utility>
 
 namespace zol {
 
@@ -198,6 +199,51 @@ SheetPixel PixelOf(int tile, int shade)
             tile / SheetTilesAcross * TilePixelsAcross + shade / TilePixelsAcross};
 }
 
+// A PNG's chunks: each one's bytes, its length, type and CRC included.
+std::optional<QList<QByteArrayView>> ChunksOf(QByteArrayView png)
+{
+    constexpr qsizetype SignatureBytes = 8, FramingBytes = 12;
+    QList<QByteArrayView> chunks;
+    for (qsizetype at = SignatureBytes; at < png.size();) {
+        if (png.size() - at < FramingBytes)
+            return std::nullopt;
+        const auto *length = reinterpret_cast<const quint8 *>(png.data() + at);
+        const quint64 dataBytes = quint64(length[0]) << 24 | length[1] << 16 | length[2] << 8 | length[3];
+        if (dataBytes > quint64(png.size() - at - FramingBytes))
+            return std::nullopt;
+        chunks.append(png.sliced(at, qsizetype(dataBytes) + FramingBytes));
+        at += qsizetype(dataBytes) + FramingBytes;
+    }
+    return chunks;
+}
+
+bool IsPixelData(QByteArrayView chunk)
+{
+    return chunk.sliced(4, 4) == "IDAT";
+}
+
+// The original file with its pixel data replaced by the new file's, so that every other chunk
+// (text, gamma, physical size) stays as it was, in its place.
+QByteArray WithPixelDataOf(const QByteArray &original, const QByteArray &encoded)
+{
+    const auto old = ChunksOf(original), now = ChunksOf(encoded);
+    if (!old || !now)
+        return encoded;
+    QByteArray pixels;
+    for (const QByteArrayView chunk : *now)
+        if (IsPixelData(chunk))
+            pixels += chunk;
+    QByteArray spliced = original.first(8);
+    bool placed = false;
+    for (const QByteArrayView chunk : *old) {
+        if (!IsPixelData(chunk))
+            spliced += chunk;
+        else if (!std::exchange(placed, true))
+            spliced += pixels;
+    }
+    return spliced;
+}
+
 std::variant<RawPicture, SourcesProblem> DecodeSheet(const QByteArray &png, const QString &file)
 {
     RawPicture picture;
@@ -250,7 +296,7 @@ std::variant<QByteArray, SourcesProblem> WriteTileSheet(const QByteArray &png, c
     WriteState state;
     if (!Encode(picture, state))
         return SourcesProblem{SourcesProblemKind::PngUnreadable, file, 0, {}, QString::fromLatin1(state.message)};
-    return QByteArray(reinterpret_cast<const char *>(state.out.data()), qsizetype(state.out.size()));
+    return WithPixelDataOf(png, QByteArray(reinterpret_cast<const char *>(state.out.data()), qsizetype(state.out.size())));
 }
 
 QByteArray EncodeTileSheet(const std::vector<TileShades> &tiles)

@@ -25,7 +25,7 @@ struct TileSheet {
 // The sheet a PNG holds, or why it is not one: not a PNG, another shape, a pixel of no grey.
 std::variant<TileSheet, SourcesProblem> ReadTileSheet(const QByteArray &png, const QString &file);
 // The PNG with the pixels whose colour index differs from `tiles` rewritten, in its own width,
-// height, colour type and bit depth.
+// height, colour type, bit depth and interlacing; its other chunks are kept as they are.
 std::variant<QByteArray, SourcesProblem> WriteTileSheet(const QByteArray &png, const QString &file,
                                                         const std::vector<TileShades> &tiles);
 // A new sheet of the tiles, in 2-bit greyscale: how the demo's trees store theirs.

@@ -169,6 +169,8 @@ TEST(TileSheets, AreWrittenBackInTheirOwnShape)
     const TileSheet demo = std::get<TileSheet>(ReadTileSheet(grey2, QStringLiteral("a.png")));
     QImage picture;
     ASSERT_TRUE(picture.loadFromData(grey2, "PNG"));
+    // The sheets Qt writes carry a text chunk, which a write must keep.
+    picture.setText(QStringLiteral("Comment"), QStringLiteral("drawn by hand"));
     const auto png = [](const QImage &image) {
         QByteArray bytes;
         QBuffer buffer(&bytes);
@@ -185,6 +187,7 @@ TEST(TileSheets, AreWrittenBackInTheirOwnShape)
         {"8-bit grey", png(picture.convertToFormat(QImage::Format_Grayscale8)), {128, 24, 0, 8}},
         {"8-bit RGBA greys", png(picture.convertToFormat(QImage::Format_RGBA8888)), {128, 24, 6, 8}},
     };
+    ASSERT_TRUE(sheets[1].file.contains("drawn by hand"));
     for (const auto &sheet : sheets) {
         const auto read = ReadTileSheet(sheet.file, QStringLiteral("a.png"));
         ASSERT_TRUE(std::holds_alternative<TileSheet>(read)) << sheet.what;
@@ -196,6 +199,7 @@ TEST(TileSheets, AreWrittenBackInTheirOwnShape)
         const TileSheet reread = std::get<TileSheet>(ReadTileSheet(written, QStringLiteral("a.png")));
         EXPECT_EQ(reread.shape, sheet.shape) << sheet.what;
         EXPECT_EQ(reread.tiles, tiles) << sheet.what;
+        EXPECT_EQ(written.contains("drawn by hand"), sheet.file.contains("drawn by hand")) << sheet.what;
     }
     QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
     grey.setPixel(2, 9, qRgb(100, 100, 100));
