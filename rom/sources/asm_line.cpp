@@ -6,11 +6,6 @@ namespace zol {
 
 namespace {
 
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
 bool IsNameCharacter(char c)
 {
     return std::isalnum(quint8(c)) || c == '_' || c == '.' || c == '@' || c == '#';
@@ -26,7 +21,7 @@ public:
     char peek() const { return bytes_[at_]; }
     void skipBlanks()
     {
-        while (at_ < end_ && IsBlank(bytes_[at_]))
+        while (at_ < end_ && IsSourceBlank(bytes_[at_]))
             ++at_;
     }
     qsizetype skipName()
@@ -38,7 +33,7 @@ public:
     }
     void skipWord()
     {
-        while (at_ < end_ && !IsBlank(bytes_[at_]) && bytes_[at_] != ';')
+        while (at_ < end_ && !IsSourceBlank(bytes_[at_]) && bytes_[at_] != ';')
             ++at_;
     }
     void moveTo(qsizetype at) { at_ = at; }
@@ -60,7 +55,7 @@ public:
         if (quoted)
             return false;
         qsizetype last = at_;
-        while (last > start && IsBlank(bytes_[last - 1]))
+        while (last > start && IsSourceBlank(bytes_[last - 1]))
             --last;
         argument = {start, last - start};
         return true;
@@ -153,6 +148,23 @@ std::optional<int> ReadNumber(const QByteArray &text)
     if (!read)
         return std::nullopt;
     return value;
+}
+
+QList<QByteArray> LineWords(const QByteArray &bytes, const SourceLine &line)
+{
+    QList<QByteArray> words;
+    qsizetype at = line.span.start;
+    const qsizetype end = line.span.end();
+    while (at < end && bytes[at] != ';') {
+        while (at < end && IsSourceBlank(bytes[at]))
+            ++at;
+        const qsizetype start = at;
+        while (at < end && !IsSourceBlank(bytes[at]) && bytes[at] != ';')
+            ++at;
+        if (at > start)
+            words.append(bytes.mid(start, at - start));
+    }
+    return words;
 }
 
 bool IsDirective(const QByteArray &word, const char *directive)

@@ -45,6 +45,13 @@ QByteArray ArgumentText(const QByteArray &bytes, const ByteSpan &argument);
 std::optional<ByteSpan> StringContents(const QByteArray &bytes, const ByteSpan &argument);
 // A number as rgbds writes it: decimal with an optional sign, "$" hexadecimal, "%" binary.
 std::optional<int> ReadNumber(const QByteArray &text);
+// A blank between a line's pieces.
+inline bool IsSourceBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+// The words of a line up to its comment, blanks apart: "DEF", "KANTO_LANDMARK", "EQU", "const_value".
+QList<QByteArray> LineWords(const QByteArray &bytes, const SourceLine &line);
 // Whether a word names the directive, whatever its case, as rgbds reads directives.
 bool IsDirective(const QByteArray &word, const char *directive);
 

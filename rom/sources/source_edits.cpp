@@ -7,11 +7,6 @@ namespace zol {
 
 namespace {
 
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
 std::optional<AsmLine> ReadWhole(const QByteArray &line)
 {
     return ReadAsmLine(line, SourceLine{1, {0, line.size()}});
@@ -56,7 +51,7 @@ QByteArray WithArgument(const QByteArray &line, int index, const QByteArray &tex
     const ByteSpan old = read->arguments[index];
     if (align == ArgumentAlign::Right) {
         qsizetype start = old.start;
-        while (start > 0 && IsBlank(line[start - 1]))
+        while (start > 0 && IsSourceBlank(line[start - 1]))
             --start;
         const qsizetype width = old.end() - start;
         const qsizetype blanks = std::max<qsizetype>(start < old.start ? 1 : 0, width - text.size());

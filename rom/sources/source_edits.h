@@ -22,10 +22,11 @@ public:
     void setCell(int region, int cell, quint8 tile);
     // In source units, as LandmarkSource holds them.
     void setLocation(int entry, int x, int y);
-    // The name written with ¯ and · for its breaks, spelt as the tree spells them; refused,
-    // naming the string's line, with a character the tree's charmap lacks or longer than the
-    // game's name routine copies.
+    // The name, written with ¯ and · for its breaks, spelt as the tree spells them into the
+    // string of the entry's label (so of every entry sharing it). Refused, naming the string's
+    // line, with a character the tree's charmap lacks or longer than the game's name routine copies.
     std::optional<SourcesProblem> rename(int entry, const QString &name);
+    // The graphics' edits, once they were read.
     void setTiles(std::vector<TileShades> tiles);
     void setPalette(int tile, int palette);
     void setColour(int set, int palette, int index, int red, int green, int blue);

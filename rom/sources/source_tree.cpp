@@ -9,11 +9,6 @@ namespace zol {
 
 namespace {
 
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
 SourcesProblem Unreadable(const QString &file, const FileError &error)
 {
     return {SourcesProblemKind::FileFailed, file, 0, {}, {}, error};
@@ -23,7 +18,7 @@ SourcesProblem Unreadable(const QString &file, const FileError &error)
 bool MayDefine(const QByteArray &bytes, const SourceLine &line, const QByteArray &name)
 {
     qsizetype at = line.span.start;
-    while (at < line.span.end() && IsBlank(bytes[at]))
+    while (at < line.span.end() && IsSourceBlank(bytes[at]))
         ++at;
     return line.span.end() - at > name.size() && bytes.mid(at, name.size()) == name && bytes[at + name.size()] == ':';
 }
@@ -38,23 +33,6 @@ std::optional<QString> IncludedFile(const QByteArray &bytes, const AsmLine &line
     if (!name || name->length == 0)
         return std::nullopt;
     return QDir::cleanPath(QString::fromUtf8(bytes.mid(name->start, name->length)));
-}
-
-QList<QByteArray> LineWords(const QByteArray &bytes, const SourceLine &line)
-{
-    QList<QByteArray> words;
-    qsizetype at = line.span.start;
-    const qsizetype end = line.span.end();
-    while (at < end && bytes[at] != ';') {
-        while (at < end && IsBlank(bytes[at]))
-            ++at;
-        const qsizetype start = at;
-        while (at < end && !IsBlank(bytes[at]) && bytes[at] != ';')
-            ++at;
-        if (at > start)
-            words.append(bytes.mid(start, at - start));
-    }
-    return words;
 }
 
 SourceTree::SourceTree(QString root) : root_(std::move(root)) {}
@@ -94,7 +72,8 @@ std::optional<SourcesProblem> SourceTree::walk()
         files_.append(file);
         QStringList included;
         for (const SourceLine &line : lines) {
-            if (!QByteArrayView(bytes).sliced(line.span.start, line.span.length).contains("INCLUDE"))
+            const QByteArrayView text = QByteArrayView(bytes).sliced(line.span.start, line.span.length);
+            if (!text.contains("INCLUDE") && !text.contains("include"))
                 continue;
             const auto asmLine = ReadAsmLine(bytes, line);
             if (asmLine && IsDirective(asmLine->word, "INCLUDE"))

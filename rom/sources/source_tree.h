@@ -68,7 +68,5 @@ private:
 
 // The file an INCLUDE or INCBIN line names, as the line writes it; nothing when it names none.
 std::optional<QString> IncludedFile(const QByteArray &bytes, const AsmLine &line);
-// The words of a line, blanks apart: "DEF", "KANTO_LANDMARK", "EQU", "const_value".
-QList<QByteArray> LineWords(const QByteArray &bytes, const SourceLine &line);
 
 }  // namespace zol

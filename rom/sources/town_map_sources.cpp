@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace zol {
 
@@ -100,9 +101,10 @@ std::optional<SourcesProblem> SourcesReader::readConstants()
     if (!areas)
         return SourcesProblem{SourcesProblemKind::ConstantUncounted, countLine.file, countLine.line};
     const int lines = int(sources_.landmarks.size());
+    // The first line too many, or the last line there is.
     if (*areas != lines)
         return SourcesProblem{SourcesProblemKind::LandmarkCountWrong, sources_.landmarksFile,
-                              sources_.landmarks.back().line.line, {lines, *areas}};
+                              sources_.landmarks[std::clamp(*areas, 0, lines - 1)].line.line, {lines, *areas}};
     if (*first <= 0 || *first >= lines)
         return SourcesProblem{SourcesProblemKind::KantoOutsideAreas, kantoLine.file, kantoLine.line, {*first, lines}};
     sources_.firstKantoArea = *first;
