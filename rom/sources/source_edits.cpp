@@ -93,8 +93,8 @@ void SourceEdits::setLocation(int entry, int x, int y)
 {
     const LandmarkSource &landmark = sources_.landmarks[entry];
     QByteArray &text = line(landmark.line);
-    const int shownX = landmark.writesBytes ? x + SourceXOffset : x;
-    const int shownY = landmark.writesBytes ? y + SourceYOffset : y;
+    const int shownX = landmark.writesBytes ? x + SpriteXOffset : x;
+    const int shownY = landmark.writesBytes ? y + SpriteYOffset : y;
     text = WithArgument(text, 0, QByteArray::number(shownX), ArgumentAlign::Right);
     text = WithArgument(text, 1, QByteArray::number(shownY), ArgumentAlign::Right);
 }

@@ -164,8 +164,8 @@ std::optional<SourcesProblem> SourcesReader::readLandmarks()
     for (const LandmarkLine &read : std::get<LandmarkTable>(table).lines) {
         LandmarkSource landmark;
         landmark.writesBytes = read.writesBytes;
-        landmark.x = read.writesBytes ? read.x - SourceXOffset : read.x;
-        landmark.y = read.writesBytes ? read.y - SourceYOffset : read.y;
+        landmark.x = read.writesBytes ? read.x - SpriteXOffset : read.x;
+        landmark.y = read.writesBytes ? read.y - SpriteYOffset : read.y;
         landmark.label = read.label;
         landmark.line = {file, read.line};
         if (landmark.byteX() < 0 || landmark.byteX() > 0xFF || landmark.byteY() < 0 || landmark.byteY() > 0xFF)

@@ -21,10 +21,6 @@
 
 namespace zol {
 
-// The sources write a location as the image's bytes minus the sprite's offsets.
-inline constexpr int SourceXOffset = 8;
-inline constexpr int SourceYOffset = 16;
-
 // A file the town map's data is read from, as read.
 struct SourceFile {
     QByteArray bytes;
@@ -52,8 +48,8 @@ struct LandmarkSource {
     // The old syntax's "dbbw" line for entry 0 writes the image's bytes themselves.
     bool writesBytes = false;
 
-    int byteX() const { return x + SourceXOffset; }
-    int byteY() const { return y + SourceYOffset; }
+    int byteX() const { return x + SpriteXOffset; }
+    int byteY() const { return y + SpriteYOffset; }
 };
 
 // A tile sheet's PNG as the file stores it.
