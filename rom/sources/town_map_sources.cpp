@@ -70,11 +70,9 @@ std::optional<SourcesProblem> SourcesReader::readMap(int region)
     if (const auto *problem = ProblemOf(reference))
         return *problem;
     const auto &[file, line] = std::get<SourceTree::Reference>(reference);
-    const auto read = keep(file, MapFileBytes);
+    const auto read = keep(file);
     if (const auto *problem = ProblemOf(read))
-        return problem->fileError && problem->fileError->problem == FileProblem::TooLarge
-                   ? SourcesProblem{SourcesProblemKind::MapWrongSize, file, 0, {MapFileBytes + 1, MapFileBytes}}
-                   : *problem;
+        return *problem;
     const QByteArray &bytes = std::get<QByteArray>(read);
     if (bytes.size() != MapFileBytes)
         return SourcesProblem{SourcesProblemKind::MapWrongSize, file, 0, {bytes.size(), MapFileBytes}};

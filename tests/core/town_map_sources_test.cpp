@@ -289,6 +289,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RefusalCase{"MapTooShort", QStringLiteral("gfx/pokegear/johto.bin"), [](QByteArray b) { return b.left(360); },
                     SourcesProblemKind::MapWrongSize, 0},
+        RefusalCase{"MapTooLong", QStringLiteral("gfx/pokegear/johto.bin"), [](QByteArray b) { return b + b; },
+                    SourcesProblemKind::MapWrongSize, 0},
         RefusalCase{"MapEndInside", QStringLiteral("gfx/pokegear/kanto.bin"),
                     [](QByteArray b) { b[5] = char(0xFF); return b; }, SourcesProblemKind::MapNotEnded, 0},
         RefusalCase{"LandmarkUnreadable", Landmarks, [](QByteArray b) { return ReplaceLine(b, 9, "\tlandmark x, 4, A"); },
