@@ -365,4 +365,21 @@ TEST(TownMapSources, OnlyMissingGraphicsLeaveTheRestReadable)
     EXPECT_EQ(read.landmarks.size(), tree->sources.landmarks.size());
 }
 
+TEST(TownMapSources, AreFoundOnlyWhereTheSourcesSayAndOnce)
+{
+    auto tree = WriteTree(DemoOptions{Version::Or}, SourceSyntax::Modern);
+    const QString gfx = QStringLiteral("gfx/town_map_gfx.asm");
+    // A label in a file that nothing includes is not the tree's.
+    QDir(tree->dir.path()).mkpath(QStringLiteral("unused"));
+    Put(*tree, QStringLiteral("unused/maps.asm"), "KantoMap:\nINCBIN \"nowhere.bin\"\n");
+    EXPECT_TRUE(std::holds_alternative<TownMapSources>(ReadTownMapSources(tree->dir.path())));
+    // Once it is included, the label is there twice.
+    Put(*tree, gfx, FileOf(*tree, gfx) + "INCLUDE \"unused/maps.asm\"\n");
+    EXPECT_EQ(std::get<SourcesProblem>(ReadTownMapSources(tree->dir.path())),
+              (SourcesProblem{SourcesProblemKind::LabelTwice, QStringLiteral("unused/maps.asm"), 1, {}, QStringLiteral("KantoMap")}));
+    // The three-region hack's layout is refused whole, by its name.
+    QDir(tree->dir.path()).mkpath(QStringLiteral("gfx/town_map"));
+    EXPECT_EQ(std::get<SourcesProblem>(ReadTownMapSources(tree->dir.path())).kind, SourcesProblemKind::ThreeRegionHack);
+}
+
 }  // namespace
