@@ -63,8 +63,7 @@ std::variant<LandmarkTable, SourcesProblem> ReadLandmarkTable(const QByteArray &
             if (read->arguments.size() == 1)
                 text = StringContents(bytes, read->arguments.front());
             if (IsDirective(read->word, "db") && text && text->length > 0 && bytes[text->end() - 1] == '@') {
-                table.strings.insert(read->label, LandmarkLine{line.number, 0, 0, read->label});
-                table.texts.insert(read->label, bytes.mid(text->start, text->length - 1));
+                table.strings.insert(read->label, StringLine{line.number, bytes.mid(text->start, text->length - 1)});
             }
             continue;
         }

@@ -26,10 +26,13 @@ struct LandmarkLine {
 // The table's lines from its label on, up to the first line that is none of them once one
 // was read; and every string line of the file, "Label: db "TEXT@"", by label: its line and
 // text, the "@" left out. A line that calls the macro without readable numbers is refused.
+struct StringLine {
+    int line = 0;
+    QByteArray text;
+};
 struct LandmarkTable {
     QList<LandmarkLine> lines;
-    QHash<QByteArray, LandmarkLine> strings;  // line and label only
-    QHash<QByteArray, QByteArray> texts;
+    QHash<QByteArray, StringLine> strings;
 };
 std::variant<LandmarkTable, SourcesProblem> ReadLandmarkTable(const QByteArray &bytes, const QString &file,
                                                               int labelLine);

@@ -133,7 +133,7 @@ std::optional<SourcesProblem> SourcesReader::readNames(const LandmarkTable &tabl
             return SourcesProblem{SourcesProblemKind::StringMissing, file, landmark.line.line, {},
                                   QString::fromUtf8(landmark.label)};
         landmark.stringLine = {file, string->line};
-        const QString text = UnescapedText(table.texts.value(landmark.label));
+        const QString text = UnescapedText(string->text);
         const auto shown = sources_.charmap.editorText(text);
         const auto bytes = sources_.charmap.encode(text);
         if (const auto *missing = std::get_if<MissingCharacter>(&shown))
@@ -154,7 +154,7 @@ std::optional<SourcesProblem> SourcesReader::readLandmarks()
     if (const auto *problem = ProblemOf(place))
         return *problem;
     const auto &[file, line] = std::get<SourcePlace>(place);
-    keep(file);
+    keep(file);  // a file the walk read: it is there
     const auto table = ReadLandmarkTable(tree_.bytes(file), file, line);
     if (const auto *problem = ProblemOf(table))
         return *problem;
