@@ -1,6 +1,7 @@
 // ZOLDemoRom: writes a demo cartridge image to try the editor without a game.
 
 #include "demo/demo_rom.h"
+#include "demo/demo_sources.h"
 #include "editor/translations.h"
 #include "rom/file_io.h"
 #include "rom/process_setup.h"
@@ -86,6 +87,12 @@ int main(int argc, char *argv[])
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(lang);
+    const QCommandLineOption sources(QStringLiteral("sources"),
+                                     DemoRom::tr("Écrit, au lieu d'une image, le dossier d'un désassemblage de "
+                                                 "démonstration aux mêmes données ; les arguments sont alors la "
+                                                 "version, la langue et « ancienne » pour la syntaxe de rgbds 0.5."),
+                                     DemoRom::tr("DOSSIER"));
+    parser.addOption(sources);
     parser.addPositionalArgument(DemoRom::tr("IMAGE"), DemoRom::tr("le fichier à écrire, .gbc par exemple"));
     parser.addPositionalArgument(DemoRom::tr("VERSION"), DemoRom::tr("or (par défaut), argent ou cristal"),
                                  QStringLiteral("[or|argent|cristal]"));
@@ -113,7 +120,8 @@ int main(int argc, char *argv[])
         out << QCoreApplication::applicationName() << ' ' << ZOL_VERSION << '\n';
         return 0;
     }
-    const QStringList arguments = parser.positionalArguments();
+    const QStringList arguments = parser.isSet(sources) ? QStringList(parser.value(sources)) + parser.positionalArguments()
+                                                        : parser.positionalArguments();
     if (arguments.isEmpty())
         return Refuse(DemoRom::tr("il manque le fichier à écrire."));
     if (arguments.size() > 6)
@@ -124,10 +132,22 @@ int main(int argc, char *argv[])
     const auto gameVersion = VersionNamed(arguments.value(1, QStringLiteral("or")));
     if (!gameVersion)
         return Refuse(DemoRom::tr("version inconnue « %1 » : or, argent ou cristal.").arg(arguments[1]));
-    const auto options = OptionsNamed(*gameVersion, arguments.mid(2));
+    QStringList optionNames = arguments.mid(2);
+    const bool oldSyntax = parser.isSet(sources) && optionNames.removeAll(QStringLiteral("ancienne")) > 0;
+    const auto options = OptionsNamed(*gameVersion, optionNames);
     if (!options)
         return Refuse(DemoRom::tr("option inconnue parmi « %1 » : une lettre de langue, deplacee, 128tiles ou polished.")
                           .arg(arguments.mid(2).join(QLatin1Char(' '))));
+    if (parser.isSet(sources)) {
+        const auto syntax = oldSyntax ? zol::SourceSyntax::Old : zol::SourceSyntax::Modern;
+        if (const auto error = zol::WriteDemoSources(arguments[0], *options, syntax)) {
+            QTextStream(stderr) << FileErrorText(*error) << '\n';
+            return 1;
+        }
+        out << DemoRom::tr("Désassemblage de démonstration %1 écrit dans « %2 ».\n")
+                   .arg(zol::GameText(options->version), arguments[0]);
+        return 0;
+    }
     if (const auto error = zol::WriteFileAtomically(arguments[0], zol::MakeDemoRom(*options))) {
         QTextStream(stderr) << FileErrorText(*error) << '\n';
         return 1;

@@ -19,9 +19,6 @@ struct TMapLoc {
 };
 
 inline constexpr int MarkerSize = 20;
-// A location counts in sprite coordinates: the screen pixel plus these.
-inline constexpr int SpriteXOffset = 8;
-inline constexpr int SpriteYOffset = 16;
 
 // The location the entry at offset holds; nothing when the image is too short to hold it.
 std::optional<TMapLoc> ReadLocation(const RomImage &rom, qint32 offset);

@@ -14,6 +14,8 @@
 #include "demo/demo_graphics.h"
 #include "demo/demo_polished_stream.h"
 #include "demo/demo_rom.h"
+#include "demo/demo_sources.h"
+#include "rom/sources/png_tiles.h"
 #include "rom/code_pattern.h"
 #include "rom/lz.h"
 #include "rom/town_map_graphics.h"
@@ -307,6 +309,37 @@ void WriteBpsSeeds(const QDir &dir)
 
 }  // namespace
 
+// A demo disassembly's files in both syntaxes, whole and damaged, for the readers of sources.
+void WriteSourceSeeds(const QDir &lines, const QDir &charmaps, const QDir &sheets, const QDir &colours)
+{
+    for (const SourceSyntax syntax : {SourceSyntax::Modern, SourceSyntax::Old}) {
+        const QString prefix = syntax == SourceSyntax::Modern ? QStringLiteral("modern-") : QStringLiteral("old-");
+        const auto files = DemoSourceFiles(DemoOptions{Version::Cristal}, syntax);
+        const QByteArray &landmarks = files.at(QStringLiteral("data/maps/landmarks.asm"));
+        Put(lines, prefix + QStringLiteral("landmarks.asm"), landmarks);
+        Put(lines, prefix + QStringLiteral("landmarks-cut.asm"), landmarks.left(landmarks.size() / 2));
+        Put(lines, prefix + QStringLiteral("palette-map.asm"), files.at(QStringLiteral("gfx/pokegear/town_map_palette_map.asm")));
+        Put(lines, prefix + QStringLiteral("constants.asm"), files.at(QStringLiteral("constants/landmark_constants.asm")));
+        Put(lines, prefix + QStringLiteral("name-routine.asm"), files.at(QStringLiteral("engine/overworld/landmarks.asm")));
+        const QString charmap = syntax == SourceSyntax::Modern ? QStringLiteral("constants/charmap.asm") : QStringLiteral("charmap.asm");
+        Put(charmaps, prefix + QStringLiteral("charmap.asm"), files.at(charmap) + "Bourg<BSP>Geon¯l'Île");
+        Put(colours, prefix + QStringLiteral("pokegear_f.pal"), files.at(QStringLiteral("gfx/pokegear/pokegear_f.pal")));
+    }
+    Put(lines, QStringLiteral("quotes.asm"), QByteArrayLiteral("Landmarks:\n\tlandmark 1, 2, \"a;b\n\tlandmark \"x\\\", y\", 3, L\r\n"));
+    Put(charmaps, QStringLiteral("escapes.asm"), QByteArrayLiteral("\tcharmap \"\\\"\", $01\n\tcharmap \"ab\", $02, $03\n\tcharmap \"\", $04\n\"ab"));
+    Put(colours, QStringLiteral("several.pal"), QByteArrayLiteral("\tRGB 31,31,31, 00,00,00\n\tRGB 32, 0, 0\n"));
+    Put(colours, QStringLiteral("monochrome.pal"), QByteArrayLiteral("if !DEF(MONOCHROME)\n\tRGB 1, 2, 3\nendc\n"));
+    const QByteArray sheet = DemoSourceFiles(DemoOptions{Version::Or}, SourceSyntax::Modern).at(QStringLiteral("gfx/pokegear/town_map.png"));
+    Put(sheets, QStringLiteral("grey2.png"), sheet);
+    Put(sheets, QStringLiteral("cut.png"), sheet.left(sheet.size() - 20));
+    QImage picture;
+    picture.loadFromData(sheet, "PNG");
+    Put(sheets, QStringLiteral("rgba8.png"), Encoded(picture.convertToFormat(QImage::Format_RGBA8888), "PNG"));
+    Put(sheets, QStringLiteral("grey8.png"), Encoded(picture.convertToFormat(QImage::Format_Grayscale8), "PNG"));
+    Put(sheets, QStringLiteral("tall.png"), Encoded(picture.copy(0, 0, 128, 64), "PNG"));
+    Put(sheets, QStringLiteral("indexed.png"), Encoded(picture.convertToFormat(QImage::Format_Indexed8), "PNG"));
+}
+
 // Blocks of cells as the clipboard holds them: the program's data and tilemap text, whole,
 // ragged, too large and in the ways hackers write bytes.
 void WriteClipboardSeeds(const QDir &dir)
@@ -343,6 +376,8 @@ int main(int argc, char *argv[])
     WriteClipboardSeeds(SeedDir(root, "fuzz_clipboard"));
     WriteBpsSeeds(SeedDir(root, "fuzz_bps"));
     WriteImportPictureSeeds(SeedDir(root, "fuzz_import_picture"));
+    WriteSourceSeeds(SeedDir(root, "fuzz_source_lines"), SeedDir(root, "fuzz_charmap"), SeedDir(root, "fuzz_tile_sheet"),
+                     SeedDir(root, "fuzz_colour_lines"));
     if (!WriteTilesetSeeds(SeedDir(root, "fuzz_tileset"), tilesetPath)) {
         std::fprintf(stderr, "%s: not a readable BMP\n", argv[1]);
         return 1;

@@ -33,6 +33,10 @@ inline constexpr qint32 CristalKantoMap = 0x9217F;
 inline constexpr qint32 OrLocationTable = 0x9C02D;
 inline constexpr qint32 CristalLocationTable = 0x1CA97F;
 
+// A location counts in sprite coordinates: the screen pixel plus these. The disassemblies
+// write the screen pixel, so an entry's bytes are their numbers plus these.
+inline constexpr int SpriteXOffset = 8;
+inline constexpr int SpriteYOffset = 16;
 // A location entry: XPos, YPos, then a pointer to the area's name in the table's bank.
 inline constexpr int LocationEntryBytes = 4;
 inline constexpr int NamePointerInEntry = 2;

@@ -65,11 +65,26 @@ else
   touch "$qt/.complete"
 fi
 
+# libpng and the zlib it needs, static, for the disassemblies' tile sheets.
+png_inputs=$( (apt-cache show --no-all-versions libpng-dev zlib1g-dev 2> /dev/null | grep '^Version'; cat "$here/build-png.sh" "$here/mingw-toolchain.cmake") |
+  sha256sum | cut -c1-16)
+png=$cache/png-$png_inputs
+if [ -f "$png/.complete" ]; then
+  step "libpng for Windows: cached in $png"
+else
+  step "libpng for Windows"
+  "$here/add-deb-src.sh"
+  "$here/build-png.sh" "$cache/src/png" "$png"
+  touch "$png/.complete"
+fi
+
 step "The programs for Windows"
 cmake -S . -B "$out/build" -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=Release -DZOL_WINDOWS=ON \
   -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$qt/mingw-toolchain.cmake" \
-  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  -DPNG_LIBRARY="$png/lib/libpng16.a" -DPNG_PNG_INCLUDE_DIR="$png/include" \
+  -DZLIB_LIBRARY="$png/lib/libzlibstatic.a" -DZLIB_INCLUDE_DIR="$png/include"
 cmake --build "$out/build"
 
 step "The zip"

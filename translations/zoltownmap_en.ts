@@ -757,6 +757,20 @@ Try &quot;%1 --help&quot;.
         <source>option inconnue parmi « %1 » : une lettre de langue, deplacee, 128tiles ou polished.</source>
         <translation>unknown option among &quot;%1&quot;: a language letter, deplacee, 128tiles or polished.</translation>
     </message>
+    <message>
+        <source>Écrit, au lieu d&apos;une image, le dossier d&apos;un désassemblage de démonstration aux mêmes données ; les arguments sont alors la version, la langue et « ancienne » pour la syntaxe de rgbds 0.5.</source>
+        <translation>Writes, instead of an image, the folder of a demo disassembly holding the same data; the arguments are then the version, the language and &quot;ancienne&quot; for the syntax of rgbds 0.5.</translation>
+    </message>
+    <message>
+        <source>DOSSIER</source>
+        <translation>FOLDER</translation>
+    </message>
+    <message>
+        <source>Désassemblage de démonstration %1 écrit dans « %2 ».
+</source>
+        <translation>Demo disassembly %1 written to &quot;%2&quot;.
+</translation>
+    </message>
 </context>
 <context>
     <name>DocumentTexts</name>
@@ -1573,6 +1587,156 @@ XPos %2, YPos %3</translation>
     <message>
         <source>Coupure de mot possible, invisible sinon</source>
         <translation>Possible word break, invisible otherwise</translation>
+    </message>
+</context>
+<context>
+    <name>SourcesText</name>
+    <message>
+        <source>« %1 »</source>
+        <translation>&quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>aucun fichier inclus depuis la racine ne définit l&apos;étiquette « %1 »</source>
+        <translation>no file included from the root defines the label &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>l&apos;étiquette « %1 » y est définie une seconde fois</source>
+        <translation>the label &quot;%1&quot; is defined there a second time</translation>
+    </message>
+    <message>
+        <source>aucune ligne « %1 » ne suit l&apos;étiquette</source>
+        <translation>no &quot;%1&quot; line follows the label</translation>
+    </message>
+    <message>
+        <source>la carte fait %1 octets au lieu de %2 : ses 360 cases puis $FF</source>
+        <translation>the map is %1 bytes instead of %2: its 360 cells, then $FF</translation>
+    </message>
+    <message>
+        <source>la carte doit finir par $FF après ses 360 cases, mais son premier $FF est à l&apos;octet %1</source>
+        <translation>the map must end with $FF after its 360 cells, but its first $FF is at byte %1</translation>
+    </message>
+    <message>
+        <source>aucun fichier inclus ne définit la constante « %1 »</source>
+        <translation>no included file defines the constant &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>aucun « const_def » ne précède la constante</source>
+        <translation>no &quot;const_def&quot; comes before the constant</translation>
+    </message>
+    <message>
+        <source>la table n&apos;a aucune ligne « landmark »</source>
+        <translation>the table has no &quot;landmark&quot; line</translation>
+    </message>
+    <message>
+        <source>« landmark » sans deux nombres X, Y et une étiquette lisibles</source>
+        <translation>&quot;landmark&quot; without two readable numbers X, Y and a label</translation>
+    </message>
+    <message>
+        <source>X + 8 = %1 et Y + 16 = %2 doivent aller de 0 à 255</source>
+        <translation>X + 8 = %1 and Y + 16 = %2 must be from 0 to 255</translation>
+    </message>
+    <message>
+        <source>la table a %1 lignes « landmark », les constantes comptent %2 lieux</source>
+        <translation>the table has %1 &quot;landmark&quot; lines, the constants count %2 landmarks</translation>
+    </message>
+    <message>
+        <source>la première zone de Kanto, %1, doit être l&apos;une des %2 zones après la première</source>
+        <translation>the first Kanto area, %1, must be one of the %2 areas after the first</translation>
+    </message>
+    <message>
+        <source>la routine des noms ne dit pas combien d&apos;octets elle copie (« ld c, N »)</source>
+        <translation>the name routine does not say how many bytes it copies (&quot;ld c, N&quot;)</translation>
+    </message>
+    <message>
+        <source>l&apos;étiquette « %1 » n&apos;a pas de ligne « %1: db &quot;…@&quot; »</source>
+        <translation>the label &quot;%1&quot; has no line &quot;%1: db &quot;…@&quot;&quot;</translation>
+    </message>
+    <message>
+        <source>aucun fichier inclus ne définit de « charmap »</source>
+        <translation>no included file defines a &quot;charmap&quot;</translation>
+    </message>
+    <message>
+        <source>« charmap » sans texte entre guillemets et octet lisibles</source>
+        <translation>&quot;charmap&quot; without a readable quoted text and byte</translation>
+    </message>
+    <message>
+        <source>le caractère « %1 » (position %2) n&apos;est pas dans la charmap du désassemblage</source>
+        <translation>the character &quot;%1&quot; (position %2) is not in the disassembly&apos;s charmap</translation>
+    </message>
+    <message>
+        <source>le nom fait %1 octets avec sa fin, le jeu n&apos;en copie que %2</source>
+        <translation>the name is %1 bytes with its end, the game copies only %2</translation>
+    </message>
+    <message>
+        <source>PNG illisible (%1)</source>
+        <translation>unreadable PNG (%1)</translation>
+    </message>
+    <message>
+        <source>l&apos;image fait %1 × %2 pixels (type de couleur %3, %4 bits) ; il faut 128 × 24 ou 128 × 64, en gris de 2 bits ou de 8 bits</source>
+        <translation>the picture is %1 × %2 pixels (colour type %3, %4 bits); it must be 128 × 24 or 128 × 64, in 2-bit or 8-bit greys</translation>
+    </message>
+    <message>
+        <source>le pixel (%1, %2) n&apos;est pas l&apos;un des quatre gris</source>
+        <translation>the pixel (%1, %2) is not one of the four greys</translation>
+    </message>
+    <message>
+        <source>aucune ligne « const » au-dessus ne définit la palette « %1 »</source>
+        <translation>no &quot;const&quot; line above defines the palette &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>le plan des palettes ne nomme que %1 tiles sur les %2 de la carte</source>
+        <translation>the palette map names only %1 tiles of the map&apos;s %2</translation>
+    </message>
+    <message>
+        <source>« RGB » sans trois nombres lisibles par couleur</source>
+        <translation>&quot;RGB&quot; without three readable numbers per colour</translation>
+    </message>
+    <message>
+        <source>la composante %1 doit aller de 0 à 31</source>
+        <translation>the channel %1 must be from 0 to 31</translation>
+    </message>
+    <message>
+        <source>%1 couleurs au lieu de %2, quatre par palette</source>
+        <translation>%1 colours instead of %2, four per palette</translation>
+    </message>
+    <message>
+        <source>ce sont les sources du hack de Cristal à trois régions, dont la disposition n&apos;est pas encore prise en charge</source>
+        <translation>these are the sources of the Crystal hack with three regions, whose layout is not supported yet</translation>
+    </message>
+    <message>
+        <source>le fichier a changé sur le disque depuis sa lecture</source>
+        <translation>the file changed on disk since it was read</translation>
+    </message>
+    <message>
+        <source>« %1 » : %2</source>
+        <translation>&quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>« %1 », ligne %2 : %3</source>
+        <translation>&quot;%1&quot;, line %2: %3</translation>
+    </message>
+    <message>
+        <source>Sources refusées : %1.</source>
+        <translation>Sources refused: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fichier(s) écrit(s)</source>
+        <translation>
+            <numerusform>%n file written</numerusform>
+            <numerusform>%n files written</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Enregistrement arrêté : %1.</source>
+        <translation>Save stopped: %1.</translation>
+    </message>
+    <message>
+        <source>%1 Aucun fichier n&apos;a été écrit.</source>
+        <translation>%1 No file was written.</translation>
+    </message>
+    <message>
+        <source>%1 Fichiers déjà écrits : %2.</source>
+        <translation>%1 Files already written: %2.</translation>
     </message>
 </context>
 <context>

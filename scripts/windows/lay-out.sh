@@ -58,6 +58,9 @@ cp "$qt/../src/qt6-base-"*/LICENSES/LGPL-3.0-only.txt "$folder/licences/Qt-LGPL-
 cp "$qt/../src/qt6-base-"*/LICENSES/GPL-3.0-only.txt "$folder/licences/Qt-GPL-3.0-only.txt"
 cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$folder/licences/mingw-w64-runtime.txt"
 cp /usr/share/doc/gcc-mingw-w64-base/copyright "$folder/licences/gcc-runtime.txt"
+# libpng and zlib are linked into the programs, built by build-png.sh from these sources.
+cp "$qt/../src/png/libpng-src/LICENSE" "$folder/licences/libpng.txt"
+cp "$qt/../src/png/zlib-src/debian/copyright" "$folder/licences/zlib.txt"
 
 (cd "$out" && zip -qr "$name.zip" "$name")
 echo "$out/$name.zip: $(du -h "$out/$name.zip" | cut -f1), $(find "$folder" -type f | wc -l) files"

@@ -1,6 +1,7 @@
 // The three installed programs as a terminal meets them: --help, --version and unknown options,
 // answered without a window or a display.
 #include "tests/cli/cli_helpers.h"
+#include "rom/sources/town_map_sources.h"
 #include "tests/fixtures.h"
 
 #include <QCoreApplication>
@@ -124,6 +125,21 @@ TEST(Programs, TheDemoGeneratorWritesNoFileNamedLikeAnOption)
     }
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
     QDir::setCurrent(before);
+}
+
+// The folder it writes instead of an image reads as a disassembly's sources, in the syntax asked.
+TEST(Programs, TheDemoGeneratorWritesADisassemblyFolder)
+{
+    QTemporaryDir dir;
+    const QString folder = QDir(dir.path()).filePath(QStringLiteral("sources"));
+    const CliRun run = RunCli({QStringLiteral("--sources"), folder, QStringLiteral("cristal"), QStringLiteral("ancienne")},
+                              Program("ZOLDemoRom"));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, QStringLiteral("Désassemblage de démonstration Version Cristal écrit dans « %1 ».\n").arg(folder));
+    const auto read = zol::ReadTownMapSources(folder);
+    ASSERT_TRUE(std::holds_alternative<zol::TownMapSources>(read));
+    EXPECT_TRUE(std::get<zol::TownMapSources>(read).landmarks.front().writesBytes);
+    EXPECT_EQ(std::get<zol::GraphicsSources>(std::get<zol::TownMapSources>(read).graphics).colourSets.size(), 2u);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "wording/game_texts.h"
 #include "wording/graphics_reasons.h"
 #include "wording/name_checks.h"
+#include "wording/sources_reasons.h"
 #include "wording/status_texts.h"
 #include "wording/table_reasons.h"
 
@@ -96,6 +97,23 @@ TEST(Wording, EachValueHasItsSentenceInEveryLanguage)
         {"a palette's name", [] { return PaletteName(1); }, "1 : Terre", "1: Land"},
         {"the cell under the pointer", [] { return CellStatusText(23, 0x91F79); },
          "X : 3, Y : 1, Block : $17, Offset : $91F90", "X: 3, Y: 1, Block: $17, Offset: $91F90"},
+        {"a disassembly's file, line and reason",
+         [] {
+             return SourcesProblemText({SourcesProblemKind::LandmarkCountWrong, QStringLiteral("data/maps/landmarks.asm"), 102, {94, 95}});
+         },
+         "Sources refusées : « data/maps/landmarks.asm », ligne 102 : la table a 94 lignes « landmark », les constantes "
+         "comptent 95 lieux.",
+         "Sources refused: \"data/maps/landmarks.asm\", line 102: the table has 94 \"landmark\" lines, the constants count 95 "
+         "landmarks."},
+        {"a save that stopped, and what it wrote",
+         [] {
+             return SourcesSavedText({{QStringLiteral("a.bin")}, SourcesProblem{SourcesProblemKind::ChangedOnDisk, QStringLiteral("b.asm")}});
+         },
+         "Enregistrement arrêté : « b.asm » : le fichier a changé sur le disque depuis sa lecture. Fichiers déjà écrits : « a.bin ».",
+         "Save stopped: \"b.asm\": the file changed on disk since it was read. Files already written: \"a.bin\"."},
+        {"the files a save wrote",
+         [] { return SourcesSavedText({{QStringLiteral("a.bin"), QStringLiteral("b.asm")}, std::nullopt}); },
+         "2 fichier(s) écrit(s)", "2 files written"},
     };
     for (const UiLanguage language : {UiLanguage::French, UiLanguage::English}) {
         UseLanguage(language);

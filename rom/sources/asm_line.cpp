@@ -1,0 +1,175 @@
+#include "rom/sources/asm_line.h"
+
+#include <cctype>
+
+namespace zol {
+
+namespace {
+
+bool IsNameCharacter(char c)
+{
+    return std::isalnum(quint8(c)) || c == '_' || c == '.' || c == '@' || c == '#';
+}
+
+// Reads one line from its start, one piece at a time.
+class LineCursor {
+public:
+    LineCursor(const QByteArray &bytes, const ByteSpan &span) : bytes_(bytes), at_(span.start), end_(span.end()) {}
+
+    qsizetype at() const { return at_; }
+    bool atEnd() const { return at_ >= end_ || bytes_[at_] == ';'; }
+    char peek() const { return bytes_[at_]; }
+    void skipBlanks()
+    {
+        while (at_ < end_ && IsSourceBlank(bytes_[at_]))
+            ++at_;
+    }
+    qsizetype skipName()
+    {
+        const qsizetype start = at_;
+        while (at_ < end_ && IsNameCharacter(bytes_[at_]))
+            ++at_;
+        return at_ - start;
+    }
+    void skipWord()
+    {
+        while (at_ < end_ && !IsSourceBlank(bytes_[at_]) && bytes_[at_] != ';')
+            ++at_;
+    }
+    void moveTo(qsizetype at) { at_ = at; }
+    // Takes the argument that starts here, up to a comma, a comment or the line's end outside
+    // quotes; false when a quote is left open. Its trailing blanks are left out.
+    bool takeArgument(ByteSpan &argument)
+    {
+        const qsizetype start = at_;
+        bool quoted = false;
+        for (; at_ < end_; ++at_) {
+            const char c = bytes_[at_];
+            if (quoted && c == '\\' && at_ + 1 < end_)
+                ++at_;
+            else if (c == '"')
+                quoted = !quoted;
+            else if (!quoted && (c == ',' || c == ';'))
+                break;
+        }
+        if (quoted)
+            return false;
+        qsizetype last = at_;
+        while (last > start && IsSourceBlank(bytes_[last - 1]))
+            --last;
+        argument = {start, last - start};
+        return true;
+    }
+
+private:
+    const QByteArray &bytes_;
+    qsizetype at_;
+    qsizetype end_;
+};
+
+}  // namespace
+
+QList<SourceLine> SplitLines(const QByteArray &bytes)
+{
+    QList<SourceLine> lines;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        const qsizetype next = end < 0 ? bytes.size() : end + 1;
+        if (end < 0)
+            end = bytes.size();
+        if (end > start && bytes[end - 1] == '\r')
+            --end;
+        lines.append(SourceLine{int(lines.size()) + 1, {start, end - start}});
+        start = next;
+    }
+    return lines;
+}
+
+std::optional<AsmLine> ReadAsmLine(const QByteArray &bytes, const SourceLine &line)
+{
+    AsmLine read;
+    LineCursor cursor(bytes, line.span);
+    cursor.skipBlanks();
+    const qsizetype nameStart = cursor.at();
+    const qsizetype nameLength = cursor.skipName();
+    if (nameLength > 0 && !cursor.atEnd() && cursor.peek() == ':') {
+        read.label = bytes.mid(nameStart, nameLength);
+        cursor.moveTo(cursor.at() + 1);
+        if (!cursor.atEnd() && cursor.peek() == ':')
+            cursor.moveTo(cursor.at() + 1);
+        cursor.skipBlanks();
+    }
+    else {
+        cursor.moveTo(nameStart);
+    }
+    if (cursor.atEnd())
+        return read;
+    const qsizetype wordStart = cursor.at();
+    cursor.skipWord();
+    read.wordSpan = {wordStart, cursor.at() - wordStart};
+    read.word = bytes.mid(wordStart, read.wordSpan.length);
+    cursor.skipBlanks();
+    while (!cursor.atEnd()) {
+        ByteSpan argument;
+        if (!cursor.takeArgument(argument))
+            return std::nullopt;
+        read.arguments.append(argument);
+        if (cursor.atEnd())
+            break;
+        cursor.moveTo(cursor.at() + 1);  // the comma
+        cursor.skipBlanks();
+    }
+    return read;
+}
+
+QByteArray ArgumentText(const QByteArray &bytes, const ByteSpan &argument)
+{
+    return bytes.mid(argument.start, argument.length);
+}
+
+std::optional<ByteSpan> StringContents(const QByteArray &bytes, const ByteSpan &argument)
+{
+    if (argument.length < 2 || bytes[argument.start] != '"' || bytes[argument.end() - 1] != '"')
+        return std::nullopt;
+    return ByteSpan{argument.start + 1, argument.length - 2};
+}
+
+std::optional<int> ReadNumber(const QByteArray &text)
+{
+    if (text.isEmpty() || text.size() > 12)
+        return std::nullopt;
+    const int base = text.startsWith('$') ? 16 : text.startsWith('%') ? 2 : 10;
+    const QByteArray digits = base == 10 ? text : text.mid(1);
+    if (digits.isEmpty() || (base != 10 && !std::isxdigit(quint8(digits[0]))))
+        return std::nullopt;
+    bool read = false;
+    const int value = digits.toInt(&read, base);
+    if (!read)
+        return std::nullopt;
+    return value;
+}
+
+QList<QByteArray> LineWords(const QByteArray &bytes, const SourceLine &line)
+{
+    QList<QByteArray> words;
+    qsizetype at = line.span.start;
+    const qsizetype end = line.span.end();
+    while (at < end && bytes[at] != ';') {
+        while (at < end && IsSourceBlank(bytes[at]))
+            ++at;
+        const qsizetype start = at;
+        while (at < end && !IsSourceBlank(bytes[at]) && bytes[at] != ';')
+            ++at;
+        if (at > start)
+            words.append(bytes.mid(start, at - start));
+    }
+    return words;
+}
+
+bool IsDirective(const QByteArray &word, const char *directive)
+{
+    return word.compare(directive, Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace zol

@@ -1,0 +1,191 @@
+#include "rom/sources/source_readers.h"
+
+#include <algorithm>
+
+namespace zol {
+
+namespace {
+
+// The most a channel of an RGB line takes: five bits.
+constexpr int MaxChannel = 31;
+
+SourcesProblem At(SourcesProblemKind kind, const QString &file, int line, QList<qint64> numbers = {},
+                  QString text = {})
+{
+    return {kind, file, line, std::move(numbers), std::move(text)};
+}
+
+std::optional<LandmarkLine> ReadLandmark(const QByteArray &bytes, const AsmLine &line, int number)
+{
+    if (line.arguments.size() != 3)
+        return std::nullopt;
+    const auto x = ReadNumber(ArgumentText(bytes, line.arguments[0]));
+    const auto y = ReadNumber(ArgumentText(bytes, line.arguments[1]));
+    const QByteArray label = ArgumentText(bytes, line.arguments[2]);
+    if (!x || !y || label.isEmpty())
+        return std::nullopt;
+    return LandmarkLine{number, *x, *y, label, IsDirective(line.word, "dbbw")};
+}
+
+// The longest start, up to a "_", that every name shares.
+QByteArray CommonPrefix(const QList<QByteArray> &names)
+{
+    if (names.isEmpty())
+        return {};
+    QByteArray prefix = names.front();
+    for (const QByteArray &name : names) {
+        qsizetype same = 0;
+        while (same < prefix.size() && same < name.size() && prefix[same] == name[same])
+            ++same;
+        prefix.truncate(same);
+    }
+    return prefix.left(prefix.lastIndexOf('_') + 1);
+}
+
+}  // namespace
+
+std::variant<LandmarkTable, SourcesProblem> ReadLandmarkTable(const QByteArray &bytes, const QString &file,
+                                                              int labelLine)
+{
+    LandmarkTable table;
+    bool inTable = false;
+    for (const SourceLine &line : SplitLines(bytes)) {
+        const auto read = ReadAsmLine(bytes, line);
+        if (!read)
+            continue;
+        if (line.number == labelLine) {
+            inTable = true;
+            continue;
+        }
+        if (!read->label.isEmpty() && !read->label.startsWith('.')) {
+            inTable = false;
+            std::optional<ByteSpan> text;
+            if (read->arguments.size() == 1)
+                text = StringContents(bytes, read->arguments.front());
+            if (IsDirective(read->word, "db") && text && text->length > 0 && bytes[text->end() - 1] == '@') {
+                table.strings.insert(read->label, StringLine{line.number, bytes.mid(text->start, text->length - 1)});
+            }
+            continue;
+        }
+        if (!inTable || !(read->word == "landmark" || IsDirective(read->word, "dbbw")))
+            continue;
+        const auto landmark = ReadLandmark(bytes, *read, line.number);
+        if (!landmark)
+            return At(SourcesProblemKind::LandmarkUnreadable, file, line.number);
+        table.lines.append(*landmark);
+    }
+    if (table.lines.isEmpty())
+        return At(SourcesProblemKind::LandmarkMacroMissing, file, labelLine);
+    return table;
+}
+
+std::optional<std::pair<int, int>> CopyCountAfter(const QByteArray &bytes, const QList<SourceLine> &lines, int label)
+{
+    for (qsizetype index = label; index < lines.size(); ++index) {
+        const auto read = ReadAsmLine(bytes, lines[index]);
+        if (!read)
+            continue;
+        if (!read->label.isEmpty() && !read->label.startsWith('.'))
+            break;
+        if (read->word == "ld" && read->arguments.size() == 2 && ArgumentText(bytes, read->arguments[0]) == "c")
+            if (const auto count = ReadNumber(ArgumentText(bytes, read->arguments[1])))
+                return std::pair(*count, lines[index].number);
+    }
+    return std::nullopt;
+}
+
+std::optional<int> ConstValueAt(const QByteArray &bytes, const QList<SourceLine> &lines, int line)
+{
+    std::optional<int> value;
+    for (const SourceLine &each : lines) {
+        if (each.number >= line)
+            break;
+        const auto read = ReadAsmLine(bytes, each);
+        if (!read)
+            continue;
+        std::optional<int> first;
+        if (!read->arguments.isEmpty())
+            first = ReadNumber(ArgumentText(bytes, read->arguments.front()));
+        if (read->word == "const_def")
+            value = first.value_or(0);
+        else if (value && read->word == "const")
+            ++*value;
+        else if (value && read->word == "const_skip")
+            *value += first.value_or(1);
+        else if (value && read->word == "const_next" && first)
+            value = *first;
+    }
+    return value;
+}
+
+std::variant<PaletteMapLines, SourcesProblem> ReadPaletteMapLines(const QByteArray &bytes, const QString &file)
+{
+    PaletteMapLines map;
+    QList<QByteArray> constants;
+    QList<int> values;
+    int value = 0;
+    QHash<QByteArray, int> byName;
+    for (const SourceLine &line : SplitLines(bytes)) {
+        const auto read = ReadAsmLine(bytes, line);
+        if (!read)
+            continue;
+        if (read->word == "const_def") {
+            value = 0;
+        }
+        else if (read->word == "const" && read->arguments.size() == 1) {
+            constants.append(ArgumentText(bytes, read->arguments.front()));
+            values.append(value++);
+        }
+        else if (read->word == "townmappals") {
+            if (byName.isEmpty()) {
+                const QByteArray prefix = CommonPrefix(constants);
+                for (qsizetype i = 0; i < constants.size(); ++i) {
+                    const QByteArray name = constants[i].mid(prefix.size());
+                    byName.insert(name, values[i]);
+                    map.names.resize(std::max<size_t>(map.names.size(), values[i] + 1));
+                    map.names[values[i]] = name;
+                }
+            }
+            for (const ByteSpan &argument : read->arguments) {
+                const QByteArray name = ArgumentText(bytes, argument);
+                const auto found = byName.constFind(name);
+                if (found == byName.constEnd())
+                    return At(SourcesProblemKind::PaletteNameUnknown, file, line.number, {}, QString::fromUtf8(name));
+                map.palettes.push_back(*found);
+                map.lines.push_back(line.number);
+            }
+        }
+    }
+    return map;
+}
+
+std::variant<QList<ColourLine>, SourcesProblem> ReadColourLines(const QByteArray &bytes, const QString &file)
+{
+    QList<ColourLine> colours;
+    for (const SourceLine &line : SplitLines(bytes)) {
+        const auto read = ReadAsmLine(bytes, line);
+        if (!read)
+            return At(SourcesProblemKind::ColourUnreadable, file, line.number);
+        if (IsDirective(read->word, "if") && bytes.mid(line.span.start, line.span.length).contains("MONOCHROME"))
+            return At(SourcesProblemKind::ThreeRegionHack, file, line.number);
+        if (read->word != "RGB")
+            continue;
+        if (read->arguments.isEmpty() || read->arguments.size() % 3 != 0)
+            return At(SourcesProblemKind::ColourUnreadable, file, line.number);
+        for (qsizetype first = 0; first < read->arguments.size(); first += 3) {
+            ColourLine colour{line.number};
+            for (int channel = 0; channel < 3; ++channel) {
+                const auto number = ReadNumber(ArgumentText(bytes, read->arguments[first + channel]));
+                if (!number)
+                    return At(SourcesProblemKind::ColourUnreadable, file, line.number);
+                if (*number < 0 || *number > MaxChannel)
+                    return At(SourcesProblemKind::ColourOutOfRange, file, line.number, {*number});
+                colour.channels[channel] = *number;
+            }
+            colours.append(colour);
+        }
+    }
+    return colours;
+}
+
+}  // namespace zol
