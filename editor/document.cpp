@@ -2,195 +2,12 @@
 
 #include "editor/area_names.h"
 #include "editor/graphics_edits.h"
+#include "editor/history_steps.h"
 #include "rom/lz_encode.h"
 
-#include <QUndoCommand>
 #include <array>
 
 namespace zol {
-
-// One step of the history, which puts its changes into the image both ways. A step that
-// outlives a change of region gives a copy of itself for the history that follows.
-class HistoryStep : public QUndoCommand {
-public:
-    HistoryStep(Document &document, const StepName &name)
-        : QUndoCommand(document.stepText(name)), document_(document), name_(name)
-    {
-    }
-    void nameAgain() { setText(document_.stepText(name_)); }
-    // A step the image refuses is no step: it leaves the history at once. The file's bytes as
-    // recorded are digested before the image first changes, so it need not copy them.
-    void undo() final
-    {
-        if (document_.rebuildingHistory_)
-            return;
-        document_.disk_.settle();
-        setObsolete(!put(false));
-    }
-    void redo() final
-    {
-        if (document_.rebuildingHistory_)
-            return;
-        document_.disk_.settle();
-        setObsolete(!put(true));
-    }
-    // Nothing for a step that goes with the region it was taken in.
-    virtual HistoryStep *keptCopy() const { return nullptr; }
-
-protected:
-    // Puts the step's changes, or takes them back; false when the image refused one.
-    virtual bool put(bool forward) = 0;
-
-    Document &document_;
-    const StepName name_;
-};
-
-// Cells of the map changed by one stroke or one import, both ways.
-class MapEdit : public HistoryStep {
-public:
-    MapEdit(Document &document, std::vector<CellChange> changes, const StepName &name)
-        : HistoryStep(document, name), changes_(std::move(changes))
-    {
-    }
-
-private:
-    bool put(bool forward) override
-    {
-        return document_.putCells(changes_, forward ? &CellChange::after : &CellChange::before);
-    }
-
-    const std::vector<CellChange> changes_;
-};
-
-// One area's location moved, with its entry's bytes both ways. Steps of one area in a row
-// make one move.
-class AreaMove : public HistoryStep {
-public:
-    enum Kind { Press = -1, Step = 1 };
-
-    AreaMove(Document &document, int item, TMapLoc before, TMapLoc after, Kind kind)
-        : AreaMove(document, item, before, after, kind, {StepName::Kind::Move, AreaNames(document.rom()).value(item)})
-    {
-    }
-    int id() const override { return kind_; }
-    bool mergeWith(const QUndoCommand *other) override
-    {
-        const auto *next = static_cast<const AreaMove *>(other);
-        if (next->item_ != item_ || next->isObsolete())
-            return false;
-        after_ = next->after_;
-        return true;
-    }
-    // A copy is a move of its own: the next step does not merge with it.
-    HistoryStep *keptCopy() const override { return new AreaMove(document_, item_, before_, after_, Press, name_); }
-
-private:
-    AreaMove(Document &document, int item, TMapLoc before, TMapLoc after, Kind kind, const StepName &name)
-        : HistoryStep(document, name), item_(item), before_(before), after_(after), kind_(kind)
-    {
-    }
-    bool put(bool forward) override { return document_.placeArea(item_, forward ? after_ : before_); }
-
-    const int item_;
-    const TMapLoc before_;
-    TMapLoc after_;
-    const Kind kind_;
-};
-
-// Every entry's location replaced at once, as a landmarks file gives them.
-class LocationsImport : public HistoryStep {
-public:
-    struct Change {
-        int item;
-        TMapLoc before;
-        TMapLoc after;
-    };
-
-    LocationsImport(Document &document, std::vector<Change> changes)
-        : HistoryStep(document, {StepName::Kind::ImportLocations}), changes_(std::move(changes))
-    {
-    }
-    HistoryStep *keptCopy() const override { return new LocationsImport(document_, changes_); }
-
-private:
-    bool put(bool forward) override
-    {
-        bool put = true;
-        for (const Change &change : changes_)
-            put = WriteLocation(*document_.rom_, document_.entryOffset(change.item),
-                                forward ? change.after : change.before) && put;
-        if (document_.area_ >= 0)
-            document_.placeArea(document_.area_, *ReadLocation(*document_.rom_, document_.locPos_));
-        return put;
-    }
-
-    const std::vector<Change> changes_;
-};
-
-// Area names rewritten: the pool of names and every entry's name pointer, both ways.
-class NamesEdit : public HistoryStep {
-public:
-    NamesEdit(Document &document, NamePool before, NamePool after, const StepName &name)
-        : HistoryStep(document, name), before_(std::move(before)), after_(std::move(after))
-    {
-    }
-    HistoryStep *keptCopy() const override { return new NamesEdit(document_, before_, after_, name_); }
-
-private:
-    bool put(bool forward) override { return document_.putNames(forward ? after_ : before_); }
-
-    const NamePool before_;
-    const NamePool after_;
-};
-
-// An edit of the image's graphics: its tiles, palette map and colours before and after.
-// Such a step belongs to no region, so it outlives a change of region.
-class GraphicsEdit : public HistoryStep {
-public:
-    GraphicsEdit(Document &document, MapGraphics before, MapGraphics after, const StepName &name)
-        : HistoryStep(document, name), before_(std::move(before)), after_(std::move(after))
-    {
-    }
-    HistoryStep *keptCopy() const override { return new GraphicsEdit(document_, before_, after_, name_); }
-
-private:
-    bool put(bool forward) override
-    {
-        document_.putGraphicsContent(forward ? after_ : before_);
-        return true;
-    }
-
-    const MapGraphics before_;
-    const MapGraphics after_;
-};
-
-// A picture imported: the map's cells and the graphics with its new tiles, both ways. Once
-// the region changes, the cells go with it and the new tiles stay, as a graphics edit.
-class PictureImportStep : public HistoryStep {
-public:
-    PictureImportStep(Document &document, std::vector<CellChange> changes, std::optional<MapGraphics> before,
-                      std::optional<MapGraphics> after)
-        : HistoryStep(document, {StepName::Kind::ImportPicture}), changes_(std::move(changes)),
-          before_(std::move(before)), after_(std::move(after))
-    {
-    }
-    HistoryStep *keptCopy() const override
-    {
-        return after_ ? new GraphicsEdit(document_, *before_, *after_, name_) : nullptr;
-    }
-
-private:
-    bool put(bool forward) override
-    {
-        if (after_)
-            document_.putGraphicsContent(forward ? *after_ : *before_);
-        return changes_.empty() || document_.putCells(changes_, forward ? &CellChange::after : &CellChange::before);
-    }
-
-    const std::vector<CellChange> changes_;
-    const std::optional<MapGraphics> before_;
-    const std::optional<MapGraphics> after_;
-};
 
 namespace {
 
@@ -418,7 +235,7 @@ void Document::endStroke()
     strokeCell_.reset();
     std::vector<CellChange> changes = ChangedCells(strokeStart_, map_);
     if (!changes.empty())
-        history_.push(new MapEdit(*this, std::move(changes), {StepName::Kind::Paint}));
+        history_.push(new MapEdit(*this, std::move(changes), {StepName::Kind::Paint}, Applied::Yes));
 }
 
 // Every edit of the map is in the image already.
@@ -495,6 +312,7 @@ std::variant<int, FileError> Document::importPicture(const PictureImport &import
 // write checks where it lands. The other cells keep the bytes the image holds.
 bool Document::putCells(const std::vector<CellChange> &changes, MapCell CellChange::*side)
 {
+    disk_.settle();
     const qint32 offset = MapOffset(*rom_, *region_);
     MapBlock block{};
     const bool read = rom_->read(offset, block) == MapBytes;
@@ -541,7 +359,7 @@ std::optional<FileError> Document::moveArea(int item, TMapLoc location)
     if (!before)
         return OutsideImageError(*rom_);
     const int step = history_.index();
-    history_.push(new AreaMove(*this, item, *before, location, AreaMove::Press));
+    history_.push(new AreaMove(*this, {item, *before, location}, AreaMove::Press, moveName(item)));
     if (history_.index() == step)
         return OutsideImageError(*rom_);
     return std::nullopt;
@@ -555,12 +373,18 @@ std::optional<FileError> Document::stepArea(int item, TMapLoc location)
     const auto before = isArea(item) ? ReadLocation(*rom_, entryOffset(item)) : std::nullopt;
     if (!before)
         return OutsideImageError(*rom_);
-    history_.push(new AreaMove(*this, item, *before, location, AreaMove::Step));
+    history_.push(new AreaMove(*this, {item, *before, location}, AreaMove::Step, moveName(item)));
     return std::nullopt;
+}
+
+StepName Document::moveName(int item) const
+{
+    return {StepName::Kind::Move, AreaNames(*rom_).value(item)};
 }
 
 bool Document::placeArea(int item, TMapLoc location)
 {
+    disk_.settle();
     if (!WriteLocation(*rom_, entryOffset(item), location))
         return false;
     area_ = item;
@@ -576,7 +400,7 @@ std::variant<int, FileError> Document::importLocations(const QList<TMapLoc> &loc
         return *writeRefusal_;
     if (!rom_ || locations.size() != AreaCount(*rom_))
         return OutsideImageError(*rom_);
-    std::vector<LocationsImport::Change> changes;
+    std::vector<LocationChange> changes;
     for (int item = 0; item < locations.size(); ++item) {
         const auto before = ReadLocation(*rom_, entryOffset(item));
         if (!before)
@@ -622,8 +446,20 @@ std::optional<EditRefusal> Document::replaceNames(const NamePool &names, const S
     return std::nullopt;
 }
 
+bool Document::putLocations(const std::vector<LocationChange> &changes, TMapLoc LocationChange::*side)
+{
+    disk_.settle();
+    bool put = true;
+    for (const LocationChange &change : changes)
+        put = WriteLocation(*rom_, entryOffset(change.item), change.*side) && put;
+    if (area_ >= 0)
+        placeArea(area_, *ReadLocation(*rom_, locPos_));
+    return put;
+}
+
 bool Document::putNames(const NamePool &names)
 {
+    disk_.settle();
     const auto bytes = std::span(reinterpret_cast<const quint8 *>(names.bytes.constData()), size_t(names.bytes.size()));
     bool put = rom_->write(names.range.start, bytes);
     for (int item = 0; item < int(names.names.size()); ++item) {
@@ -667,9 +503,9 @@ MapGraphics *Document::graphicsToEdit()
     return std::get_if<MapGraphics>(&*graphics_);
 }
 
-void Document::pushGraphicsEdit(const MapGraphics &before, const StepName &name)
+void Document::pushGraphicsEdit(MapGraphics after, const StepName &name)
 {
-    history_.push(new GraphicsEdit(*this, before, *graphicsToEdit(), name));
+    history_.push(new GraphicsEdit(*this, *graphicsToEdit(), std::move(after), name));
 }
 
 void Document::putGraphicsContent(const MapGraphics &content)
@@ -715,7 +551,8 @@ void Document::endTileStroke()
         return;
     const MapGraphics before = *std::exchange(tileStrokeStart_, std::nullopt);
     if (before.tileData != graphicsToEdit()->tileData)
-        pushGraphicsEdit(before, {StepName::Kind::EditTile, {}, strokeTile_});
+        history_.push(new GraphicsEdit(*this, before, *graphicsToEdit(), {StepName::Kind::EditTile, {}, strokeTile_},
+                                       Applied::Yes));
     else
         updateModified();
 }
@@ -727,9 +564,9 @@ bool Document::setTilePalette(int tile, int palette)
         return false;
     if (TilePalette(graphics->paletteMap, tile, graphics->paletteThreshold) == palette)
         return true;
-    const MapGraphics before = *graphics;
-    SetTilePalette(*graphics, tile, palette);
-    pushGraphicsEdit(before, {StepName::Kind::TilePalette, {}, tile});
+    MapGraphics after = *graphics;
+    SetTilePalette(after, tile, palette);
+    pushGraphicsEdit(std::move(after), {StepName::Kind::TilePalette, {}, tile});
     return true;
 }
 
@@ -741,13 +578,13 @@ bool Document::setColour(int set, int palette, int index, quint16 word)
         return false;
     if (graphics->colourSets[size_t(set)][size_t(palette)][size_t(index)] == word)
         return true;
-    MapGraphics before = *graphics;
+    MapGraphics after = *graphics;
     // Every set that shares the palette's bytes shows the change.
     const qint64 place = graphics->paletteOffsets[size_t(set)][size_t(palette)];
-    for (size_t other = 0; other < graphics->colourSets.size(); ++other)
-        if (graphics->paletteOffsets[other][size_t(palette)] == place)
-            graphics->colourSets[other][size_t(palette)][size_t(index)] = word;
-    pushGraphicsEdit(before, {StepName::Kind::ChangeColour});
+    for (size_t other = 0; other < after.colourSets.size(); ++other)
+        if (after.paletteOffsets[other][size_t(palette)] == place)
+            after.colourSets[other][size_t(palette)][size_t(index)] = word;
+    pushGraphicsEdit(std::move(after), {StepName::Kind::ChangeColour});
     return true;
 }
 
@@ -756,11 +593,11 @@ bool Document::importTiles(const std::vector<TileShades> &tiles)
     MapGraphics *graphics = graphicsToEdit();
     if (!graphics || tileEditRefusal_ || tiles.size() != size_t(graphics->tileCount))
         return false;
-    const MapGraphics before = *graphics;
-    for (int tile = 0; tile < graphics->tileCount; ++tile)
-        PutTileShades(*graphics, tile, tiles[size_t(tile)]);
-    if (graphics->tileData != before.tileData)
-        pushGraphicsEdit(before, {StepName::Kind::ImportTiles});
+    MapGraphics after = *graphics;
+    for (int tile = 0; tile < after.tileCount; ++tile)
+        PutTileShades(after, tile, tiles[size_t(tile)]);
+    if (after.tileData != graphics->tileData)
+        pushGraphicsEdit(std::move(after), {StepName::Kind::ImportTiles});
     return true;
 }
 

@@ -5,6 +5,7 @@
 // graphics' are held with the graphics read and written into it at the save. Views read the
 // document and repaint from its signals.
 
+#include "editor/history_steps.h"
 #include "editor/image_tiles.h"
 #include "editor/locations.h"
 #include "editor/name_check.h"
@@ -37,26 +38,6 @@ struct SaveOutcome {
     std::optional<SavedPlaces> saved;
 };
 
-// What a step of the history did, for its name in the Edit menu. A step keeps it, so that it
-// can be named again in another language.
-struct StepName {
-    enum class Kind {
-        Paint, Paste, Fill, Rectangle, Cut, ClearSelection, ReplaceTile, ImportMap,
-        Move, ImportLocations, Rename, ImportNames,
-        EditTile, TilePalette, ChangeColour, ImportTiles, ImportPicture
-    };
-
-    StepName(Kind kind, QString area = {}, int tile = 0) : kind(kind), area(std::move(area)), tile(tile) {}
-
-    Kind kind;
-    // The area moved or renamed, as the area list names it.
-    QString area;
-    // The tile edited.
-    int tile = 0;
-};
-// Words a step's name: the window gives wording/document_texts.h's.
-using StepNamer = std::function<QString(const StepName &)>;
-
 // Edit opens an image for editing when it could be saved back where it lies, and read-only
 // otherwise; ReadOnly opens it only to be viewed whatever its file allows; Copy opens it for
 // editing whatever its file allows, for edits that saveCopy() writes to another file.
@@ -65,7 +46,7 @@ enum class OpenMode { Edit, ReadOnly, Copy };
 // Why an edit of the names was refused: the image cannot be written, or the names' checks.
 using EditRefusal = std::variant<FileError, NameRefusal>;
 
-class Document : public QObject {
+class Document : public QObject, private HistoryTarget {
     Q_OBJECT
 public:
     explicit Document(QObject *parent = nullptr);
@@ -73,7 +54,7 @@ public:
 
     // The names of the steps the document makes itself; without it they have none.
     void setStepNamer(StepNamer namer) { stepNamer_ = std::move(namer); }
-    QString stepText(const StepName &name) const { return stepNamer_ ? stepNamer_(name) : QString(); }
+    QString stepText(const StepName &name) const override { return stepNamer_ ? stepNamer_(name) : QString(); }
     // Names every step of the history again, as the namer words it now: after a change of
     // language.
     void nameStepsAgain();
@@ -208,33 +189,29 @@ signals:
     void graphicsChanged();
 
 private:
-    friend class HistoryStep;
-    friend class MapEdit;
-    friend class AreaMove;
-    friend class LocationsImport;
-    friend class NamesEdit;
-    friend class GraphicsEdit;
-    friend class PictureImportStep;
-
     // Records the file as it now stands, to tell later whether another program wrote it.
     void recordDiskCopy();
 
     bool isArea(int item) const;
     qint32 entryOffset(int item) const;
-    // Puts cell values into the image and the loaded map; false when the image refused one.
-    bool putCells(const std::vector<CellChange> &changes, MapCell CellChange::*side);
     bool putCell(int cell, MapCell value);
-    bool placeArea(int item, TMapLoc location);
-    bool putNames(const NamePool &names);
+    StepName moveName(int item) const;
+    // What the history's steps put into the document, each through the image.
+    bool rebuildingHistory() const override { return rebuildingHistory_; }
+    // Puts cell values into the image and the loaded map; false when the image refused one.
+    bool putCells(const std::vector<CellChange> &changes, MapCell CellChange::*side) override;
+    bool placeArea(int item, TMapLoc location) override;
+    bool putLocations(const std::vector<LocationChange> &changes, TMapLoc LocationChange::*side) override;
+    bool putNames(const NamePool &names) override;
+    void putGraphicsContent(const MapGraphics &content) override;
     void setModified(bool modified);
     void updateModified();
     // Drops the steps that go with the region left, keeping the others where they stand.
     void keepStepsAcrossRegions();
     void forgetHistory();
     MapGraphics *graphicsToEdit();
-    // Takes the graphics from `before` to what they are now as one step.
-    void pushGraphicsEdit(const MapGraphics &before, const StepName &name);
-    void putGraphicsContent(const MapGraphics &content);
+    // Takes the graphics from what they are now to `after` as one step.
+    void pushGraphicsEdit(MapGraphics after, const StepName &name);
     // Writes the edited graphics into `image`; refused, writing nothing, when the tiles
     // compressed do not fit in the room their stream had.
     std::optional<FileError> putGraphics(RomImage &image) const;
