@@ -112,6 +112,36 @@ void Document::forgetHistory()
     setModified(false);
 }
 
+QStringList Document::areaNames() const
+{
+    return AreaNames(*rom_);
+}
+
+bool Document::showsStoredNames() const
+{
+    return ShowsStoredNames(*rom_);
+}
+
+QString Document::storedNameText(int item) const
+{
+    return StoredNameText(*rom_, item);
+}
+
+std::variant<NamePool, NameRefusal> Document::namePool() const
+{
+    return CurrentNamePool(*rom_);
+}
+
+NameCheck Document::checkAreaName(const NamePool &pool, int item, const QString &text) const
+{
+    return CheckAreaName(*rom_, pool, item, text);
+}
+
+QList<AreaLocation> Document::areaLocations() const
+{
+    return ReadAreaLocations(*rom_);
+}
+
 bool Document::isArea(int item) const
 {
     return rom_ && item >= 0 && item < AreaCount(*rom_);
@@ -195,7 +225,7 @@ bool Document::putCell(int cell, MapCell value)
 
 bool Document::startStroke(int cell, MapCell value)
 {
-    if (writeRefusal_ || !region_ || cell < 0 || cell >= MapBytes || !EncodeCell(value, rom_->tables().cellFormat))
+    if (writeRefusal_ || !region_ || cell < 0 || cell >= MapBytes || !EncodeCell(value, rom_->format().cellFormat))
         return false;
     strokeStart_ = map_;
     strokeValue_ = value;
@@ -252,8 +282,8 @@ std::optional<FileError> Document::importMap(const MapBlock &imported)
         return writeRefusal_;
     if (!region_)
         return OutsideImageError(*rom_);
-    const MapCells cells = DecodeMap(imported, rom_->tables().cellFormat);
-    if (const auto refused = FirstRefusedCell(cells, rom_->tables().cellFormat))
+    const MapCells cells = DecodeMap(imported, rom_->format().cellFormat);
+    if (const auto refused = FirstRefusedCell(cells, rom_->format().cellFormat))
         return CellNotHeldError(*rom_, refused->cell, cells[size_t(refused->cell)], refused->problem);
     std::vector<CellChange> changes = ChangedCells(map_, cells);
     if (!changes.empty()) {
@@ -274,7 +304,7 @@ std::variant<int, FileError> Document::editCells(const std::vector<CellValue> &v
         return OutsideImageError(*rom_);
     MapCells after = map_;
     for (const CellValue &value : values) {
-        if (const auto problem = CellRefusal(value.value, rom_->tables().cellFormat))
+        if (const auto problem = CellRefusal(value.value, rom_->format().cellFormat))
             return CellNotHeldError(*rom_, value.cell, value.value, *problem);
         after[value.cell] = value.value;
     }
@@ -293,7 +323,7 @@ std::variant<int, FileError> Document::importPicture(const PictureImport &import
         return OutsideImageError(*rom_);
     std::vector<CellChange> changes = ChangedCells(map_, import.cells);
     for (const CellChange &change : changes)
-        if (const auto problem = CellRefusal(change.after, rom_->tables().cellFormat))
+        if (const auto problem = CellRefusal(change.after, rom_->format().cellFormat))
             return CellNotHeldError(*rom_, change.cell, change.after, *problem);
     std::optional<MapGraphics> before, after;
     if (!import.newTiles.empty()) {
@@ -322,7 +352,7 @@ bool Document::putCells(const std::vector<CellChange> &changes, MapCell CellChan
     cells.reserve(changes.size());
     for (const CellChange &change : changes) {
         cells.push_back(change.cell);
-        const auto byte = EncodeCell(change.*side, rom_->tables().cellFormat);
+        const auto byte = EncodeCell(change.*side, rom_->format().cellFormat);
         if (byte) {
             block[change.cell] = *byte;
             next[change.cell] = change.*side;

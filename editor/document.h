@@ -6,6 +6,7 @@
 // document and repaint from its signals.
 
 #include "editor/history_steps.h"
+#include "editor/area_locations.h"
 #include "editor/image_tiles.h"
 #include "editor/locations.h"
 #include "editor/name_check.h"
@@ -69,6 +70,20 @@ public:
     // The open image and its version; only while there is one.
     const RomImage &rom() const { return *rom_; }
     Version version() const { return rom_->version(); }
+    // What the document edits in the open image, and the image's file.
+    const MapFormat &format() const { return rom_->format(); }
+    const QString &path() const { return rom_->path(); }
+    // The names the area list shows (AreaNames), and whether they are the ones the image stores.
+    QStringList areaNames() const;
+    bool showsStoredNames() const;
+    // The area's name as the image stores it, its breaks shown as ¯ and ·.
+    QString storedNameText(int item) const;
+    // The image's names as they stand, or why none can be written, and a check of a new name
+    // among them (CheckAreaName).
+    std::variant<NamePool, NameRefusal> namePool() const;
+    NameCheck checkAreaName(const NamePool &pool, int item, const QString &text) const;
+    // Every area, in list order, with the location its entry holds.
+    QList<AreaLocation> areaLocations() const;
     // Whether another program wrote the file since the image was read or last saved.
     bool changedOnDisk() const;
     // Reads the file again in place of the image in memory, dropping every unsaved edit and

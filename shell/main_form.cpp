@@ -227,7 +227,7 @@ void TMainForm::OpenRomFile(const QString &path, OpenMode mode)
         return;
     }
     ShowOpenedImage();
-    areas_->fill(document_.rom());
+    areas_->fill(document_);
     FillRegionList();
     imageTiles_.clear();
     tileSource_->imageOpened();
@@ -242,7 +242,7 @@ void TMainForm::OpenRomFile(const QString &path, OpenMode mode)
 void TMainForm::ShowOpenedImage()
 {
     if (!document_.isReadOnly()) {
-        setPanelText(GamePanel, ShortGameText(document_.rom()));
+        setPanelText(GamePanel, ShortGameText(document_.format()));
         return;
     }
     showStatus(GamePanel, [version = document_.version()] { return ReadOnlyGameText(version); });
@@ -255,8 +255,8 @@ void TMainForm::ShowOpenedImage()
 void TMainForm::FillRegionList()
 {
     QStringList names;
-    for (int region = 0; region < RegionCount(document_.rom()); ++region)
-        names.append(RegionOf(document_.rom(), region).name);
+    for (const RegionFormat &region : document_.format().regions)
+        names.append(region.name);
     QStringList shown;
     for (int item = 0; item < c_.RegionCombo1->count(); ++item)
         shown.append(c_.RegionCombo1->itemText(item));
@@ -327,7 +327,7 @@ void TMainForm::SaveCopy1Click()
 
 void TMainForm::PatchExport1Click()
 {
-    const QString image = document_.rom().path();
+    const QString image = document_.path();
     const QString original = dialogs_->choosePatchOriginal(this, image);
     if (original.isEmpty())
         return;
@@ -367,7 +367,7 @@ void TMainForm::ImageReloaded()
 {
     const bool hasMap = document_.region().has_value();
     ShowOpenedImage();
-    areas_->fill(document_.rom());
+    areas_->fill(document_);
     FillRegionList();
     if (c_.RegionCombo1->currentIndex() < 0 && hasMap) {
         const QSignalBlocker blocker(c_.RegionCombo1);
@@ -609,7 +609,7 @@ void TMainForm::AreaChanged(int item)
 // The list shows the names as they are now, the chosen area still chosen.
 void TMainForm::AreaNamesChanged()
 {
-    areas_->fill(document_.rom());
+    areas_->fill(document_);
     if (document_.area() >= 0)
         areas_->list(document_.version())->setCurrentIndex(document_.area());
 }
@@ -621,7 +621,7 @@ void TMainForm::MapExport1Click()
     const QString path = dialogs_->chooseMapToExport(this);
     if (path.isEmpty())
         return;
-    if (auto error = ExportMap(path, document_.mapBlock(), document_.rom().path(), MapFileKindFor(path)))
+    if (auto error = ExportMap(path, document_.mapBlock(), document_.path(), MapFileKindFor(path)))
         dialogs_->showError(this, FileErrorText(*error));
 }
 
@@ -635,7 +635,7 @@ void TMainForm::MapImport1Click()
 void TMainForm::ImportWorldmap(const QString &path)
 {
     MapBlock imported = document_.mapBlock();
-    const auto read = ImportMap(path, imported, document_.rom().tables().cellFormat);
+    const auto read = ImportMap(path, imported, document_.format().cellFormat);
     if (const auto *error = std::get_if<FileError>(&read)) {
         dialogs_->showError(this, FileErrorText(*error));
         return;

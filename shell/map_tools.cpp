@@ -117,7 +117,7 @@ void MapTools::retranslate()
 
 void MapTools::imageOpened()
 {
-    const bool flips = document_.hasImage() && document_.rom().tables().cellFormat == CellFormat::TileAndFlips;
+    const bool flips = document_.hasImage() && document_.format().cellFormat == CellFormat::TileAndFlips;
     for (QAction *item : flipItems_)
         item->setVisible(flips);
 }
@@ -273,7 +273,7 @@ void MapTools::copy()
     const CellBlock block = CopyBlock(document_.map(), *selection_);
     auto *data = new QMimeData;
     data->setData(CellsMimeType, BlockData(block));
-    data->setText(BlockText(block, document_.rom().tables().cellFormat));
+    data->setText(BlockText(block, document_.format().cellFormat));
     QApplication::clipboard()->setMimeData(data);
     emit status([columns = block.columns, rows = block.rows] { return CopiedText(columns, rows); });
 }
@@ -301,7 +301,7 @@ void MapTools::paste()
     if (data && data->hasFormat(CellsMimeType))
         block = ParseBlockData(data->data(CellsMimeType));
     else if (data && data->hasText())
-        block = ParseBlockText(data->text(), document_.rom().tables().cellFormat);
+        block = ParseBlockText(data->text(), document_.format().cellFormat);
     if (!block) {
         emit status(NothingToPasteText);
         return;
