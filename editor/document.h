@@ -1,19 +1,19 @@
 #pragma once
 // The image being edited, the region and area chosen in it, its town map graphics and the
-// steps that can be undone: everything an edit changes. Every edit is one step of the history;
-// the map's, the locations' and the names' go into the image held in memory at once, the
-// graphics' are held with the graphics read and written into it at the save. Views read the
-// document and repaint from its signals.
+// steps that can be undone: everything an edit changes, and every rule of it. Every edit is one
+// step of the history; the map's, the locations' and the names' go into the store (today the
+// image held in memory, editor/image_store.h) at once, the graphics' are held with the graphics
+// read and written into it at the save. Views read the document and repaint from its signals.
 
 #include "editor/history_steps.h"
 #include "editor/area_locations.h"
+#include "editor/image_store.h"
 #include "editor/image_tiles.h"
 #include "editor/locations.h"
 #include "editor/name_check.h"
 #include "editor/map_tools.h"
 #include "editor/picture_import.h"
 #include "editor/town_map.h"
-#include "rom/disk_copy.h"
 #include "rom/file_io.h"
 #include "rom/rom_file.h"
 
@@ -39,11 +39,6 @@ struct SaveOutcome {
     std::optional<SavedPlaces> saved;
 };
 
-// Edit opens an image for editing when it could be saved back where it lies, and read-only
-// otherwise; ReadOnly opens it only to be viewed whatever its file allows; Copy opens it for
-// editing whatever its file allows, for edits that saveCopy() writes to another file.
-enum class OpenMode { Edit, ReadOnly, Copy };
-
 // Why an edit of the names was refused: the image cannot be written, or the names' checks.
 using EditRefusal = std::variant<FileError, NameRefusal>;
 
@@ -62,17 +57,19 @@ public:
 
     // Opens the image at path in place of any other; on failure no image is left open.
     std::variant<Version, InvalidRom, FileError> open(const QString &path, OpenMode mode = OpenMode::Edit);
-    bool hasImage() const { return rom_.has_value(); }
+    bool hasImage() const { return store_ != nullptr; }
     // A read-only image is only viewed: every edit and every save is refused, with why.
-    bool isReadOnly() const { return writeRefusal_.has_value(); }
+    bool isReadOnly() const { return writeRefusal().has_value(); }
     // Why the open image cannot be written back; nothing while it can be.
-    const std::optional<FileError> &writeRefusal() const { return writeRefusal_; }
+    const std::optional<FileError> &writeRefusal() const;
     // The open image and its version; only while there is one.
-    const RomImage &rom() const { return *rom_; }
-    Version version() const { return rom_->version(); }
+    const RomImage &rom() const { return image_->image(); }
+    Version version() const { return format().version; }
     // What the document edits in the open image, and the image's file.
-    const MapFormat &format() const { return rom_->format(); }
-    const QString &path() const { return rom_->path(); }
+    const MapFormat &format() const { return store_->format(); }
+    const QString &path() const { return store_->path(); }
+    // The files to watch for writes by another program.
+    QStringList watchedPaths() const { return store_->watchedPaths(); }
     // The names the area list shows (AreaNames), and whether they are the ones the image stores.
     QStringList areaNames() const;
     bool showsStoredNames() const;
@@ -204,16 +201,12 @@ signals:
     void graphicsChanged();
 
 private:
-    // Records the file as it now stands, to tell later whether another program wrote it.
-    void recordDiskCopy();
-
     bool isArea(int item) const;
-    qint32 entryOffset(int item) const;
     bool putCell(int cell, MapCell value);
     StepName moveName(int item) const;
-    // What the history's steps put into the document, each through the image.
+    // What the history's steps put into the document, each through the store.
     bool rebuildingHistory() const override { return rebuildingHistory_; }
-    // Puts cell values into the image and the loaded map; false when the image refused one.
+    // Puts cell values into the store and the loaded map; false when the store refused one.
     bool putCells(const std::vector<CellChange> &changes, MapCell CellChange::*side) override;
     bool placeArea(int item, TMapLoc location) override;
     bool putLocations(const std::vector<LocationChange> &changes, TMapLoc LocationChange::*side) override;
@@ -227,17 +220,13 @@ private:
     MapGraphics *graphicsToEdit();
     // Takes the graphics from what they are now to `after` as one step.
     void pushGraphicsEdit(MapGraphics after, const StepName &name);
-    // Writes the edited graphics into `image`; refused, writing nothing, when the tiles
-    // compressed do not fit in the room their stream had.
-    std::optional<FileError> putGraphics(RomImage &image) const;
     // Where a save writes the loaded map and the chosen area's entry, when it has changes to report.
     std::optional<SavedPlaces> savedPlaces() const;
 
     StepNamer stepNamer_;
-    std::optional<RomImage> rom_;
-    std::optional<FileError> writeRefusal_;
-    // The file as it was read or last saved.
-    DiskCopy disk_;
+    std::unique_ptr<TownMapStore> store_;
+    // The store, while it is an image.
+    ImageStore *image_ = nullptr;
     std::optional<int> region_;
     MapCells map_{};
     // The loaded map as the file holds it, put back when another region is loaded.
@@ -247,11 +236,6 @@ private:
     TMapLoc location_;
     qint32 locPos_ = 0;
     std::optional<std::variant<MapGraphics, GraphicsProblem>> graphics_;
-    // The tiles as read, with the stream they were read from, and as the image's stream holds
-    // them now: tiles back as read take their first bytes again, tiles unchanged keep theirs.
-    std::vector<quint8> readTileData_;
-    std::vector<quint8> readStream_;
-    std::vector<quint8> streamTileData_;
     std::optional<GraphicsProblem> tileEditRefusal_;
     // The graphics as they were when the tile stroke in progress began.
     std::optional<MapGraphics> tileStrokeStart_;
