@@ -171,6 +171,14 @@ bool MapTools::edit(const std::vector<CellValue> &values, const StepName &name)
 
 // ---- The pointer ----
 
+void MapTools::pressArea(int item, std::optional<int> cell, TMapLoc location)
+{
+    if (item < 0 || !cell || document_.isReadOnly())
+        return;
+    if (auto error = document_.moveArea(item, location))
+        emit failed(FileErrorText(*error));
+}
+
 void MapTools::press(std::optional<int> cell)
 {
     if (!cell)
