@@ -202,8 +202,7 @@ void Document::keepStepsAcrossRegions()
 
 bool Document::putCell(int cell, MapCell value)
 {
-    const CellValue put{cell, value};
-    if (!store_->writeCells(*region_, {&put, 1}))
+    if (!store_->writeCell(*region_, cell, value))
         return false;
     map_[cell] = value;
     return true;
@@ -257,7 +256,7 @@ void Document::endStroke()
 // Every edit of the map is in the store already.
 MapBlock Document::mapBlock() const
 {
-    return store_->mapBlock(*region_);
+    return region_ ? store_->mapBlock(*region_) : MapBlock{};
 }
 
 std::optional<FileError> Document::importMap(const MapBlock &imported)

@@ -96,6 +96,8 @@ public:
     const MapCells &map() const { return map_; }
     // The loaded map as the image stores it.
     MapBlock mapBlock() const;
+    // A region's map as the store holds it now, edits of the loaded one included.
+    std::optional<MapCells> storedMap(int region) const { return store_->readMap(region); }
     // Where the loaded map lies in the image.
     qint32 mapPos() const { return mapPos_; }
 

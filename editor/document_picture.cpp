@@ -13,7 +13,7 @@ std::vector<bool> TilesOfOtherMaps(const Document &document, int tileCount)
     for (int region = 0; region < document.format().regionCount(); ++region) {
         if (region == document.region())
             continue;
-        for (const MapCell cell : ReadMap(document.rom(), region).value_or(MapCells{}))
+        for (const MapCell cell : document.storedMap(region).value_or(MapCells{}))
             if (cell.tile < tileCount)
                 used[cell.tile] = true;
     }

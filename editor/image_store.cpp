@@ -60,6 +60,12 @@ MapBlock ImageStore::mapBlock(int region) const
     return block;
 }
 
+bool ImageStore::writeCell(int region, int cell, MapCell value)
+{
+    disk_.settle();
+    return WriteCell(rom_, region, cell, value);
+}
+
 // The cells' bytes go into the image in one write: a fill puts hundreds of cells, and every
 // write checks where it lands. The other cells keep the bytes the image holds. The file's
 // bytes as recorded are digested before the image first changes, so it need not copy them.

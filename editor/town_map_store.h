@@ -39,6 +39,8 @@ public:
     virtual std::optional<MapCells> readMap(int region) const = 0;
     // The region's map one byte a cell, as a .map or .bin file holds it.
     virtual MapBlock mapBlock(int region) const = 0;
+    // Puts one cell, as a stroke does at each cell it passes over; false when the value cannot be stored.
+    [[nodiscard]] virtual bool writeCell(int region, int cell, MapCell value) = 0;
     // Puts the cells named; the others keep what the store holds. False when a value cannot
     // be stored, and then that cell keeps its own.
     [[nodiscard]] virtual bool writeCells(int region, std::span<const CellValue> cells) = 0;
