@@ -4,7 +4,6 @@
 #include "editor/graphics_edits.h"
 #include "editor/history_steps.h"
 
-
 namespace zol {
 
 namespace {
@@ -56,7 +55,6 @@ const std::optional<FileError> &Document::writeRefusal() const
     static const std::optional<FileError> none;
     return store_ ? store_->writeRefusal() : none;
 }
-
 
 bool Document::changedOnDisk() const
 {
@@ -138,7 +136,6 @@ bool Document::isArea(int item) const
 {
     return store_ && item >= 0 && item < format().areaCount;
 }
-
 
 bool Document::loadRegion(int region)
 {
@@ -595,7 +592,6 @@ bool Document::importTiles(const std::vector<TileShades> &tiles)
         pushGraphicsEdit(std::move(after), {StepName::Kind::ImportTiles});
     return true;
 }
-
 
 std::optional<SavedPlaces> Document::savedPlaces() const
 {

@@ -187,6 +187,7 @@ std::optional<FileError> ImageStore::save(const MapGraphics *graphics)
 {
     if (writeRefusal_)
         return writeRefusal_;
+    disk_.settle();
     if (auto error = putGraphics(rom_, graphics))
         return error;
     if (graphics)

@@ -224,8 +224,6 @@ void TMainForm::ShowOpenedImage()
     ShowTitle(*this);
 }
 
-
-
 // The region list names the image's regions, in its order.
 void TMainForm::FillRegionList()
 {
