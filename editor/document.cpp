@@ -318,24 +318,26 @@ std::variant<int, FileError> Document::importPicture(const PictureImport &import
     return changed;
 }
 
+// The cells' bytes go into the store in one write: a fill puts hundreds of cells. A value the
+// format cannot hold leaves its cell as it was.
 bool Document::putCells(const std::vector<CellChange> &changes, MapCell CellChange::*side)
 {
     MapCells next = map_;
     std::vector<int> cells;
-    std::vector<CellValue> values;
+    std::vector<StoredCell> bytes;
     cells.reserve(changes.size());
-    values.reserve(changes.size());
+    bytes.reserve(changes.size());
     bool put = true;
     for (const CellChange &change : changes) {
         cells.push_back(change.cell);
-        const bool held = !CellRefusal(change.*side, format().cellFormat);
-        if (held) {
-            values.push_back({change.cell, change.*side});
+        const auto byte = EncodeCell(change.*side, format().cellFormat);
+        if (byte) {
+            bytes.push_back({change.cell, *byte});
             next[change.cell] = change.*side;
         }
-        put = put && held;
+        put = put && byte.has_value();
     }
-    if (store_->writeCells(*region_, values))
+    if (store_->writeCells(*region_, bytes))
         map_ = next;
     else
         put = false;

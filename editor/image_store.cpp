@@ -69,21 +69,16 @@ bool ImageStore::writeCell(int region, int cell, MapCell value)
 // The cells' bytes go into the image in one write: a fill puts hundreds of cells, and every
 // write checks where it lands. The other cells keep the bytes the image holds. The file's
 // bytes as recorded are digested before the image first changes, so it need not copy them.
-bool ImageStore::writeCells(int region, std::span<const CellValue> cells)
+bool ImageStore::writeCells(int region, std::span<const StoredCell> cells)
 {
     disk_.settle();
     const qint32 offset = MapOffset(rom_, region);
     MapBlock block{};
     if (rom_.read(offset, block) != MapBytes)
         return false;
-    bool put = true;
-    for (const CellValue &cell : cells) {
-        const auto byte = EncodeCell(cell.value, format().cellFormat);
-        if (byte)
-            block[cell.cell] = *byte;
-        put = put && byte.has_value();
-    }
-    return rom_.write(offset, block) && put;
+    for (const StoredCell &cell : cells)
+        block[cell.cell] = cell.byte;
+    return rom_.write(offset, block);
 }
 
 bool ImageStore::writeMap(int region, const MapCells &cells)

@@ -35,7 +35,7 @@ public:
     std::optional<MapCells> readMap(int region) const override;
     MapBlock mapBlock(int region) const override;
     bool writeCell(int region, int cell, MapCell value) override;
-    bool writeCells(int region, std::span<const CellValue> cells) override;
+    bool writeCells(int region, std::span<const StoredCell> cells) override;
     bool writeMap(int region, const MapCells &cells) override;
     std::optional<TMapLoc> readLocation(int item) const override;
     bool writeLocation(int item, TMapLoc location) override;

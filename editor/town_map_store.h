@@ -19,6 +19,12 @@
 
 namespace zol {
 
+// A cell of a map as one byte, as the image and a .bin file hold it.
+struct StoredCell {
+    int cell;
+    quint8 byte;
+};
+
 class TownMapStore {
 public:
     virtual ~TownMapStore() = default;
@@ -41,9 +47,8 @@ public:
     virtual MapBlock mapBlock(int region) const = 0;
     // Puts one cell, as a stroke does at each cell it passes over; false when the value cannot be stored.
     [[nodiscard]] virtual bool writeCell(int region, int cell, MapCell value) = 0;
-    // Puts the cells named; the others keep what the store holds. False when a value cannot
-    // be stored, and then that cell keeps its own.
-    [[nodiscard]] virtual bool writeCells(int region, std::span<const CellValue> cells) = 0;
+    // Puts the cells' bytes; the other cells keep what the store holds.
+    [[nodiscard]] virtual bool writeCells(int region, std::span<const StoredCell> cells) = 0;
     // Puts a whole map; false, writing nothing, when a cell cannot be stored.
     [[nodiscard]] virtual bool writeMap(int region, const MapCells &cells) = 0;
     virtual std::optional<TMapLoc> readLocation(int item) const = 0;
