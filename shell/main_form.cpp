@@ -25,14 +25,12 @@
 #include "wording/file_errors.h"
 #include "wording/game_texts.h"
 #include "wording/status_texts.h"
-#include "wording/table_reasons.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDragEnterEvent>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLayout>
 #include <QScreen>

@@ -2,7 +2,6 @@
 
 #include "editor/document.h"
 #include "shell/dialogs.h"
-#include "shell/file_drop.h"
 #include "shell/graphics_items.h"
 #include "shell/main_form_controls.h"
 
