@@ -5,8 +5,8 @@
 // image held in memory, editor/image_store.h) at once, the graphics' are held with the graphics
 // read and written into it at the save. Views read the document and repaint from its signals.
 
-#include "editor/history_steps.h"
 #include "editor/area_locations.h"
+#include "editor/history_steps.h"
 #include "editor/image_store.h"
 #include "editor/image_tiles.h"
 #include "editor/locations.h"
@@ -62,7 +62,8 @@ public:
     bool isReadOnly() const { return writeRefusal().has_value(); }
     // Why the open image cannot be written back; nothing while it can be.
     const std::optional<FileError> &writeRefusal() const;
-    // The open image and its version; only while there is one.
+    // The open image, for what only an image has (the bytes a patch starts from): only while
+    // the store is an image. The game's version, from the format.
     const RomImage &rom() const { return image_->image(); }
     Version version() const { return format().version; }
     // What the document edits in the open image, and the image's file.
