@@ -35,14 +35,14 @@ QString AreasText(const QStringList &names, const QList<int> &items)
 
 }  // namespace
 
-std::variant<int, EndStatus> AreaArgument(const CommandLine &line, const zol::RomImage &rom, const QStringList &names,
+std::variant<int, EndStatus> AreaArgument(const CommandLine &line, const zol::MapFormat &format, const QStringList &names,
                                           const QString &text)
 {
     const QList<int> items = AreasNamed(names, text);
     if (items.isEmpty())
         return EndStatus{line.usageError(Cli::tr("zone inconnue « %1 » dans la %2 : un numéro de 0 à %3 ou un nom "
                                                         "de la liste (voir la commande locations).")
-                                             .arg(text, zol::GameText(rom))
+                                             .arg(text, zol::GameText(format))
                                              .arg(names.size() - 1))};
     if (items.size() > 1)
         return EndStatus{

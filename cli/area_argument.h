@@ -14,7 +14,7 @@ namespace cli {
 struct EndStatus {
     int status;
 };
-std::variant<int, EndStatus> AreaArgument(const CommandLine &line, const zol::RomImage &rom, const QStringList &names,
+std::variant<int, EndStatus> AreaArgument(const CommandLine &line, const zol::MapFormat &format, const QStringList &names,
                                           const QString &text);
 
 }  // namespace cli

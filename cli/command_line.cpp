@@ -124,15 +124,15 @@ int Refuse(const QString &message)
     return Refused;
 }
 
-std::optional<int> RegionNamed(const zol::RomImage &rom, const QString &name)
+std::optional<int> RegionNamed(const zol::MapFormat &format, const QString &name)
 {
     bool isNumber = false;
     const int number = name.toInt(&isNumber);
     if (isNumber)
-        return number >= 1 && number <= zol::RegionCount(rom) ? std::optional<int>(number - 1) : std::nullopt;
+        return number >= 1 && number <= format.regionCount() ? std::optional<int>(number - 1) : std::nullopt;
     const QString folded = zol::FoldedName(name).replace(QLatin1Char('-'), QLatin1Char(' '));
-    for (int region = 0; region < zol::RegionCount(rom); ++region) {
-        const QString regionName = zol::FoldedName(zol::RegionOf(rom, region).name);
+    for (int region = 0; region < format.regionCount(); ++region) {
+        const QString regionName = zol::FoldedName(format.regions[size_t(region)].name);
         if (folded == regionName || folded == regionName.section(QLatin1Char(' '), -1))
             return region;
     }

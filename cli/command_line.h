@@ -58,7 +58,7 @@ int Refuse(const QString &message);
 
 // The image's region of that name, without regard to case or accents ("johto", "kanto",
 // "iles-orange", or the name's last word, "orange"), or of that number from 1.
-std::optional<int> RegionNamed(const zol::RomImage &rom, const QString &name);
+std::optional<int> RegionNamed(const zol::MapFormat &format, const QString &name);
 // The image at path, or nothing once the reason it cannot be opened has been reported.
 std::optional<zol::RomImage> OpenImage(const QString &path);
 // Opens the image at path into the document, for a command that edits it and saves at once;

@@ -35,7 +35,7 @@ const zol::MapGraphics *ReadGraphics(zol::Document &document)
 {
     const auto *graphics = document.readGraphics();
     if (const auto *reason = std::get_if<zol::GraphicsProblem>(graphics)) {
-        Refuse(NotReadText(document.rom().path(), *reason));
+        Refuse(NotReadText(document.path(), *reason));
         return nullptr;
     }
     return &std::get<zol::MapGraphics>(*graphics);
@@ -108,7 +108,7 @@ int ImportTiles(const QStringList &arguments)
     return SavedOrRefused(document, line.output(), Cli::tr("%1 tiles changés sur %2, correctement sauvés dans « %3 ».\n")
                                         .arg(changed)
                                         .arg(graphics->tileCount)
-                                        .arg(line.output().isEmpty() ? document.rom().path() : line.output()));
+                                        .arg(line.output().isEmpty() ? document.path() : line.output()));
 }
 
 int Colours(const QStringList &arguments)

@@ -90,12 +90,12 @@ int ImportLocations(const QStringList &arguments)
     zol::Document document;
     if (!OpenForEditing(document, line.argument(0), line.output()))
         return Refused;
-    const auto read = zol::ReadLandmarkLocations(document.rom(), line.argument(1));
+    const auto read = zol::ReadLandmarkLocations(document.format(), line.argument(1));
     if (const auto *error = std::get_if<zol::FileError>(&read))
         return Refuse(FileErrorText(*error));
     std::optional<zol::LandmarkNames> named;
     if (line.isSet(names)) {
-        auto readNames = zol::ReadLandmarkNames(document.rom(), line.argument(1));
+        auto readNames = zol::ReadLandmarkNames(document, line.argument(1));
         if (const auto *error = std::get_if<zol::FileError>(&readNames))
             return Refuse(FileErrorText(*error));
         named = std::get<zol::LandmarkNames>(std::move(readNames));
@@ -117,7 +117,7 @@ int ImportLocations(const QStringList &arguments)
         Out() << Cli::tr("%1 position(s) et %2 nom(s) changé(s) sur %3 entrées, image sauvée.\n")
                      .arg(changed)
                      .arg(named->renamed)
-                     .arg(zol::AreaCount(document.rom()));
+                     .arg(document.format().areaCount);
         return Success;
     }
     if (changed == 0 && line.output().isEmpty()) {
@@ -127,7 +127,7 @@ int ImportLocations(const QStringList &arguments)
     if (const auto error = SaveEdits(document, line.output()).error)
         return Refuse(FileErrorText(*error));
     Out() << Cli::tr("%n entrée(s) changée(s) sur %1, image sauvée.\n", nullptr, changed)
-                 .arg(zol::AreaCount(document.rom()));
+                 .arg(document.format().areaCount);
     return Success;
 }
 

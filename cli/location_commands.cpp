@@ -126,8 +126,8 @@ int SetLocation(const QStringList &arguments)
     zol::Document document;
     if (!OpenForEditing(document, line.argument(0), line.output()))
         return Refused;
-    const QStringList names = zol::AreaNames(document.rom());
-    const auto chosen = AreaArgument(line, document.rom(), names, line.argument(1));
+    const QStringList names = document.areaNames();
+    const auto chosen = AreaArgument(line, document.format(), names, line.argument(1));
     if (const auto *end = std::get_if<EndStatus>(&chosen))
         return end->status;
     const int item = std::get<int>(chosen);

@@ -27,11 +27,11 @@ void AddRegionArguments(CommandLine &line)
     line.addArgument(QStringLiteral("johto|kanto"), Cli::tr("la région"));
 }
 
-QString UnknownRegionText(const zol::RomImage &rom, const QString &name)
+QString UnknownRegionText(const zol::MapFormat &format, const QString &name)
 {
     QStringList names;
-    for (int region = 0; region < zol::RegionCount(rom); ++region)
-        names.append(zol::RegionOf(rom, region).name.toLower());
+    for (const zol::RegionFormat &region : format.regions)
+        names.append(region.name.toLower());
     const QString last = names.takeLast();
     const QString choices = names.isEmpty() ? last : Cli::tr("%1 ou %2").arg(names.join(QStringLiteral(", ")), last);
     return Cli::tr("région inconnue « %1 » : %2.").arg(name, choices);
@@ -70,7 +70,7 @@ QImage MapImage(const zol::RomImage &rom, int region, const zol::TileSet &tiles,
     QImage image = picture.image();
     if (withLocations) {
         QPainter painter(&image);
-        zol::DrawMarkers(painter, zol::MapTransform(), zol::RegionMarkers(rom, region, -1));
+        zol::DrawMarkers(painter, zol::MapTransform(), zol::RegionMarkers(rom.format(), zol::ReadAreaLocations(rom), region, -1));
     }
     return image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
@@ -95,9 +95,9 @@ int ExportMap(const QStringList &arguments)
     const auto rom = OpenImage(line.argument(0));
     if (!rom)
         return Refused;
-    const auto region = RegionNamed(*rom, line.argument(1));
+    const auto region = RegionNamed(rom->format(), line.argument(1));
     if (!region)
-        return line.usageError(UnknownRegionText(*rom, line.argument(1)));
+        return line.usageError(UnknownRegionText(rom->format(), line.argument(1)));
     const QString path = line.argument(2);
     const auto kind = line.isSet(tilemap) ? zol::MapFileKind::Tilemap : zol::MapFileKind::Raw;
     if (const auto error = zol::ExportMap(path, RegionBlock(*rom, *region), rom->path(), kind))
@@ -120,12 +120,12 @@ int ImportMap(const QStringList &arguments)
     zol::Document document;
     if (!OpenForEditing(document, line.argument(0), line.output()))
         return Refused;
-    const auto region = RegionNamed(document.rom(), line.argument(1));
+    const auto region = RegionNamed(document.format(), line.argument(1));
     if (!region)
-        return line.usageError(UnknownRegionText(document.rom(), line.argument(1)));
+        return line.usageError(UnknownRegionText(document.format(), line.argument(1)));
     document.loadRegion(*region);
     zol::MapBlock block = document.mapBlock();
-    const auto read = zol::ImportMap(line.argument(2), block, document.rom().tables().cellFormat);
+    const auto read = zol::ImportMap(line.argument(2), block, document.format().cellFormat);
     if (const auto *error = std::get_if<zol::FileError>(&read))
         return Refuse(FileErrorText(*error));
     if (const auto error = document.importMap(block))
@@ -173,9 +173,9 @@ int Render(const QStringList &arguments)
     const auto rom = OpenImage(line.argument(0));
     if (!rom)
         return Refused;
-    const auto region = RegionNamed(*rom, line.argument(1));
+    const auto region = RegionNamed(rom->format(), line.argument(1));
     if (!region)
-        return line.usageError(UnknownRegionText(*rom, line.argument(1)));
+        return line.usageError(UnknownRegionText(rom->format(), line.argument(1)));
     const QString path = line.argument(2);
     if (const auto error = zol::CheckReplaceable(path, rom->path()))
         return Refuse(FileErrorText(*error));
@@ -230,22 +230,22 @@ int ImportPicture(const QStringList &arguments)
     zol::Document document;
     if (!OpenForEditing(document, line.argument(0), line.output()))
         return Refused;
-    const auto region = RegionNamed(document.rom(), line.argument(1));
+    const auto region = RegionNamed(document.format(), line.argument(1));
     if (!region)
-        return line.usageError(UnknownRegionText(document.rom(), line.argument(1)));
+        return line.usageError(UnknownRegionText(document.format(), line.argument(1)));
     document.loadRegion(*region);
     std::optional<zol::MatchingTiles> tiles;
     if (*fromImage) {
         tiles = zol::DocumentImageTiles(document, 0);
         if (!tiles)
             return Refuse(Cli::tr("Impossible de lire les tiles de l'image « %1 » : %2.")
-                              .arg(document.rom().path(),
+                              .arg(document.path(),
                                    zol::GraphicsProblemText(std::get<zol::GraphicsProblem>(*document.readGraphics()))));
         if (line.isSet(newTiles) && document.tileEditRefusal())
             return Refuse(Cli::tr("Les tiles de l'image « %1 » ne peuvent pas être modifiées : %2.")
-                              .arg(document.rom().path(), zol::GraphicsProblemText(*document.tileEditRefusal())));
+                              .arg(document.path(), zol::GraphicsProblemText(*document.tileEditRefusal())));
     } else {
-        const auto tileset = LoadTileSet(document.rom(), false);
+        const auto tileset = LoadTilesetFile();
         if (!tileset)
             return Refused;
         tiles = zol::DocumentTilesetTiles(document, *tileset);
@@ -265,7 +265,7 @@ int ImportPicture(const QStringList &arguments)
     const zol::SaveOutcome saved = SaveEdits(document, line.output());
     if (saved.error)
         return Refuse(FileErrorText(*saved.error));
-    Out() << Cli::tr("Worldmap %1 importée de « %2 », image sauvée.\n").arg(zol::RegionOf(document.rom(), *region).name, path);
+    Out() << Cli::tr("Worldmap %1 importée de « %2 », image sauvée.\n").arg(document.format().regions[size_t(*region)].name, path);
     return Success;
 }
 

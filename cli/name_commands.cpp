@@ -30,16 +30,16 @@ int RenameArea(const QStringList &arguments)
     zol::Document document;
     if (!OpenForEditing(document, line.argument(0), line.output()))
         return Refused;
-    const QStringList names = zol::AreaNames(document.rom());
-    const auto chosen = AreaArgument(line, document.rom(), names, line.argument(1));
+    const QStringList names = document.areaNames();
+    const auto chosen = AreaArgument(line, document.format(), names, line.argument(1));
     if (const auto *end = std::get_if<EndStatus>(&chosen))
         return end->status;
     const int item = std::get<int>(chosen);
-    const auto pool = zol::CurrentNamePool(document.rom());
+    const auto pool = document.namePool();
     if (const auto *unreadable = std::get_if<zol::NameRefusal>(&pool))
         return Refuse(zol::NameRefusalText(*unreadable));
-    const QString before = zol::StoredNameText(document.rom(), item);
-    const zol::NameCheck check = zol::CheckAreaName(document.rom(), std::get<zol::NamePool>(pool), item, line.argument(2));
+    const QString before = document.storedNameText(item);
+    const zol::NameCheck check = document.checkAreaName(std::get<zol::NamePool>(pool), item, line.argument(2));
     if (check.refusal)
         return Refuse(zol::NameRefusalText(*check.refusal));
     for (const zol::NameWarning &warning : check.warnings)
@@ -50,7 +50,7 @@ int RenameArea(const QStringList &arguments)
         return Refuse(FileErrorText(*error));
     Out() << Cli::tr("Zone %1 : « %2 » devient « %3 », image sauvée.\n")
                  .arg(item)
-                 .arg(before, zol::StoredNameText(document.rom(), item));
+                 .arg(before, document.storedNameText(item));
     return Success;
 }
 

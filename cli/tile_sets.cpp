@@ -27,6 +27,11 @@ std::optional<zol::TileSet> LoadTileSet(const zol::RomImage &rom, bool fromImage
         }
         return zol::TileSet(std::get<zol::ImageTiles>(read).tiles);
     }
+    return LoadTilesetFile();
+}
+
+std::optional<zol::TileSet> LoadTilesetFile()
+{
     zol::TileSet tiles;
     if (const auto error = tiles.load(zol::DefaultTilesetPath())) {
         Refuse(FileErrorText(*error));

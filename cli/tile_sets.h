@@ -13,5 +13,7 @@ namespace cli {
 std::optional<bool> FromImageNamed(const QString &name);
 // The tiles, or nothing once the reason they cannot be had has been reported.
 std::optional<zol::TileSet> LoadTileSet(const zol::RomImage &rom, bool fromImage);
+// The same for "tileset.bmp" alone.
+std::optional<zol::TileSet> LoadTilesetFile();
 
 }  // namespace cli

@@ -5,11 +5,11 @@
 
 namespace zol {
 
-QList<AreaLocation> RegionMarkers(const RomImage &rom, int region, int chosen)
+QList<AreaLocation> RegionMarkers(const MapFormat &format, const QList<AreaLocation> &areas, int region, int chosen)
 {
     QList<AreaLocation> markers;
-    for (const AreaLocation &area : ReadAreaLocations(rom))
-        if (area.item != 0 && area.item != chosen && AreaRegion(rom, area.item) == region)
+    for (const AreaLocation &area : areas)
+        if (area.item != 0 && area.item != chosen && format.areaRegion(area.item) == region)
             markers.append(area);
     return markers;
 }

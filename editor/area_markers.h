@@ -18,7 +18,7 @@ namespace zol {
 inline constexpr int MarkerReach = 4;
 
 // The areas of the region that get a small marker, in list order: all but item 0 and `chosen`.
-QList<AreaLocation> RegionMarkers(const RomImage &rom, int region, int chosen);
+QList<AreaLocation> RegionMarkers(const MapFormat &format, const QList<AreaLocation> &areas, int region, int chosen);
 // The area whose location's pixel lies nearest the pixel, when within MarkerReach.
 std::optional<AreaLocation> MarkerNear(const QList<AreaLocation> &markers, const MapTransform &transform, QPoint pixel);
 // Draws each area's small marker, in order, centred where the transform places its location.

@@ -19,9 +19,9 @@ const CoveredRun CoveredOrangeCells[] = {
 
 }  // namespace
 
-std::vector<int> CellsTheGameCovers(const RomImage &rom, int region)
+std::vector<int> CellsTheGameCovers(const MapFormat &format, int region)
 {
-    if (rom.tables().nameCharset != NameCharset::Polished || region != OrangeIslands)
+    if (format.nameText.charset != NameCharset::Polished || region != OrangeIslands)
         return {};
     std::vector<int> cells;
     for (const CoveredRun &run : CoveredOrangeCells)

@@ -3,13 +3,13 @@
 // the Orange Islands with tile $0A until Faraway Island is visited. The editor shows the stored
 // cells and tells about the cover in their tooltip (wording/document_texts.h).
 
-#include "rom/rom_image.h"
+#include "rom/map_format.h"
 
 #include <vector>
 
 namespace zol {
 
 // The region's cells the game covers, in increasing order; none for most regions.
-std::vector<int> CellsTheGameCovers(const RomImage &rom, int region);
+std::vector<int> CellsTheGameCovers(const MapFormat &format, int region);
 
 }  // namespace zol

@@ -2,210 +2,17 @@
 
 #include "editor/area_names.h"
 #include "editor/graphics_edits.h"
-#include "rom/lz_encode.h"
-
-#include <QUndoCommand>
-#include <array>
+#include "editor/history_steps.h"
 
 namespace zol {
-
-// One step of the history, which puts its changes into the image both ways. A step that
-// outlives a change of region gives a copy of itself for the history that follows.
-class HistoryStep : public QUndoCommand {
-public:
-    HistoryStep(Document &document, const StepName &name)
-        : QUndoCommand(document.stepText(name)), document_(document), name_(name)
-    {
-    }
-    void nameAgain() { setText(document_.stepText(name_)); }
-    // A step the image refuses is no step: it leaves the history at once. The file's bytes as
-    // recorded are digested before the image first changes, so it need not copy them.
-    void undo() final
-    {
-        if (document_.rebuildingHistory_)
-            return;
-        document_.disk_.settle();
-        setObsolete(!put(false));
-    }
-    void redo() final
-    {
-        if (document_.rebuildingHistory_)
-            return;
-        document_.disk_.settle();
-        setObsolete(!put(true));
-    }
-    // Nothing for a step that goes with the region it was taken in.
-    virtual HistoryStep *keptCopy() const { return nullptr; }
-
-protected:
-    // Puts the step's changes, or takes them back; false when the image refused one.
-    virtual bool put(bool forward) = 0;
-
-    Document &document_;
-    const StepName name_;
-};
-
-// Cells of the map changed by one stroke or one import, both ways.
-class MapEdit : public HistoryStep {
-public:
-    MapEdit(Document &document, std::vector<CellChange> changes, const StepName &name)
-        : HistoryStep(document, name), changes_(std::move(changes))
-    {
-    }
-
-private:
-    bool put(bool forward) override
-    {
-        return document_.putCells(changes_, forward ? &CellChange::after : &CellChange::before);
-    }
-
-    const std::vector<CellChange> changes_;
-};
-
-// One area's location moved, with its entry's bytes both ways. Steps of one area in a row
-// make one move.
-class AreaMove : public HistoryStep {
-public:
-    enum Kind { Press = -1, Step = 1 };
-
-    AreaMove(Document &document, int item, TMapLoc before, TMapLoc after, Kind kind)
-        : AreaMove(document, item, before, after, kind, {StepName::Kind::Move, AreaNames(document.rom()).value(item)})
-    {
-    }
-    int id() const override { return kind_; }
-    bool mergeWith(const QUndoCommand *other) override
-    {
-        const auto *next = static_cast<const AreaMove *>(other);
-        if (next->item_ != item_ || next->isObsolete())
-            return false;
-        after_ = next->after_;
-        return true;
-    }
-    // A copy is a move of its own: the next step does not merge with it.
-    HistoryStep *keptCopy() const override { return new AreaMove(document_, item_, before_, after_, Press, name_); }
-
-private:
-    AreaMove(Document &document, int item, TMapLoc before, TMapLoc after, Kind kind, const StepName &name)
-        : HistoryStep(document, name), item_(item), before_(before), after_(after), kind_(kind)
-    {
-    }
-    bool put(bool forward) override { return document_.placeArea(item_, forward ? after_ : before_); }
-
-    const int item_;
-    const TMapLoc before_;
-    TMapLoc after_;
-    const Kind kind_;
-};
-
-// Every entry's location replaced at once, as a landmarks file gives them.
-class LocationsImport : public HistoryStep {
-public:
-    struct Change {
-        int item;
-        TMapLoc before;
-        TMapLoc after;
-    };
-
-    LocationsImport(Document &document, std::vector<Change> changes)
-        : HistoryStep(document, {StepName::Kind::ImportLocations}), changes_(std::move(changes))
-    {
-    }
-    HistoryStep *keptCopy() const override { return new LocationsImport(document_, changes_); }
-
-private:
-    bool put(bool forward) override
-    {
-        bool put = true;
-        for (const Change &change : changes_)
-            put = WriteLocation(*document_.rom_, document_.entryOffset(change.item),
-                                forward ? change.after : change.before) && put;
-        if (document_.area_ >= 0)
-            document_.placeArea(document_.area_, *ReadLocation(*document_.rom_, document_.locPos_));
-        return put;
-    }
-
-    const std::vector<Change> changes_;
-};
-
-// Area names rewritten: the pool of names and every entry's name pointer, both ways.
-class NamesEdit : public HistoryStep {
-public:
-    NamesEdit(Document &document, NamePool before, NamePool after, const StepName &name)
-        : HistoryStep(document, name), before_(std::move(before)), after_(std::move(after))
-    {
-    }
-    HistoryStep *keptCopy() const override { return new NamesEdit(document_, before_, after_, name_); }
-
-private:
-    bool put(bool forward) override { return document_.putNames(forward ? after_ : before_); }
-
-    const NamePool before_;
-    const NamePool after_;
-};
-
-// An edit of the image's graphics: its tiles, palette map and colours before and after.
-// Such a step belongs to no region, so it outlives a change of region.
-class GraphicsEdit : public HistoryStep {
-public:
-    GraphicsEdit(Document &document, MapGraphics before, MapGraphics after, const StepName &name)
-        : HistoryStep(document, name), before_(std::move(before)), after_(std::move(after))
-    {
-    }
-    HistoryStep *keptCopy() const override { return new GraphicsEdit(document_, before_, after_, name_); }
-
-private:
-    bool put(bool forward) override
-    {
-        document_.putGraphicsContent(forward ? after_ : before_);
-        return true;
-    }
-
-    const MapGraphics before_;
-    const MapGraphics after_;
-};
-
-// A picture imported: the map's cells and the graphics with its new tiles, both ways. Once
-// the region changes, the cells go with it and the new tiles stay, as a graphics edit.
-class PictureImportStep : public HistoryStep {
-public:
-    PictureImportStep(Document &document, std::vector<CellChange> changes, std::optional<MapGraphics> before,
-                      std::optional<MapGraphics> after)
-        : HistoryStep(document, {StepName::Kind::ImportPicture}), changes_(std::move(changes)),
-          before_(std::move(before)), after_(std::move(after))
-    {
-    }
-    HistoryStep *keptCopy() const override
-    {
-        return after_ ? new GraphicsEdit(document_, *before_, *after_, name_) : nullptr;
-    }
-
-private:
-    bool put(bool forward) override
-    {
-        if (after_)
-            document_.putGraphicsContent(forward ? *after_ : *before_);
-        return changes_.empty() || document_.putCells(changes_, forward ? &CellChange::after : &CellChange::before);
-    }
-
-    const std::vector<CellChange> changes_;
-    const std::optional<MapGraphics> before_;
-    const std::optional<MapGraphics> after_;
-};
 
 namespace {
 
 // Why a cell cannot take the value, naming both.
-FileError CellNotHeldError(const RomImage &rom, int cell, MapCell value, CellProblem problem)
+FileError CellNotHeldError(const TownMapStore &store, int cell, MapCell value, CellProblem problem)
 {
-    const CellFormat format = rom.tables().cellFormat;
-    return {FileError::Action::Write, rom.path(), FileProblem::CellNotHeld, {},
-            {cell, qint64(problem), value.tile, CellTileCount(format)}};
-}
-
-// Why an image opened only to be viewed is not written, whatever its file allows.
-FileError OpenedReadOnlyError(const QString &path)
-{
-    return {FileError::Action::Write, path, FileProblem::ReadOnlyDocument};
+    return {FileError::Action::Write, store.path(), FileProblem::CellNotHeld, {},
+            {cell, qint64(problem), value.tile, store.format().cellTileCount()}};
 }
 
 }  // namespace
@@ -223,8 +30,8 @@ Document::~Document()
 
 std::variant<Version, InvalidRom, FileError> Document::open(const QString &path, OpenMode mode)
 {
-    rom_.reset();
-    writeRefusal_.reset();
+    store_.reset();
+    image_ = nullptr;
     region_.reset();
     graphics_.reset();
     tileEditRefusal_.reset();
@@ -232,60 +39,55 @@ std::variant<Version, InvalidRom, FileError> Document::open(const QString &path,
     area_ = -1;
     locPos_ = 0;
     forgetHistory();
-    auto opened = OpenRom(path);
+    auto opened = ImageStore::open(path, mode);
     if (auto *error = std::get_if<FileError>(&opened))
         return *error;
     if (auto *invalid = std::get_if<InvalidRom>(&opened))
         return *invalid;
-    if (mode != OpenMode::Copy)
-        writeRefusal_ = mode == OpenMode::ReadOnly ? OpenedReadOnlyError(path) : CheckSavableInPlace(path);
-    rom_ = std::get<RomImage>(std::move(opened));
-    recordDiskCopy();
-    return rom_->version();
+    auto image = std::get<std::unique_ptr<ImageStore>>(std::move(opened));
+    image_ = image.get();
+    store_ = std::move(image);
+    return version();
 }
 
-void Document::recordDiskCopy()
+const std::optional<FileError> &Document::writeRefusal() const
 {
-    disk_ = DiskCopy(rom_->path(), rom_->bytes());
+    static const std::optional<FileError> none;
+    return store_ ? store_->writeRefusal() : none;
 }
 
 bool Document::changedOnDisk() const
 {
-    return rom_ && disk_.changedOn(rom_->path(), MaxRomSize);
+    return store_ && store_->changedOnDisk();
 }
 
 std::variant<Version, InvalidRom, FileError> Document::reload()
 {
-    auto opened = OpenRom(rom_->path());
-    if (auto *error = std::get_if<FileError>(&opened))
-        return *error;
-    if (auto *invalid = std::get_if<InvalidRom>(&opened))
-        return *invalid;
-    rom_ = std::get<RomImage>(std::move(opened));
-    recordDiskCopy();
+    if (auto failed = store_->reload())
+        return std::visit([](auto &why) -> std::variant<Version, InvalidRom, FileError> { return why; }, *failed);
     graphics_.reset();
     tileEditRefusal_.reset();
     tileStrokeStart_.reset();
     painting_ = false;
     strokeCell_.reset();
     forgetHistory();
-    const auto cells = region_ ? ReadMap(*rom_, *region_) : std::nullopt;
+    const auto cells = region_ ? store_->readMap(*region_) : std::nullopt;
     if (cells) {
-        mapPos_ = MapOffset(*rom_, *region_);
+        mapPos_ = store_->mapPlace(*region_);
         map_ = savedMap_ = *cells;
     } else {
         region_.reset();
     }
-    const auto location = isArea(area_) ? ReadLocation(*rom_, entryOffset(area_)) : std::nullopt;
+    const auto location = isArea(area_) ? store_->readLocation(area_) : std::nullopt;
     if (location) {
-        locPos_ = entryOffset(area_);
+        locPos_ = store_->entryPlace(area_);
         location_ = *location;
     } else {
         area_ = -1;
         locPos_ = 0;
     }
     emit reloaded();
-    return rom_->version();
+    return version();
 }
 
 void Document::forgetHistory()
@@ -295,31 +97,58 @@ void Document::forgetHistory()
     setModified(false);
 }
 
-bool Document::isArea(int item) const
+QStringList Document::areaNames() const
 {
-    return rom_ && item >= 0 && item < AreaCount(*rom_);
+    return store_->areaNames();
 }
 
-qint32 Document::entryOffset(int item) const
+bool Document::showsStoredNames() const
 {
-    return LocationEntryOffset(*rom_, item);
+    return store_->showsStoredNames();
+}
+
+QString Document::storedNameText(int item) const
+{
+    return store_->storedNameText(item);
+}
+
+std::variant<NamePool, NameRefusal> Document::namePool() const
+{
+    return store_->namePool();
+}
+
+NameCheck Document::checkAreaName(const NamePool &pool, int item, const QString &text) const
+{
+    return store_->checkAreaName(pool, item, text);
+}
+
+QList<AreaLocation> Document::areaLocations() const
+{
+    const QStringList names = store_->areaNames();
+    QList<AreaLocation> areas;
+    areas.reserve(names.size());
+    for (int item = 0; item < names.size(); ++item)
+        areas.append({item, names[item], store_->entryPlace(item), store_->readLocation(item).value_or(TMapLoc{})});
+    return areas;
+}
+
+bool Document::isArea(int item) const
+{
+    return store_ && item >= 0 && item < format().areaCount;
 }
 
 bool Document::loadRegion(int region)
 {
-    if (!rom_ || region < 0 || region >= RegionCount(*rom_))
+    if (!store_ || region < 0 || region >= format().regionCount())
         return false;
-    if (region_ && ReadMap(*rom_, *region_) != savedMap_) {
-        disk_.settle();
-        if (!WriteMap(*rom_, *region_, savedMap_))
-            return false;
-    }
-    // The map's tables were checked at the open, so the image holds every region's map.
-    const auto cells = ReadMap(*rom_, region);
+    if (region_ && store_->readMap(*region_) != savedMap_ && !store_->writeMap(*region_, savedMap_))
+        return false;
+    // The map's tables were checked at the open, so the store holds every region's map.
+    const auto cells = store_->readMap(region);
     if (!cells)
         return false;
     region_ = region;
-    mapPos_ = MapOffset(*rom_, region);
+    mapPos_ = store_->mapPlace(region);
     map_ = savedMap_ = *cells;
     painting_ = false;
     strokeCell_.reset();
@@ -370,7 +199,7 @@ void Document::keepStepsAcrossRegions()
 
 bool Document::putCell(int cell, MapCell value)
 {
-    if (!WriteCell(*rom_, *region_, cell, value))
+    if (!store_->writeCell(*region_, cell, value))
         return false;
     map_[cell] = value;
     return true;
@@ -378,7 +207,7 @@ bool Document::putCell(int cell, MapCell value)
 
 bool Document::startStroke(int cell, MapCell value)
 {
-    if (writeRefusal_ || !region_ || cell < 0 || cell >= MapBytes || !EncodeCell(value, rom_->tables().cellFormat))
+    if (isReadOnly() || !region_ || cell < 0 || cell >= MapBytes || CellRefusal(value, format().cellFormat))
         return false;
     strokeStart_ = map_;
     strokeValue_ = value;
@@ -418,26 +247,24 @@ void Document::endStroke()
     strokeCell_.reset();
     std::vector<CellChange> changes = ChangedCells(strokeStart_, map_);
     if (!changes.empty())
-        history_.push(new MapEdit(*this, std::move(changes), {StepName::Kind::Paint}));
+        history_.push(new MapEdit(*this, std::move(changes), {StepName::Kind::Paint}, Applied::Yes));
 }
 
-// Every edit of the map is in the image already.
+// Every edit of the map is in the store already.
 MapBlock Document::mapBlock() const
 {
-    MapBlock block{};
-    rom_->read(mapPos_, block);
-    return block;
+    return region_ ? store_->mapBlock(*region_) : MapBlock{};
 }
 
 std::optional<FileError> Document::importMap(const MapBlock &imported)
 {
-    if (writeRefusal_)
-        return writeRefusal_;
+    if (isReadOnly())
+        return writeRefusal();
     if (!region_)
-        return OutsideImageError(*rom_);
-    const MapCells cells = DecodeMap(imported, rom_->tables().cellFormat);
-    if (const auto refused = FirstRefusedCell(cells, rom_->tables().cellFormat))
-        return CellNotHeldError(*rom_, refused->cell, cells[size_t(refused->cell)], refused->problem);
+        return store_->outsideError();
+    const MapCells cells = DecodeMap(imported, format().cellFormat);
+    if (const auto refused = FirstRefusedCell(cells, format().cellFormat))
+        return CellNotHeldError(*store_, refused->cell, cells[size_t(refused->cell)], refused->problem);
     std::vector<CellChange> changes = ChangedCells(map_, cells);
     if (!changes.empty()) {
         history_.push(new MapEdit(*this, std::move(changes), {StepName::Kind::ImportMap}));
@@ -451,14 +278,14 @@ std::optional<FileError> Document::importMap(const MapBlock &imported)
 
 std::variant<int, FileError> Document::editCells(const std::vector<CellValue> &values, const StepName &name)
 {
-    if (writeRefusal_)
-        return *writeRefusal_;
+    if (isReadOnly())
+        return *writeRefusal();
     if (!region_)
-        return OutsideImageError(*rom_);
+        return store_->outsideError();
     MapCells after = map_;
     for (const CellValue &value : values) {
-        if (const auto problem = CellRefusal(value.value, rom_->tables().cellFormat))
-            return CellNotHeldError(*rom_, value.cell, value.value, *problem);
+        if (const auto problem = CellRefusal(value.value, format().cellFormat))
+            return CellNotHeldError(*store_, value.cell, value.value, *problem);
         after[value.cell] = value.value;
     }
     std::vector<CellChange> changes = ChangedCells(map_, after);
@@ -470,18 +297,18 @@ std::variant<int, FileError> Document::editCells(const std::vector<CellValue> &v
 
 std::variant<int, FileError> Document::importPicture(const PictureImport &import)
 {
-    if (writeRefusal_)
-        return *writeRefusal_;
+    if (isReadOnly())
+        return *writeRefusal();
     if (!region_)
-        return OutsideImageError(*rom_);
+        return store_->outsideError();
     std::vector<CellChange> changes = ChangedCells(map_, import.cells);
     for (const CellChange &change : changes)
-        if (const auto problem = CellRefusal(change.after, rom_->tables().cellFormat))
-            return CellNotHeldError(*rom_, change.cell, change.after, *problem);
+        if (const auto problem = CellRefusal(change.after, format().cellFormat))
+            return CellNotHeldError(*store_, change.cell, change.after, *problem);
     std::optional<MapGraphics> before, after;
     if (!import.newTiles.empty()) {
         if (!graphicsToEdit() || tileEditRefusal_)
-            return OutsideImageError(*rom_);
+            return store_->outsideError();
         before = *graphicsToEdit();
         after = WithNewTiles(*before, import.newTiles);
     }
@@ -491,27 +318,26 @@ std::variant<int, FileError> Document::importPicture(const PictureImport &import
     return changed;
 }
 
-// The cells' bytes go into the image in one write: a fill puts hundreds of cells, and every
-// write checks where it lands. The other cells keep the bytes the image holds.
+// The cells' bytes go into the store in one write: a fill puts hundreds of cells. A value the
+// format cannot hold leaves its cell as it was.
 bool Document::putCells(const std::vector<CellChange> &changes, MapCell CellChange::*side)
 {
-    const qint32 offset = MapOffset(*rom_, *region_);
-    MapBlock block{};
-    const bool read = rom_->read(offset, block) == MapBytes;
-    bool put = read;
     MapCells next = map_;
     std::vector<int> cells;
+    std::vector<StoredCell> bytes;
     cells.reserve(changes.size());
+    bytes.reserve(changes.size());
+    bool put = true;
     for (const CellChange &change : changes) {
         cells.push_back(change.cell);
-        const auto byte = EncodeCell(change.*side, rom_->tables().cellFormat);
+        const auto byte = EncodeCell(change.*side, format().cellFormat);
         if (byte) {
-            block[change.cell] = *byte;
+            bytes.push_back({change.cell, *byte});
             next[change.cell] = change.*side;
         }
         put = put && byte.has_value();
     }
-    if (read && rom_->write(offset, block))
+    if (store_->writeCells(*region_, bytes))
         map_ = next;
     else
         put = false;
@@ -523,11 +349,11 @@ bool Document::chooseArea(int item)
 {
     if (!isArea(item))
         return false;
-    const auto location = ReadLocation(*rom_, entryOffset(item));
+    const auto location = store_->readLocation(item);
     if (!location)
         return false;
     area_ = item;
-    locPos_ = entryOffset(item);
+    locPos_ = store_->entryPlace(item);
     location_ = *location;
     emit areaChanged(item);
     return true;
@@ -535,36 +361,41 @@ bool Document::chooseArea(int item)
 
 std::optional<FileError> Document::moveArea(int item, TMapLoc location)
 {
-    if (writeRefusal_)
-        return writeRefusal_;
-    const auto before = isArea(item) ? ReadLocation(*rom_, entryOffset(item)) : std::nullopt;
+    if (isReadOnly())
+        return writeRefusal();
+    const auto before = isArea(item) ? store_->readLocation(item) : std::nullopt;
     if (!before)
-        return OutsideImageError(*rom_);
+        return store_->outsideError();
     const int step = history_.index();
-    history_.push(new AreaMove(*this, item, *before, location, AreaMove::Press));
+    history_.push(new AreaMove(*this, {item, *before, location}, AreaMove::Press, moveName(item)));
     if (history_.index() == step)
-        return OutsideImageError(*rom_);
+        return store_->outsideError();
     return std::nullopt;
 }
 
 std::optional<FileError> Document::stepArea(int item, TMapLoc location)
 {
-    if (writeRefusal_)
-        return writeRefusal_;
+    if (isReadOnly())
+        return writeRefusal();
     // A step the image cannot hold is refused before it could merge.
-    const auto before = isArea(item) ? ReadLocation(*rom_, entryOffset(item)) : std::nullopt;
+    const auto before = isArea(item) ? store_->readLocation(item) : std::nullopt;
     if (!before)
-        return OutsideImageError(*rom_);
-    history_.push(new AreaMove(*this, item, *before, location, AreaMove::Step));
+        return store_->outsideError();
+    history_.push(new AreaMove(*this, {item, *before, location}, AreaMove::Step, moveName(item)));
     return std::nullopt;
+}
+
+StepName Document::moveName(int item) const
+{
+    return {StepName::Kind::Move, store_->areaNames().value(item)};
 }
 
 bool Document::placeArea(int item, TMapLoc location)
 {
-    if (!WriteLocation(*rom_, entryOffset(item), location))
+    if (!store_->writeLocation(item, location))
         return false;
     area_ = item;
-    locPos_ = entryOffset(item);
+    locPos_ = store_->entryPlace(item);
     location_ = location;
     emit areaChanged(item);
     return true;
@@ -572,15 +403,15 @@ bool Document::placeArea(int item, TMapLoc location)
 
 std::variant<int, FileError> Document::importLocations(const QList<TMapLoc> &locations)
 {
-    if (writeRefusal_)
-        return *writeRefusal_;
-    if (!rom_ || locations.size() != AreaCount(*rom_))
-        return OutsideImageError(*rom_);
-    std::vector<LocationsImport::Change> changes;
+    if (isReadOnly())
+        return *writeRefusal();
+    if (!store_ || locations.size() != format().areaCount)
+        return store_->outsideError();
+    std::vector<LocationChange> changes;
     for (int item = 0; item < locations.size(); ++item) {
-        const auto before = ReadLocation(*rom_, entryOffset(item));
+        const auto before = store_->readLocation(item);
         if (!before)
-            return OutsideImageError(*rom_);
+            return store_->outsideError();
         if (*before != locations[item])
             changes.push_back({item, *before, locations[item]});
     }
@@ -592,24 +423,24 @@ std::variant<int, FileError> Document::importLocations(const QList<TMapLoc> &loc
 
 std::optional<EditRefusal> Document::renameArea(int item, const QString &text)
 {
-    if (writeRefusal_)
-        return *writeRefusal_;
+    if (isReadOnly())
+        return *writeRefusal();
     if (!isArea(item))
-        return OutsideImageError(*rom_);
-    const auto pool = CurrentNamePool(*rom_);
+        return store_->outsideError();
+    const auto pool = store_->namePool();
     if (const auto *unreadable = std::get_if<NameRefusal>(&pool))
         return *unreadable;
-    const NameCheck check = CheckAreaName(*rom_, std::get<NamePool>(pool), item, text);
+    const NameCheck check = store_->checkAreaName(std::get<NamePool>(pool), item, text);
     if (check.refusal)
         return *check.refusal;
-    return replaceNames(*check.pool, {StepName::Kind::Rename, AreaNames(*rom_).value(item)});
+    return replaceNames(*check.pool, {StepName::Kind::Rename, store_->areaNames().value(item)});
 }
 
 std::optional<EditRefusal> Document::replaceNames(const NamePool &names, const StepName &name)
 {
-    if (writeRefusal_)
-        return *writeRefusal_;
-    const auto pool = CurrentNamePool(*rom_);
+    if (isReadOnly())
+        return *writeRefusal();
+    const auto pool = store_->namePool();
     if (const auto *unreadable = std::get_if<NameRefusal>(&pool))
         return *unreadable;
     const NamePool &before = std::get<NamePool>(pool);
@@ -618,36 +449,35 @@ std::optional<EditRefusal> Document::replaceNames(const NamePool &names, const S
     const int step = history_.index();
     history_.push(new NamesEdit(*this, before, names, name));
     if (history_.index() == step)
-        return OutsideImageError(*rom_);
+        return store_->outsideError();
     return std::nullopt;
+}
+
+bool Document::putLocations(const std::vector<LocationChange> &changes, TMapLoc LocationChange::*side)
+{
+    bool put = true;
+    for (const LocationChange &change : changes)
+        put = store_->writeLocation(change.item, change.*side) && put;
+    if (area_ >= 0)
+        placeArea(area_, *store_->readLocation(area_));
+    return put;
 }
 
 bool Document::putNames(const NamePool &names)
 {
-    const auto bytes = std::span(reinterpret_cast<const quint8 *>(names.bytes.constData()), size_t(names.bytes.size()));
-    bool put = rom_->write(names.range.start, bytes);
-    for (int item = 0; item < int(names.names.size()); ++item) {
-        const quint16 pointer = NamePointer(names, item);
-        const std::array<quint8, 2> word = {quint8(pointer & 0xFF), quint8(pointer >> 8)};
-        put = rom_->write(entryOffset(item) + NamePointerInEntry, word) && put;
-    }
+    const bool put = store_->writeNames(names);
     emit namesChanged();
     return put;
 }
 
 const std::variant<MapGraphics, GraphicsProblem> *Document::readGraphics()
 {
-    if (!rom_)
+    if (!store_)
         return nullptr;
     if (!graphics_) {
-        graphics_ = ReadMapGraphics(rom_->data(), rom_->code());
-        if (const auto *read = std::get_if<MapGraphics>(&*graphics_)) {
-            rom_->allowGraphicsWrites(GraphicsPlaces(*read));
-            readTileData_ = streamTileData_ = read->tileData;
-            const auto stream = rom_->data().subspan(size_t(read->tileStream), size_t(read->tileStreamBytes));
-            readStream_.assign(stream.begin(), stream.end());
-            tileEditRefusal_ = TileEditRefusal(*read);
-        }
+        graphics_ = store_->readGraphics();
+        if (const auto *read = std::get_if<MapGraphics>(&*graphics_))
+            tileEditRefusal_ = store_->tileEditRefusal(*read);
         emit graphicsChanged();
     }
     return &*graphics_;
@@ -655,21 +485,21 @@ const std::variant<MapGraphics, GraphicsProblem> *Document::readGraphics()
 
 const MapGraphics *Document::editableGraphics() const
 {
-    if (writeRefusal_ || !graphics_)
+    if (isReadOnly() || !graphics_)
         return nullptr;
     return std::get_if<MapGraphics>(&*graphics_);
 }
 
 MapGraphics *Document::graphicsToEdit()
 {
-    if (writeRefusal_ || !graphics_)
+    if (isReadOnly() || !graphics_)
         return nullptr;
     return std::get_if<MapGraphics>(&*graphics_);
 }
 
-void Document::pushGraphicsEdit(const MapGraphics &before, const StepName &name)
+void Document::pushGraphicsEdit(MapGraphics after, const StepName &name)
 {
-    history_.push(new GraphicsEdit(*this, before, *graphicsToEdit(), name));
+    history_.push(new GraphicsEdit(*this, *graphicsToEdit(), std::move(after), name));
 }
 
 void Document::putGraphicsContent(const MapGraphics &content)
@@ -715,7 +545,8 @@ void Document::endTileStroke()
         return;
     const MapGraphics before = *std::exchange(tileStrokeStart_, std::nullopt);
     if (before.tileData != graphicsToEdit()->tileData)
-        pushGraphicsEdit(before, {StepName::Kind::EditTile, {}, strokeTile_});
+        history_.push(new GraphicsEdit(*this, before, *graphicsToEdit(), {StepName::Kind::EditTile, {}, strokeTile_},
+                                       Applied::Yes));
     else
         updateModified();
 }
@@ -727,9 +558,9 @@ bool Document::setTilePalette(int tile, int palette)
         return false;
     if (TilePalette(graphics->paletteMap, tile, graphics->paletteThreshold) == palette)
         return true;
-    const MapGraphics before = *graphics;
-    SetTilePalette(*graphics, tile, palette);
-    pushGraphicsEdit(before, {StepName::Kind::TilePalette, {}, tile});
+    MapGraphics after = *graphics;
+    SetTilePalette(after, tile, palette);
+    pushGraphicsEdit(std::move(after), {StepName::Kind::TilePalette, {}, tile});
     return true;
 }
 
@@ -741,13 +572,13 @@ bool Document::setColour(int set, int palette, int index, quint16 word)
         return false;
     if (graphics->colourSets[size_t(set)][size_t(palette)][size_t(index)] == word)
         return true;
-    MapGraphics before = *graphics;
+    MapGraphics after = *graphics;
     // Every set that shares the palette's bytes shows the change.
     const qint64 place = graphics->paletteOffsets[size_t(set)][size_t(palette)];
-    for (size_t other = 0; other < graphics->colourSets.size(); ++other)
-        if (graphics->paletteOffsets[other][size_t(palette)] == place)
-            graphics->colourSets[other][size_t(palette)][size_t(index)] = word;
-    pushGraphicsEdit(before, {StepName::Kind::ChangeColour});
+    for (size_t other = 0; other < after.colourSets.size(); ++other)
+        if (after.paletteOffsets[other][size_t(palette)] == place)
+            after.colourSets[other][size_t(palette)][size_t(index)] = word;
+    pushGraphicsEdit(std::move(after), {StepName::Kind::ChangeColour});
     return true;
 }
 
@@ -756,37 +587,12 @@ bool Document::importTiles(const std::vector<TileShades> &tiles)
     MapGraphics *graphics = graphicsToEdit();
     if (!graphics || tileEditRefusal_ || tiles.size() != size_t(graphics->tileCount))
         return false;
-    const MapGraphics before = *graphics;
-    for (int tile = 0; tile < graphics->tileCount; ++tile)
-        PutTileShades(*graphics, tile, tiles[size_t(tile)]);
-    if (graphics->tileData != before.tileData)
-        pushGraphicsEdit(before, {StepName::Kind::ImportTiles});
+    MapGraphics after = *graphics;
+    for (int tile = 0; tile < after.tileCount; ++tile)
+        PutTileShades(after, tile, tiles[size_t(tile)]);
+    if (after.tileData != graphics->tileData)
+        pushGraphicsEdit(std::move(after), {StepName::Kind::ImportTiles});
     return true;
-}
-
-std::optional<FileError> Document::putGraphics(RomImage &image) const
-{
-    const MapGraphics *graphics = editableGraphics();
-    if (!graphics)
-        return std::nullopt;
-    std::optional<std::vector<quint8>> stream;
-    if (graphics->tileData != streamTileData_) {
-        stream = graphics->tileData == readTileData_ ? readStream_ : CompressLz(graphics->tileData, graphics->tileFlavour);
-        const qsizetype over = qsizetype(stream->size()) - graphics->tileStreamBytes;
-        if (over > 0)
-            return FileError{FileError::Action::Write, rom_->path(), FileProblem::TilesTooLong, {},
-                             {over, graphics->tileStreamBytes}};
-    }
-    bool put = image.write(graphics->paletteMapOffset, graphics->paletteMap);
-    for (size_t set = 0; set < graphics->colourSets.size(); ++set)
-        for (size_t palette = 0; palette < graphics->colourSets[set].size(); ++palette)
-            put = image.write(graphics->paletteOffsets[set][palette], EncodePalette(graphics->colourSets[set][palette])) &&
-                  put;
-    if (stream)
-        put = image.write(graphics->tileStream, *stream) && put;
-    if (!put)
-        return OutsideImageError(image);
-    return std::nullopt;
 }
 
 std::optional<SavedPlaces> Document::savedPlaces() const
@@ -796,15 +602,10 @@ std::optional<SavedPlaces> Document::savedPlaces() const
 
 SaveOutcome Document::save()
 {
-    if (writeRefusal_)
-        return {writeRefusal_, {}};
-    if (auto error = putGraphics(*rom_))
+    if (isReadOnly())
+        return {writeRefusal(), {}};
+    if (auto error = store_->save(editableGraphics()))
         return {error, {}};
-    if (const MapGraphics *graphics = editableGraphics())
-        streamTileData_ = graphics->tileData;
-    if (auto error = SaveRom(*rom_))
-        return {error, {}};
-    recordDiskCopy();
     const auto saved = savedPlaces();
     savedMap_ = map_;
     cleanStepSaved_ = true;
@@ -815,24 +616,12 @@ SaveOutcome Document::save()
 
 std::variant<QByteArray, FileError> Document::bytesToSave() const
 {
-    RomImage image = *rom_;
-    if (auto error = putGraphics(image))
-        return *error;
-    image.keepGlobalChecksum();
-    return image.bytes();
+    return image_->bytesToSave(editableGraphics());
 }
 
 SaveOutcome Document::saveCopy(const QString &path) const
 {
-    if (auto refusal = CheckReplaceable(path, rom_->path()))
-        return {refusal, {}};
-    const auto bytes = bytesToSave();
-    if (const auto *error = std::get_if<FileError>(&bytes)) {
-        FileError copyError = *error;
-        copyError.file = path;
-        return {copyError, {}};
-    }
-    if (auto error = WriteFileAtomically(path, std::get<QByteArray>(bytes)))
+    if (auto error = store_->saveCopy(path, editableGraphics()))
         return {error, {}};
     return {std::nullopt, savedPlaces()};
 }

@@ -1,17 +1,19 @@
 #pragma once
 // The image being edited, the region and area chosen in it, its town map graphics and the
-// steps that can be undone: everything an edit changes. Every edit is one step of the history;
-// the map's, the locations' and the names' go into the image held in memory at once, the
-// graphics' are held with the graphics read and written into it at the save. Views read the
-// document and repaint from its signals.
+// steps that can be undone: everything an edit changes, and every rule of it. Every edit is one
+// step of the history; the map's, the locations' and the names' go into the store (today the
+// image held in memory, editor/image_store.h) at once, the graphics' are held with the graphics
+// read and written into it at the save. Views read the document and repaint from its signals.
 
+#include "editor/area_locations.h"
+#include "editor/history_steps.h"
+#include "editor/image_store.h"
 #include "editor/image_tiles.h"
 #include "editor/locations.h"
 #include "editor/name_check.h"
 #include "editor/map_tools.h"
 #include "editor/picture_import.h"
 #include "editor/town_map.h"
-#include "rom/disk_copy.h"
 #include "rom/file_io.h"
 #include "rom/rom_file.h"
 
@@ -37,35 +39,10 @@ struct SaveOutcome {
     std::optional<SavedPlaces> saved;
 };
 
-// What a step of the history did, for its name in the Edit menu. A step keeps it, so that it
-// can be named again in another language.
-struct StepName {
-    enum class Kind {
-        Paint, Paste, Fill, Rectangle, Cut, ClearSelection, ReplaceTile, ImportMap,
-        Move, ImportLocations, Rename, ImportNames,
-        EditTile, TilePalette, ChangeColour, ImportTiles, ImportPicture
-    };
-
-    StepName(Kind kind, QString area = {}, int tile = 0) : kind(kind), area(std::move(area)), tile(tile) {}
-
-    Kind kind;
-    // The area moved or renamed, as the area list names it.
-    QString area;
-    // The tile edited.
-    int tile = 0;
-};
-// Words a step's name: the window gives wording/document_texts.h's.
-using StepNamer = std::function<QString(const StepName &)>;
-
-// Edit opens an image for editing when it could be saved back where it lies, and read-only
-// otherwise; ReadOnly opens it only to be viewed whatever its file allows; Copy opens it for
-// editing whatever its file allows, for edits that saveCopy() writes to another file.
-enum class OpenMode { Edit, ReadOnly, Copy };
-
 // Why an edit of the names was refused: the image cannot be written, or the names' checks.
 using EditRefusal = std::variant<FileError, NameRefusal>;
 
-class Document : public QObject {
+class Document : public QObject, private HistoryTarget {
     Q_OBJECT
 public:
     explicit Document(QObject *parent = nullptr);
@@ -73,21 +50,38 @@ public:
 
     // The names of the steps the document makes itself; without it they have none.
     void setStepNamer(StepNamer namer) { stepNamer_ = std::move(namer); }
-    QString stepText(const StepName &name) const { return stepNamer_ ? stepNamer_(name) : QString(); }
+    QString stepText(const StepName &name) const override { return stepNamer_ ? stepNamer_(name) : QString(); }
     // Names every step of the history again, as the namer words it now: after a change of
     // language.
     void nameStepsAgain();
 
     // Opens the image at path in place of any other; on failure no image is left open.
     std::variant<Version, InvalidRom, FileError> open(const QString &path, OpenMode mode = OpenMode::Edit);
-    bool hasImage() const { return rom_.has_value(); }
+    bool hasImage() const { return store_ != nullptr; }
     // A read-only image is only viewed: every edit and every save is refused, with why.
-    bool isReadOnly() const { return writeRefusal_.has_value(); }
+    bool isReadOnly() const { return writeRefusal().has_value(); }
     // Why the open image cannot be written back; nothing while it can be.
-    const std::optional<FileError> &writeRefusal() const { return writeRefusal_; }
-    // The open image and its version; only while there is one.
-    const RomImage &rom() const { return *rom_; }
-    Version version() const { return rom_->version(); }
+    const std::optional<FileError> &writeRefusal() const;
+    // The open image, for what only an image has (the bytes a patch starts from): only while
+    // the store is an image. The game's version, from the format.
+    const RomImage &rom() const { return image_->image(); }
+    Version version() const { return format().version; }
+    // What the document edits in the open image, and the image's file.
+    const MapFormat &format() const { return store_->format(); }
+    const QString &path() const { return store_->path(); }
+    // The files to watch for writes by another program.
+    QStringList watchedPaths() const { return store_->watchedPaths(); }
+    // The names the area list shows (AreaNames), and whether they are the ones the image stores.
+    QStringList areaNames() const;
+    bool showsStoredNames() const;
+    // The area's name as the image stores it, its breaks shown as ¯ and ·.
+    QString storedNameText(int item) const;
+    // The image's names as they stand, or why none can be written, and a check of a new name
+    // among them (CheckAreaName).
+    std::variant<NamePool, NameRefusal> namePool() const;
+    NameCheck checkAreaName(const NamePool &pool, int item, const QString &text) const;
+    // Every area, in list order, with the location its entry holds.
+    QList<AreaLocation> areaLocations() const;
     // Whether another program wrote the file since the image was read or last saved.
     bool changedOnDisk() const;
     // Reads the file again in place of the image in memory, dropping every unsaved edit and
@@ -103,6 +97,8 @@ public:
     const MapCells &map() const { return map_; }
     // The loaded map as the image stores it.
     MapBlock mapBlock() const;
+    // A region's map as the store holds it now, edits of the loaded one included.
+    std::optional<MapCells> storedMap(int region) const { return store_->readMap(region); }
     // Where the loaded map lies in the image.
     qint32 mapPos() const { return mapPos_; }
 
@@ -208,44 +204,32 @@ signals:
     void graphicsChanged();
 
 private:
-    friend class HistoryStep;
-    friend class MapEdit;
-    friend class AreaMove;
-    friend class LocationsImport;
-    friend class NamesEdit;
-    friend class GraphicsEdit;
-    friend class PictureImportStep;
-
-    // Records the file as it now stands, to tell later whether another program wrote it.
-    void recordDiskCopy();
-
     bool isArea(int item) const;
-    qint32 entryOffset(int item) const;
-    // Puts cell values into the image and the loaded map; false when the image refused one.
-    bool putCells(const std::vector<CellChange> &changes, MapCell CellChange::*side);
     bool putCell(int cell, MapCell value);
-    bool placeArea(int item, TMapLoc location);
-    bool putNames(const NamePool &names);
+    StepName moveName(int item) const;
+    // What the history's steps put into the document, each through the store.
+    bool rebuildingHistory() const override { return rebuildingHistory_; }
+    // Puts cell values into the store and the loaded map; false when the store refused one.
+    bool putCells(const std::vector<CellChange> &changes, MapCell CellChange::*side) override;
+    bool placeArea(int item, TMapLoc location) override;
+    bool putLocations(const std::vector<LocationChange> &changes, TMapLoc LocationChange::*side) override;
+    bool putNames(const NamePool &names) override;
+    void putGraphicsContent(const MapGraphics &content) override;
     void setModified(bool modified);
     void updateModified();
     // Drops the steps that go with the region left, keeping the others where they stand.
     void keepStepsAcrossRegions();
     void forgetHistory();
     MapGraphics *graphicsToEdit();
-    // Takes the graphics from `before` to what they are now as one step.
-    void pushGraphicsEdit(const MapGraphics &before, const StepName &name);
-    void putGraphicsContent(const MapGraphics &content);
-    // Writes the edited graphics into `image`; refused, writing nothing, when the tiles
-    // compressed do not fit in the room their stream had.
-    std::optional<FileError> putGraphics(RomImage &image) const;
+    // Takes the graphics from what they are now to `after` as one step.
+    void pushGraphicsEdit(MapGraphics after, const StepName &name);
     // Where a save writes the loaded map and the chosen area's entry, when it has changes to report.
     std::optional<SavedPlaces> savedPlaces() const;
 
     StepNamer stepNamer_;
-    std::optional<RomImage> rom_;
-    std::optional<FileError> writeRefusal_;
-    // The file as it was read or last saved.
-    DiskCopy disk_;
+    std::unique_ptr<TownMapStore> store_;
+    // The store, while it is an image.
+    ImageStore *image_ = nullptr;
     std::optional<int> region_;
     MapCells map_{};
     // The loaded map as the file holds it, put back when another region is loaded.
@@ -255,11 +239,6 @@ private:
     TMapLoc location_;
     qint32 locPos_ = 0;
     std::optional<std::variant<MapGraphics, GraphicsProblem>> graphics_;
-    // The tiles as read, with the stream they were read from, and as the image's stream holds
-    // them now: tiles back as read take their first bytes again, tiles unchanged keep theirs.
-    std::vector<quint8> readTileData_;
-    std::vector<quint8> readStream_;
-    std::vector<quint8> streamTileData_;
     std::optional<GraphicsProblem> tileEditRefusal_;
     // The graphics as they were when the tile stroke in progress began.
     std::optional<MapGraphics> tileStrokeStart_;

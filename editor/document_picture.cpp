@@ -10,10 +10,10 @@ namespace {
 std::vector<bool> TilesOfOtherMaps(const Document &document, int tileCount)
 {
     std::vector<bool> used(size_t(tileCount), false);
-    for (int region = 0; region < RegionCount(document.rom()); ++region) {
+    for (int region = 0; region < document.format().regionCount(); ++region) {
         if (region == document.region())
             continue;
-        for (const MapCell cell : ReadMap(document.rom(), region).value_or(MapCells{}))
+        for (const MapCell cell : document.storedMap(region).value_or(MapCells{}))
             if (cell.tile < tileCount)
                 used[cell.tile] = true;
     }
@@ -29,13 +29,13 @@ std::optional<MatchingTiles> DocumentImageTiles(Document &document, int colourSe
     if (!graphics || colourSet < 0 || colourSet >= int(graphics->colourSets.size()))
         return std::nullopt;
     const bool editable = document.editableGraphics() && !document.tileEditRefusal();
-    return ImageMatchingTiles(*graphics, colourSet, document.rom().tables().cellFormat,
+    return ImageMatchingTiles(*graphics, colourSet, document.format().cellFormat,
                               editable ? std::optional(TilesOfOtherMaps(document, graphics->tileCount)) : std::nullopt);
 }
 
 MatchingTiles DocumentTilesetTiles(const Document &document, const TileSet &tileset)
 {
-    return TilesetMatchingTiles(tileset, document.rom().tables().cellFormat);
+    return TilesetMatchingTiles(tileset, document.format().cellFormat);
 }
 
 std::variant<PictureImport, PictureProblem> PlanPictureImport(const Document &document, const QImage &picture,

@@ -1,6 +1,7 @@
 #include "editor/landmarks_file.h"
 
 #include "editor/area_names.h"
+#include "editor/document.h"
 #include "editor/locations.h"
 #include "editor/name_check.h"
 #include "rom/area_text.h"
@@ -302,13 +303,13 @@ std::variant<int, FileError> ExportLocations(const RomImage &rom, const QString 
     return changed;
 }
 
-std::variant<QList<TMapLoc>, FileError> ReadLandmarkLocations(const RomImage &rom, const QString &path)
+std::variant<QList<TMapLoc>, FileError> ReadLandmarkLocations(const MapFormat &format, const QString &path)
 {
     auto read = ReadLandmarks(path);
     if (auto *error = std::get_if<FileError>(&read))
         return *error;
     const LandmarksFile &file = std::get<LandmarksFile>(read);
-    if (auto refusal = CheckCount(file, AreaCount(rom), FileError::Action::Read))
+    if (auto refusal = CheckCount(file, format.areaCount, FileError::Action::Read))
         return *refusal;
     QList<TMapLoc> locations;
     for (const Landmark &landmark : file.landmarks) {
@@ -322,28 +323,28 @@ std::variant<QList<TMapLoc>, FileError> ReadLandmarkLocations(const RomImage &ro
     return locations;
 }
 
-std::variant<LandmarkNames, FileError> ReadLandmarkNames(const RomImage &rom, const QString &path)
+std::variant<LandmarkNames, FileError> ReadLandmarkNames(const Document &document, const QString &path)
 {
     auto read = ReadLandmarks(path);
     if (auto *error = std::get_if<FileError>(&read))
         return *error;
     const LandmarksFile &file = std::get<LandmarksFile>(read);
-    if (auto refusal = CheckCount(file, AreaCount(rom), FileError::Action::Read))
+    if (auto refusal = CheckCount(file, document.format().areaCount, FileError::Action::Read))
         return *refusal;
-    auto current = CurrentNamePool(rom);
+    auto current = document.namePool();
     if (const auto *unreadable = std::get_if<NameRefusal>(&current))
-        return NameError(FileError::Action::Read, rom.path(), 0, *unreadable);
+        return NameError(FileError::Action::Read, document.path(), 0, *unreadable);
     LandmarkNames names{std::get<NamePool>(std::move(current)), 0};
     const std::vector<const LandmarkString *> strings = EntryStrings(file);
-    for (int entry = 0; entry < AreaCount(rom); ++entry) {
+    for (int entry = 0; entry < document.format().areaCount; ++entry) {
         const LandmarkString *string = strings[size_t(entry)];
         if (!string)
             continue;
         const QString text = StringText(file, *string);
-        const auto encoded = EncodeStoredName(text, rom.nameText());
+        const auto encoded = EncodeStoredName(text, document.format().nameText);
         if (const auto *bytes = std::get_if<QByteArray>(&encoded); bytes && *bytes == NameBytes(names.pool, entry))
             continue;
-        NameCheck check = CheckAreaName(rom, names.pool, entry, text);
+        NameCheck check = document.checkAreaName(names.pool, entry, text);
         if (check.refusal)
             return NameError(FileError::Action::Read, path, string->line, *check.refusal);
         names.pool = *std::move(check.pool);

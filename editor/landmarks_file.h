@@ -14,6 +14,8 @@
 
 namespace zol {
 
+class Document;
+
 // The sources write a location as the byte minus its sprite offsets (SpriteXOffset, SpriteYOffset).
 
 // One "landmark" line: its number in the file (from 1), its two numbers and where they stand.
@@ -59,7 +61,7 @@ QList<TMapLoc> EntryLocations(const RomImage &rom);
 std::variant<int, FileError> ExportLocations(const RomImage &rom, const QString &path, bool names = false);
 // Every line's location, in entry order, for the image's entries. Refuses, naming the line,
 // a count that differs or a location outside 0 to 255.
-std::variant<QList<TMapLoc>, FileError> ReadLandmarkLocations(const RomImage &rom, const QString &path);
+std::variant<QList<TMapLoc>, FileError> ReadLandmarkLocations(const MapFormat &format, const QString &path);
 
 // The image's names once each entry is renamed to its string in the file, the strings that
 // differ checked as a rename checks them, and how many names that changes. Refuses, naming
@@ -68,6 +70,6 @@ struct LandmarkNames {
     NamePool pool;
     int renamed = 0;
 };
-std::variant<LandmarkNames, FileError> ReadLandmarkNames(const RomImage &rom, const QString &path);
+std::variant<LandmarkNames, FileError> ReadLandmarkNames(const Document &document, const QString &path);
 
 }  // namespace zol

@@ -7,9 +7,26 @@
 
 namespace zol {
 
+namespace {
+
+MapFormat FormatOf(const ImageLayout &layout)
+{
+    MapFormat format{layout.version, layout.language};
+    for (const RegionTable &region : layout.tables.regions)
+        format.regions.push_back({region.name, region.firstArea, region.lastArea});
+    format.cellFormat = layout.tables.cellFormat;
+    format.areaCount = layout.tables.areaCount;
+    format.nameLength = layout.tables.nameLength;
+    format.nameText = {layout.language, layout.tables.nameCharset};
+    return format;
+}
+
+}  // namespace
+
 RomImage::RomImage(QString path, QByteArray bytes, ImageLayout layout)
     : path_(std::move(path)), bytes_(std::move(bytes)), layout_(std::move(layout)),
-      namePool_(FindNamePool(data(), layout_.tables)), checksumOnDisk_(HeldGlobalChecksum(data()))
+      format_(FormatOf(layout_)), namePool_(FindNamePool(data(), layout_.tables)),
+      checksumOnDisk_(HeldGlobalChecksum(data()))
 {
     keepAsRead({GlobalChecksumOffset, 2});
     for (const RegionTable &region : tables().regions)
@@ -129,10 +146,7 @@ int AreaCount(const RomImage &rom)
 
 std::optional<int> AreaRegion(const RomImage &rom, int item)
 {
-    for (int region = 0; region < RegionCount(rom); ++region)
-        if (item >= RegionOf(rom, region).firstArea && item <= RegionOf(rom, region).lastArea)
-            return region;
-    return std::nullopt;
+    return rom.format().areaRegion(item);
 }
 
 }  // namespace zol

@@ -3,6 +3,7 @@
 #include "rom/area_text.h"
 #include "rom/game_language.h"
 #include "rom/layout.h"
+#include "rom/map_format.h"
 #include "rom/name_pool.h"
 #include "rom/town_map_tables.h"
 
@@ -35,6 +36,8 @@ public:
     Language language() const { return layout_.language; }
     const TownMapTables &tables() const { return layout_.tables; }
     const CodeMatches &code() const { return layout_.code; }
+    // What the editor edits in the image, as its tables describe it.
+    const MapFormat &format() const { return format_; }
     // The character table of the image's area names.
     NameText nameText() const { return {layout_.language, layout_.tables.nameCharset}; }
     // Where the area names lie, as found when the image was read; nothing when they cannot
@@ -68,6 +71,7 @@ private:
     QString path_;
     QByteArray bytes_;
     ImageLayout layout_;
+    MapFormat format_;
     std::optional<ByteRange> namePool_;
     std::vector<ByteRange> graphicsPlaces_;
     // What each place the image may be written in held when it was read, in the order the

@@ -16,16 +16,16 @@ AreaPanel::AreaPanel(QGroupBox *group, QComboBox *orArgentList, QComboBox *crist
     connect(cristalList_, &QComboBox::activated, this, &AreaPanel::AreaCombo1Change);
 }
 
-void AreaPanel::fill(const RomImage &rom)
+void AreaPanel::fill(const Document &document)
 {
-    QComboBox *areas = list(rom.version());
-    const bool stored = ShowsStoredNames(rom);
+    QComboBox *areas = list(document.format().version);
+    const bool stored = document.showsStoredNames();
     // A list still holding the French games' names needs nothing for a French image.
     if (!stored && !holdsStoredNames_.contains(areas))
         return;
     const QSignalBlocker blocker(areas);
     areas->clear();
-    areas->addItems(AreaNames(rom));
+    areas->addItems(document.areaNames());
     areas->setCurrentIndex(-1);
     if (stored)
         holdsStoredNames_.insert(areas);

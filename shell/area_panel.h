@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rom/rom_image.h"
+#include "editor/document.h"
 
 #include <QObject>
 #include <QSet>
@@ -17,7 +17,7 @@ public:
 
     // Puts the image's area names in its version's list: its own names, or the French games'
     // names for a French image, in place of whatever an earlier image left there.
-    void fill(const zol::RomImage &rom);
+    void fill(const zol::Document &document);
     // Shows the list of the version's areas.
     void showFor(zol::Version version);
     void hide();

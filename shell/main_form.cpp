@@ -1,13 +1,12 @@
 #include "shell/main_form.h"
 
 #include "editor/map_file.h"
-#include "editor/patch_file.h"
 #include "editor/status_text.h"
 #include "resources/program_icon.h"
 #include "shell/about.h"
 #include "shell/area_panel.h"
 #include "shell/colours_dialog.h"
-#include "shell/file_watch.h"
+#include "shell/file_handling.h"
 #include "shell/language_menu.h"
 #include "shell/location_keys.h"
 #include "shell/manual_window.h"
@@ -26,14 +25,12 @@
 #include "wording/file_errors.h"
 #include "wording/game_texts.h"
 #include "wording/status_texts.h"
-#include "wording/table_reasons.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDragEnterEvent>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLayout>
 #include <QScreen>
@@ -80,7 +77,7 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs, QString tilesetPath)
     connect(viewItems_, &ViewItems::zoomChanged, this, &TMainForm::MapZoomed);
     viewItems_->addItems(c_.View1);
     keys_ = new LocationKeys(document_, c_.MapBox1);
-    fileWatch_ = new FileWatch(this);
+    files_ = new FileHandling(document_, *dialogs_, this, c_.Open1, c_.MapImport1);
     setAcceptDrops(true);
     languageMenu_ = new LanguageMenu(c_.View1);
     new HelpMenu(*this, c_.About1);
@@ -152,12 +149,12 @@ void TMainForm::retranslate()
 
 void TMainForm::ConnectHandlers()
 {
-    connect(c_.Open1, &QAction::triggered, this, &TMainForm::Open1Click);
-    connect(c_.Save1, &QAction::triggered, this, &TMainForm::Save1Click);
+    connect(c_.Open1, &QAction::triggered, files_, &FileHandling::chooseImage);
+    connect(c_.Save1, &QAction::triggered, files_, &FileHandling::save);
     connect(c_.MapImport1, &QAction::triggered, this, &TMainForm::MapImport1Click);
     connect(c_.MapExport1, &QAction::triggered, this, &TMainForm::MapExport1Click);
-    connect(c_.SaveCopy1, &QAction::triggered, this, &TMainForm::SaveCopy1Click);
-    connect(c_.PatchExport1, &QAction::triggered, this, &TMainForm::PatchExport1Click);
+    connect(c_.SaveCopy1, &QAction::triggered, files_, &FileHandling::saveCopy);
+    connect(c_.PatchExport1, &QAction::triggered, files_, &FileHandling::exportPatch);
     connect(c_.Exit1, &QAction::triggered, this, &TMainForm::close);
     connect(c_.About1, &QAction::triggered, this, &TMainForm::About1Click);
     connect(c_.ModeButtons, &QButtonGroup::idClicked, this, &TMainForm::ModeGroup1Click);
@@ -179,15 +176,10 @@ void TMainForm::ConnectHandlers()
     connect(&document_, &Document::areaChanged, this, &TMainForm::AreaChanged);
     connect(&document_, &Document::namesChanged, this, &TMainForm::AreaNamesChanged);
     connect(&document_, &Document::reloaded, this, &TMainForm::ImageReloaded);
-    connect(fileWatch_, &FileWatch::changed, this, &TMainForm::FileChangedOnDisk);
-    // Queued: the document may be amid a change of its history when it tells.
-    connect(
-        &document_, &Document::modifiedChanged, this,
-        [this](bool modified) {
-            if (!modified && diskChangeWaiting_)
-                FileChangedOnDisk();
-        },
-        Qt::QueuedConnection);
+    connect(files_, &FileHandling::opened, this, &TMainForm::ImageOpened);
+    connect(files_, &FileHandling::worldmapDropped, this, &TMainForm::ImportWorldmap);
+    connect(files_, &FileHandling::status, this, &TMainForm::showStatus);
+    connect(files_, &FileHandling::fixedStatus, this, &TMainForm::setPanelText);
     connect(tileSource_, &TileSourceMenu::changed, this, &TMainForm::TilesChosen);
     connect(tiles_, &TilePanel::resized, this, [this] { MapZoomed(viewItems_->zoom()); });
     connect(&document_, &Document::graphicsChanged, this, &TMainForm::GraphicsRead);
@@ -199,35 +191,16 @@ void TMainForm::ConnectHandlers()
 
 // ---- Opening and saving the image ----
 
-void TMainForm::Open1Click()
-{
-    const QString path = dialogs_->chooseRomToOpen(this);
-    if (!path.isEmpty())
-        OpenRomFile(path);
-}
-
 bool TMainForm::OpenFileAtStart(const QString &path, OpenMode mode)
 {
-    OpenRomFile(path, mode);
+    files_->openImage(path, mode);
     return document_.hasImage();
 }
 
-// The one way in for an image, chosen through "Ouvrir" or dropped on the window. An image that
-// could not be saved back opens read-only, to be viewed and exported.
-void TMainForm::OpenRomFile(const QString &path, OpenMode mode)
+void TMainForm::ImageOpened()
 {
-    const auto opened = document_.open(path, mode);
-    if (const auto *error = std::get_if<FileError>(&opened)) {
-        dialogs_->showError(this, FileErrorText(*error));
-        return;
-    }
-    if (const auto *invalid = std::get_if<InvalidRom>(&opened)) {
-        dialogs_->warnInvalidRom(this, InvalidRomText(*invalid));
-        showStatus(GamePanel, [] { return tr("Rom non valide"); });
-        return;
-    }
     ShowOpenedImage();
-    areas_->fill(document_.rom());
+    areas_->fill(document_);
     FillRegionList();
     imageTiles_.clear();
     tileSource_->imageOpened();
@@ -236,27 +209,25 @@ void TMainForm::OpenRomFile(const QString &path, OpenMode mode)
     if (!LoadTileset())
         return;
     EnableEditing();
-    fileWatch_->watch(path);
+    files_->watchImage();
 }
 
 void TMainForm::ShowOpenedImage()
 {
     if (!document_.isReadOnly()) {
-        setPanelText(GamePanel, ShortGameText(document_.rom()));
+        setPanelText(GamePanel, ShortGameText(document_.format()));
         return;
     }
     showStatus(GamePanel, [version = document_.version()] { return ReadOnlyGameText(version); });
     ShowTitle(*this);
 }
 
-
-
 // The region list names the image's regions, in its order.
 void TMainForm::FillRegionList()
 {
     QStringList names;
-    for (int region = 0; region < RegionCount(document_.rom()); ++region)
-        names.append(RegionOf(document_.rom(), region).name);
+    for (const RegionFormat &region : document_.format().regions)
+        names.append(region.name);
     QStringList shown;
     for (int item = 0; item < c_.RegionCombo1->count(); ++item)
         shown.append(c_.RegionCombo1->itemText(item));
@@ -288,86 +259,12 @@ void TMainForm::EnableEditing()
     c_.RegionCombo1->setCurrentIndex(-1);
 }
 
-void TMainForm::Save1Click()
-{
-    SaveImage();
-}
-
-bool TMainForm::SaveImage()
-{
-    if (document_.changedOnDisk()) {
-        switch (dialogs_->askFileChangedOnDisk(this, document_.isModified())) {
-        case Dialogs::DiskAnswer::Replace: break;
-        case Dialogs::DiskAnswer::Reload: return ReloadImage();
-        case Dialogs::DiskAnswer::Cancel: return false;
-        }
-    }
-    const SaveOutcome outcome = document_.save();
-    if (outcome.error) {
-        dialogs_->showError(this, FileErrorText(*outcome.error));
-        return false;
-    }
-    if (outcome.saved)
-        setPanelText(ActionPanel, SavedText(outcome.saved->mapPos, outcome.saved->locPos));
-    return true;
-}
-
-// The copy holds what a save would write; the image, its file and its history stay as they are.
-void TMainForm::SaveCopy1Click()
-{
-    const QString path = dialogs_->chooseCopyToSave(this);
-    if (path.isEmpty())
-        return;
-    if (const auto error = document_.saveCopy(path).error) {
-        dialogs_->showError(this, FileErrorText(*error));
-        return;
-    }
-    showStatus(ActionPanel, [path] { return CopySavedText(path); });
-}
-
-void TMainForm::PatchExport1Click()
-{
-    const QString image = document_.rom().path();
-    const QString original = dialogs_->choosePatchOriginal(this, image);
-    if (original.isEmpty())
-        return;
-    const QString path = dialogs_->choosePatchToExport(this, SuggestedPatchPath(image));
-    if (path.isEmpty())
-        return;
-    if (const auto error = ExportImagePatch(document_, original, path)) {
-        dialogs_->showError(this, FileErrorText(*error));
-        return;
-    }
-    showStatus(ActionPanel, [path] { return PatchExportedText(path); });
-}
-
-void TMainForm::FileChangedOnDisk()
-{
-    diskChangeWaiting_ = document_.isModified() || document_.isPainting();
-    if (!diskChangeWaiting_ && document_.changedOnDisk())
-        ReloadImage();
-}
-
-bool TMainForm::ReloadImage()
-{
-    const auto reloaded = document_.reload();
-    if (const auto *error = std::get_if<FileError>(&reloaded)) {
-        dialogs_->showError(this, FileErrorText(*error));
-        return false;
-    }
-    if (const auto *invalid = std::get_if<InvalidRom>(&reloaded)) {
-        dialogs_->warnInvalidRom(this, InvalidRomText(*invalid));
-        return false;
-    }
-    return true;
-}
-
 // The window shows the image as the file holds it now, in the same region, area and mode.
 void TMainForm::ImageReloaded()
 {
     const bool hasMap = document_.region().has_value();
     ShowOpenedImage();
-    areas_->fill(document_.rom());
+    areas_->fill(document_);
     FillRegionList();
     if (c_.RegionCombo1->currentIndex() < 0 && hasMap) {
         const QSignalBlocker blocker(c_.RegionCombo1);
@@ -385,21 +282,9 @@ void TMainForm::ImageReloaded()
     showStatus(ActionPanel, ReloadedText);
 }
 
-bool TMainForm::AskToSaveChanges()
-{
-    if (!document_.isModified())
-        return true;
-    switch (dialogs_->askSaveChanges(this)) {
-    case Dialogs::SaveAnswer::Yes: return SaveImage();
-    case Dialogs::SaveAnswer::No: return true;
-    case Dialogs::SaveAnswer::Cancel: return false;
-    }
-    return false;
-}
-
 void TMainForm::closeEvent(QCloseEvent *event)
 {
-    if (AskToSaveChanges())
+    if (files_->askToSaveChanges())
         event->accept();
     else
         event->ignore();
@@ -530,7 +415,7 @@ void TMainForm::RegionCombo1Change()
     const int region = c_.RegionCombo1->currentIndex();
     if (region < 0)
         return;
-    if (!AskToSaveChanges()) {
+    if (!files_->askToSaveChanges()) {
         const QSignalBlocker blocker(c_.RegionCombo1);
         c_.RegionCombo1->setCurrentIndex(document_.region().value_or(-1));
         return;
@@ -553,11 +438,7 @@ void TMainForm::MapBox1MouseDown(Qt::MouseButton button, QPoint pixel)
     const MapTransform &map = c_.MapBox1->transform();
     const auto cell = map.cellAt(pixel);
     if (!mapEditorMode()) {
-        const int item = areas_->list(document_.version())->currentIndex();
-        if (item < 0 || !cell || document_.isReadOnly())
-            return;
-        if (auto error = document_.moveArea(item, map.locationAt(pixel)))
-            dialogs_->showError(this, FileErrorText(*error));
+        tools_->pressArea(areas_->list(document_.version())->currentIndex(), cell, map.locationAt(pixel));
         return;
     }
     if (!cell)
@@ -609,7 +490,7 @@ void TMainForm::AreaChanged(int item)
 // The list shows the names as they are now, the chosen area still chosen.
 void TMainForm::AreaNamesChanged()
 {
-    areas_->fill(document_.rom());
+    areas_->fill(document_);
     if (document_.area() >= 0)
         areas_->list(document_.version())->setCurrentIndex(document_.area());
 }
@@ -621,7 +502,7 @@ void TMainForm::MapExport1Click()
     const QString path = dialogs_->chooseMapToExport(this);
     if (path.isEmpty())
         return;
-    if (auto error = ExportMap(path, document_.mapBlock(), document_.rom().path(), MapFileKindFor(path)))
+    if (auto error = ExportMap(path, document_.mapBlock(), document_.path(), MapFileKindFor(path)))
         dialogs_->showError(this, FileErrorText(*error));
 }
 
@@ -635,7 +516,7 @@ void TMainForm::MapImport1Click()
 void TMainForm::ImportWorldmap(const QString &path)
 {
     MapBlock imported = document_.mapBlock();
-    const auto read = ImportMap(path, imported, document_.rom().tables().cellFormat);
+    const auto read = ImportMap(path, imported, document_.format().cellFormat);
     if (const auto *error = std::get_if<FileError>(&read)) {
         dialogs_->showError(this, FileErrorText(*error));
         return;
@@ -649,15 +530,6 @@ void TMainForm::ImportWorldmap(const QString &path)
 
 // ---- Files dropped on the window ----
 
-// An image is taken even once one is open, to say why it cannot be; a Worldmap needs a loaded map.
-std::optional<DroppedFile> TMainForm::UsableDrop(const QMimeData *data) const
-{
-    auto file = DroppedFileIn(data);
-    if (file && file->kind == DroppedFile::Kind::Worldmap && !c_.MapImport1->isEnabled())
-        return std::nullopt;
-    return file;
-}
-
 void TMainForm::dragEnterEvent(QDragEnterEvent *event)
 {
     dragMoveEvent(event);
@@ -666,7 +538,7 @@ void TMainForm::dragEnterEvent(QDragEnterEvent *event)
 // A drag the window cannot take is left ignored, so the pointer shows it would not be accepted.
 void TMainForm::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (UsableDrop(event->mimeData()))
+    if (files_->usableDrop(event->mimeData()))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -676,21 +548,11 @@ void TMainForm::dragMoveEvent(QDragMoveEvent *event)
 // held up while a dialog of ours waits for an answer.
 void TMainForm::dropEvent(QDropEvent *event)
 {
-    const auto file = UsableDrop(event->mimeData());
+    const auto file = files_->usableDrop(event->mimeData());
     if (!file) {
         event->ignore();
         return;
     }
     event->acceptProposedAction();
-    QMetaObject::invokeMethod(this, [this, file = *file] { FileDropped(file); }, Qt::QueuedConnection);
-}
-
-void TMainForm::FileDropped(const DroppedFile &file)
-{
-    if (file.kind == DroppedFile::Kind::Worldmap)
-        ImportWorldmap(file.path);
-    else if (c_.Open1->isEnabled())
-        OpenRomFile(file.path);
-    else
-        dialogs_->showError(this, tr("Une Rom est déjà ouverte. Relancez le programme pour en éditer une autre."));
+    QMetaObject::invokeMethod(this, [this, file = *file] { files_->dropped(file); }, Qt::QueuedConnection);
 }

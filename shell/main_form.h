@@ -2,7 +2,6 @@
 
 #include "editor/document.h"
 #include "shell/dialogs.h"
-#include "shell/file_drop.h"
 #include "shell/graphics_items.h"
 #include "shell/main_form_controls.h"
 
@@ -11,7 +10,7 @@
 #include <memory>
 
 class AreaPanel;
-class FileWatch;
+class FileHandling;
 class LanguageMenu;
 class LocationKeys;
 class MapTools;
@@ -49,32 +48,18 @@ protected:
 
 private:
     void ConnectHandlers();
-    void Open1Click();
-    void Save1Click();
     void MapImport1Click();
     void MapExport1Click();
-    void SaveCopy1Click();
-    void PatchExport1Click();
     void About1Click();
     void ModeGroup1Click();
     void RegionCombo1Change();
     void AreaCombo1Change(int item);
 
-    void OpenRomFile(const QString &path, zol::OpenMode mode = zol::OpenMode::Edit);
+    // An image was opened: the window shows it and puts itself in its editing state.
+    void ImageOpened();
     // The title bar and the game panel say whether the image can be edited.
     void ShowOpenedImage();
     void ImportWorldmap(const QString &path);
-    // The file a drag carries, when the window can take it now.
-    std::optional<DroppedFile> UsableDrop(const QMimeData *data) const;
-    void FileDropped(const DroppedFile &file);
-    // Asks before unsaved changes are lost; false when the user cancels or the save fails.
-    bool AskToSaveChanges();
-    bool SaveImage();
-    // Another program wrote the image's file: with nothing unsaved the window reads it again;
-    // unsaved changes wait for the save, which asks what to do.
-    void FileChangedOnDisk();
-    // Reads the image's file again, saying why when it cannot; false then.
-    bool ReloadImage();
     void ImageReloaded();
     void FillRegionList();
     void EnableEditing();
@@ -123,10 +108,7 @@ private:
     GraphicsItems graphicsItems_;
     MapTools *tools_ = nullptr;
     ViewItems *viewItems_ = nullptr;
-    FileWatch *fileWatch_ = nullptr;
+    FileHandling *files_ = nullptr;
     LanguageMenu *languageMenu_ = nullptr;
     std::function<QString()> statusTexts_[StatusPanelCount];
-    // The file changed on disk while there were unsaved changes: it is read again if an undo
-    // leaves nothing unsaved.
-    bool diskChangeWaiting_ = false;
 };

@@ -117,7 +117,7 @@ void MapTools::retranslate()
 
 void MapTools::imageOpened()
 {
-    const bool flips = document_.hasImage() && document_.rom().tables().cellFormat == CellFormat::TileAndFlips;
+    const bool flips = document_.hasImage() && document_.format().cellFormat == CellFormat::TileAndFlips;
     for (QAction *item : flipItems_)
         item->setVisible(flips);
 }
@@ -170,6 +170,14 @@ bool MapTools::edit(const std::vector<CellValue> &values, const StepName &name)
 }
 
 // ---- The pointer ----
+
+void MapTools::pressArea(int item, std::optional<int> cell, TMapLoc location)
+{
+    if (item < 0 || !cell || document_.isReadOnly())
+        return;
+    if (auto error = document_.moveArea(item, location))
+        emit failed(FileErrorText(*error));
+}
 
 void MapTools::press(std::optional<int> cell)
 {
@@ -273,7 +281,7 @@ void MapTools::copy()
     const CellBlock block = CopyBlock(document_.map(), *selection_);
     auto *data = new QMimeData;
     data->setData(CellsMimeType, BlockData(block));
-    data->setText(BlockText(block, document_.rom().tables().cellFormat));
+    data->setText(BlockText(block, document_.format().cellFormat));
     QApplication::clipboard()->setMimeData(data);
     emit status([columns = block.columns, rows = block.rows] { return CopiedText(columns, rows); });
 }
@@ -301,7 +309,7 @@ void MapTools::paste()
     if (data && data->hasFormat(CellsMimeType))
         block = ParseBlockData(data->data(CellsMimeType));
     else if (data && data->hasText())
-        block = ParseBlockText(data->text(), document_.rom().tables().cellFormat);
+        block = ParseBlockText(data->text(), document_.format().cellFormat);
     if (!block) {
         emit status(NothingToPasteText);
         return;

@@ -36,6 +36,9 @@ public:
 
     // The left button over the map, on a cell or off the map.
     void press(std::optional<int> cell);
+    // A button over the map in the area mode: the area of list item `item` (none below 0)
+    // moves to the location pressed, on a cell of the map.
+    void pressArea(int item, std::optional<int> cell, zol::TMapLoc location);
     void move(std::optional<int> cell);
     void release();
     // A tile was picked from a cell with another button: "Remplacer la tile" offers it.

@@ -81,13 +81,13 @@ void MapView::setAreaMode(bool areaMode)
 void MapView::refreshAreaMarkers()
 {
     const bool shown = allAreasWanted_ && areaMode_ && document_.hasImage() && document_.region();
-    canvas_->showAreaMarkers(shown ? RegionMarkers(document_.rom(), *document_.region(), document_.area())
+    canvas_->showAreaMarkers(shown ? RegionMarkers(document_.format(), document_.areaLocations(), *document_.region(), document_.area())
                                    : QList<AreaLocation>());
 }
 
 void MapView::refreshCoveredCells()
 {
     const bool loaded = document_.hasImage() && document_.region();
-    canvas_->setCellsToolTip(loaded ? CellsTheGameCovers(document_.rom(), *document_.region()) : std::vector<int>(),
+    canvas_->setCellsToolTip(loaded ? CellsTheGameCovers(document_.format(), *document_.region()) : std::vector<int>(),
                              CoveredCellText());
 }

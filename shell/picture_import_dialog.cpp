@@ -27,7 +27,7 @@ PictureImportDialog::PictureImportDialog(const Document &document, const QImage 
       buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this))
 {
     setObjectName(QStringLiteral("PictureImportDialog"));
-    setWindowTitle(tr("Importer une image de la carte — %1").arg(RegionOf(document.rom(), *document.region()).name));
+    setWindowTitle(tr("Importer une image de la carte — %1").arg(document.format().regions[size_t(*document.region())].name));
     map_->setObjectName(QStringLiteral("PicturePreview1"));
     summary_->setObjectName(QStringLiteral("PictureSummary1"));
     summary_->setWordWrap(true);

@@ -45,7 +45,7 @@ void RenameAreaItem::rename()
     if (!item_->isEnabled())
         return;
     const int item = document_.area();
-    RenameDialog dialog(document_.rom(), item, window_);
+    RenameDialog dialog(document_, item, window_);
     dialogs_.runModal(dialog);
     if (dialog.result() != QDialog::Accepted)
         return;

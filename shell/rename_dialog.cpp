@@ -27,17 +27,17 @@ QToolButton *MarkButton(QWidget *parent, const char *name, QChar mark, const QSt
 
 }  // namespace
 
-RenameDialog::RenameDialog(const RomImage &rom, int item, QWidget *parent)
-    : QDialog(parent), rom_(rom), item_(item), pool_(CurrentNamePool(rom))
+RenameDialog::RenameDialog(const Document &document, int item, QWidget *parent)
+    : QDialog(parent), document_(document), item_(item), pool_(document.namePool())
 {
     setObjectName(QStringLiteral("RenameDialog1"));
     setWindowTitle(tr("Renommer la zone"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(
-        tr("Nom de « %1 » (zone %2), tel que l'image le stocke :").arg(AreaNames(rom).value(item)).arg(item),
+        tr("Nom de « %1 » (zone %2), tel que l'image le stocke :").arg(document.areaNames().value(item)).arg(item),
         this));
     auto *row = new QHBoxLayout;
-    edit_ = new QLineEdit(StoredNameText(rom, item), this);
+    edit_ = new QLineEdit(document.storedNameText(item), this);
     edit_->setObjectName(QStringLiteral("NameEdit1"));
     row->addWidget(edit_);
     QToolButton *space = MarkButton(this, "BreakableSpace1", BreakableSpaceMark,
@@ -81,7 +81,7 @@ void RenameDialog::check()
         ok_->setEnabled(false);
         return;
     }
-    const NameCheck result = CheckAreaName(rom_, std::get<NamePool>(pool_), item_, edit_->text());
+    const NameCheck result = document_.checkAreaName(std::get<NamePool>(pool_), item_, edit_->text());
     message_->setText(result.refusal ? NameRefusalText(*result.refusal) : NameWarningsText(result.warnings));
     ok_->setEnabled(!result.refusal);
 }

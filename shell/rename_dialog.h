@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/name_check.h"
+#include "editor/document.h"
 
 #include <QDialog>
 
@@ -13,7 +13,7 @@ class QPushButton;
 class RenameDialog : public QDialog {
     Q_OBJECT
 public:
-    RenameDialog(const zol::RomImage &rom, int item, QWidget *parent);
+    RenameDialog(const zol::Document &document, int item, QWidget *parent);
 
     // The name typed, breaks as ¯ and ·.
     QString name() const;
@@ -22,7 +22,7 @@ private:
     void insertMark(QChar mark);
     void check();
 
-    const zol::RomImage &rom_;
+    const zol::Document &document_;
     const int item_;
     // The image's names, or why none can be written.
     const std::variant<zol::NamePool, zol::NameRefusal> pool_;

@@ -44,18 +44,18 @@ QString LanguageText(Language language)
     return GameTexts::tr("autre langue");
 }
 
-QString GameText(const RomImage &rom)
+QString GameText(const MapFormat &format)
 {
-    if (rom.language() == Language::French)
-        return GameText(rom.version());
-    return QStringLiteral("%1 (%2)").arg(GameText(rom.version()), LanguageText(rom.language()));
+    if (format.language == Language::French)
+        return GameText(format.version);
+    return QStringLiteral("%1 (%2)").arg(GameText(format.version), LanguageText(format.language));
 }
 
-QString ShortGameText(const RomImage &rom)
+QString ShortGameText(const MapFormat &format)
 {
-    if (rom.language() == Language::French)
-        return GameText(rom.version());
-    return QStringLiteral("%1 (%2)").arg(VersionName(rom.version()), LanguageText(rom.language()));
+    if (format.language == Language::French)
+        return GameText(format.version);
+    return QStringLiteral("%1 (%2)").arg(VersionName(format.version), LanguageText(format.language));
 }
 
 }  // namespace zol

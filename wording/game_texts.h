@@ -3,7 +3,7 @@
 
 #include "rom/game_language.h"
 #include "rom/layout.h"
-#include "rom/rom_image.h"
+#include "rom/map_format.h"
 
 #include <QString>
 
@@ -17,8 +17,8 @@ QString GameText(Version version);
 // gives "autre langue".
 QString LanguageText(Language language);
 // The game and, unless it is French, the language of the image: "Version Or (anglaise)".
-QString GameText(const RomImage &rom);
+QString GameText(const MapFormat &format);
 // The same with the version's name alone, for the status bar's panel.
-QString ShortGameText(const RomImage &rom);
+QString ShortGameText(const MapFormat &format);
 
 }  // namespace zol

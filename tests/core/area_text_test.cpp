@@ -63,7 +63,7 @@ TEST(AreaNames, FrenchImagesShowTheProgramsListOthersTheNamesTheyStore)
 {
     const RomImage french = OpenedDemo({Version::Cristal});
     EXPECT_EQ(AreaNames(french), AreaNames(Version::Cristal));
-    EXPECT_EQ(GameText(french), QStringLiteral("Version Cristal"));
+    EXPECT_EQ(GameText(french.format()), QStringLiteral("Version Cristal"));
     for (const auto &[language, text] : {std::pair{Language::English, "Version Or (anglaise)"},
                                          std::pair{Language::German, "Version Or (allemande)"},
                                          std::pair{Language::Other, "Version Or (autre langue)"}}) {
@@ -72,7 +72,7 @@ TEST(AreaNames, FrenchImagesShowTheProgramsListOthersTheNamesTheyStore)
         ASSERT_EQ(names.size(), 95);
         for (int item = 0; item < names.size(); ++item)
             EXPECT_EQ(names[item], DemoAreaName(language, item));
-        EXPECT_EQ(GameText(image), QString::fromUtf8(text));
+        EXPECT_EQ(GameText(image.format()), QString::fromUtf8(text));
     }
 }
 

@@ -101,7 +101,7 @@ TEST(Document, TellsItsViewsWhatChanged)
     document.startStroke(0, MapCell{quint8(40)});
     document.continueStroke(2);
     document.endStroke();
-    EXPECT_EQ(cells.size(), 3) << "each cell painted, then the step taken";
+    EXPECT_EQ(cells.size(), 2) << "each cell painted, and the step taken puts nothing again";
     EXPECT_EQ(modified.size(), 1);
     document.history().undo();
     EXPECT_EQ(document.map()[1].tile, TestMapByte(Johto, 1));
@@ -111,6 +111,29 @@ TEST(Document, TellsItsViewsWhatChanged)
     EXPECT_EQ(area.size(), 1);
     EXPECT_EQ(document.locPos(), KnownLocationEntryOffset(Version::Or, 3));
     EXPECT_TRUE(document.isModified());
+}
+
+// A stroke is in the image as it is painted: the step it ends in only takes it back and puts
+// it again, and puts nothing when it is taken.
+TEST(Document, AStrokeIsPutOnceAndItsStepOnlyOnUndoAndRedo)
+{
+    QTemporaryDir dir;
+    Document document;
+    ASSERT_TRUE(std::holds_alternative<Version>(document.open(WriteFile(dir, QStringLiteral("rom.gbc"), MakeTestRom('G')))));
+    document.loadRegion(Johto);
+    QSignalSpy cells(&document, &Document::cellsChanged);
+    document.startStroke(0, MapCell{quint8(40)});
+    document.continueStroke(1);
+    const MapBlock painted = document.mapBlock();
+    document.endStroke();
+    EXPECT_EQ(cells.size(), 2) << "one put a cell, none for the step";
+    EXPECT_EQ(document.history().count(), 1);
+    document.history().undo();
+    EXPECT_EQ(document.map()[1].tile, TestMapByte(Johto, 1));
+    document.history().redo();
+    EXPECT_EQ(cells.size(), 4);
+    EXPECT_EQ(cells.last().at(0).value<std::vector<int>>(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(document.mapBlock(), painted);
 }
 
 // The document keeps to the image's own limits whatever its callers ask.

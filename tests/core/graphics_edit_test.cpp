@@ -9,6 +9,7 @@
 #include "tests/fixtures.h"
 #include "wording/file_errors.h"
 
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 #include <random>
@@ -185,6 +186,22 @@ TEST(GraphicsEdits, AHacksLongerStreamKeepsItsOtherGraphics)
     EXPECT_TRUE(std::equal(tiles.begin() + TileCount * TileBytes, tiles.end(), before.tileData.begin() + TileCount * TileBytes));
     EXPECT_EQ(tiles, o.graphics().tileData);
     EXPECT_EQ(quint8(saved[DemoPaletteMapOffset + 63]), quint8(o.original[DemoPaletteMapOffset + 63]));
+}
+
+// A tile stroke is seen as it is painted; the step it ends in tells of no change of its own.
+TEST(GraphicsEdits, ATileStrokeIsPutOnce)
+{
+    Opened o(DemoOptions{Version::Or});
+    QSignalSpy changed(&o.document, &Document::graphicsChanged);
+    ASSERT_TRUE(o.document.startTileStroke(Sea, 0, 3));
+    o.document.continueTileStroke(1);
+    const std::vector<quint8> painted = o.graphics().tileData;
+    o.document.endTileStroke();
+    EXPECT_EQ(changed.size(), 2);
+    o.document.history().undo();
+    o.document.history().redo();
+    EXPECT_EQ(changed.size(), 4);
+    EXPECT_EQ(o.graphics().tileData, painted);
 }
 
 // Where the image's graphics lie may be written, each within its own bytes; nothing else is.

@@ -59,7 +59,7 @@ protected:
     {
         if (!document.hasImage() && !std::holds_alternative<Version>(document.open(image)))
             return FileError{};
-        const auto read = ReadLandmarkLocations(document.rom(), path);
+        const auto read = ReadLandmarkLocations(document.format(), path);
         if (const auto *error = std::get_if<FileError>(&read))
             return *error;
         return document.importLocations(std::get<QList<TMapLoc>>(read));

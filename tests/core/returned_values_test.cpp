@@ -75,12 +75,12 @@ TEST(ReturnedValues, EachFileRefusalNamesItsProblemAndArguments)
          {FileError::Action::Read, dir.filePath(QStringLiteral("t.bmp")), FileProblem::NotBmp}},
         {"landmarks without a landmark",
          [&] {
-             return std::get<FileError>(ReadLandmarkLocations(std::get<RomImage>(OpenRom(image)), landmarks));
+             return std::get<FileError>(ReadLandmarkLocations(std::get<RomImage>(OpenRom(image)).format(), landmarks));
          },
          {FileError::Action::Read, landmarks, FileProblem::NoLandmark, {}, {95}}},
         {"a landmark out of range, on its line",
          [&] {
-             return std::get<FileError>(ReadLandmarkLocations(std::get<RomImage>(OpenRom(image)), wideLandmark));
+             return std::get<FileError>(ReadLandmarkLocations(std::get<RomImage>(OpenRom(image)).format(), wideLandmark));
          },
          {FileError::Action::Read, wideLandmark, FileProblem::LandmarkOutOfRange, {}, {8, 258, 16, 26}, 1}},
     };

@@ -1,0 +1,159 @@
+#include "shell/file_handling.h"
+
+#include "editor/patch_file.h"
+#include "editor/status_text.h"
+#include "shell/dialogs.h"
+#include "shell/file_watch.h"
+#include "shell/main_form.h"
+#include "shell/main_form_controls.h"
+#include "wording/file_errors.h"
+#include "wording/status_texts.h"
+#include "wording/table_reasons.h"
+
+#include <QAction>
+
+using namespace zol;
+
+FileHandling::FileHandling(Document &document, Dialogs &dialogs, QWidget *window, const QAction *open,
+                           const QAction *mapImport)
+    : QObject(window), document_(document), dialogs_(dialogs), window_(window), open_(open), mapImport_(mapImport),
+      watch_(new FileWatch(this))
+{
+    connect(watch_, &FileWatch::changed, this, &FileHandling::changedOnDisk);
+    // Queued: the document may be amid a change of its history when it tells.
+    connect(
+        &document_, &Document::modifiedChanged, this,
+        [this](bool modified) {
+            if (!modified && diskChangeWaiting_)
+                changedOnDisk();
+        },
+        Qt::QueuedConnection);
+}
+
+void FileHandling::chooseImage()
+{
+    const QString path = dialogs_.chooseRomToOpen(window_);
+    if (!path.isEmpty())
+        openImage(path);
+}
+
+bool FileHandling::openImage(const QString &path, OpenMode mode)
+{
+    const auto outcome = document_.open(path, mode);
+    if (const auto *error = std::get_if<FileError>(&outcome)) {
+        dialogs_.showError(window_, FileErrorText(*error));
+        return false;
+    }
+    if (const auto *invalid = std::get_if<InvalidRom>(&outcome)) {
+        dialogs_.warnInvalidRom(window_, InvalidRomText(*invalid));
+        emit status(GamePanel, [] { return TMainForm::tr("Rom non valide"); });
+        return false;
+    }
+    emit opened();
+    return true;
+}
+
+void FileHandling::watchImage()
+{
+    // An image is one file.
+    watch_->watch(document_.watchedPaths().constFirst());
+}
+
+bool FileHandling::save()
+{
+    if (document_.changedOnDisk()) {
+        switch (dialogs_.askFileChangedOnDisk(window_, document_.isModified())) {
+        case Dialogs::DiskAnswer::Replace: break;
+        case Dialogs::DiskAnswer::Reload: return reload();
+        case Dialogs::DiskAnswer::Cancel: return false;
+        }
+    }
+    const SaveOutcome outcome = document_.save();
+    if (outcome.error) {
+        dialogs_.showError(window_, FileErrorText(*outcome.error));
+        return false;
+    }
+    if (outcome.saved)
+        emit fixedStatus(ActionPanel, SavedText(outcome.saved->mapPos, outcome.saved->locPos));
+    return true;
+}
+
+void FileHandling::saveCopy()
+{
+    const QString path = dialogs_.chooseCopyToSave(window_);
+    if (path.isEmpty())
+        return;
+    if (const auto error = document_.saveCopy(path).error) {
+        dialogs_.showError(window_, FileErrorText(*error));
+        return;
+    }
+    emit status(ActionPanel, [path] { return CopySavedText(path); });
+}
+
+void FileHandling::exportPatch()
+{
+    const QString image = document_.path();
+    const QString original = dialogs_.choosePatchOriginal(window_, image);
+    if (original.isEmpty())
+        return;
+    const QString path = dialogs_.choosePatchToExport(window_, SuggestedPatchPath(image));
+    if (path.isEmpty())
+        return;
+    if (const auto error = ExportImagePatch(document_, original, path)) {
+        dialogs_.showError(window_, FileErrorText(*error));
+        return;
+    }
+    emit status(ActionPanel, [path] { return PatchExportedText(path); });
+}
+
+void FileHandling::changedOnDisk()
+{
+    diskChangeWaiting_ = document_.isModified() || document_.isPainting();
+    if (!diskChangeWaiting_ && document_.changedOnDisk())
+        reload();
+}
+
+bool FileHandling::reload()
+{
+    const auto reloaded = document_.reload();
+    if (const auto *error = std::get_if<FileError>(&reloaded)) {
+        dialogs_.showError(window_, FileErrorText(*error));
+        return false;
+    }
+    if (const auto *invalid = std::get_if<InvalidRom>(&reloaded)) {
+        dialogs_.warnInvalidRom(window_, InvalidRomText(*invalid));
+        return false;
+    }
+    return true;
+}
+
+bool FileHandling::askToSaveChanges()
+{
+    if (!document_.isModified())
+        return true;
+    switch (dialogs_.askSaveChanges(window_)) {
+    case Dialogs::SaveAnswer::Yes: return save();
+    case Dialogs::SaveAnswer::No: return true;
+    case Dialogs::SaveAnswer::Cancel: return false;
+    }
+    return false;
+}
+
+// An image is taken even once one is open, to say why it cannot be; a Worldmap needs a loaded map.
+std::optional<DroppedFile> FileHandling::usableDrop(const QMimeData *data) const
+{
+    auto file = DroppedFileIn(data);
+    if (file && file->kind == DroppedFile::Kind::Worldmap && !mapImport_->isEnabled())
+        return std::nullopt;
+    return file;
+}
+
+void FileHandling::dropped(const DroppedFile &file)
+{
+    if (file.kind == DroppedFile::Kind::Worldmap)
+        emit worldmapDropped(file.path);
+    else if (open_->isEnabled())
+        openImage(file.path);
+    else
+        dialogs_.showError(window_, TMainForm::tr("Une Rom est déjà ouverte. Relancez le programme pour en éditer une autre."));
+}
