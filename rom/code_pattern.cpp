@@ -162,25 +162,21 @@ private:
     std::vector<std::vector<qint64>> matches_;
 };
 
-void CompareEachFrom(AnchoredSearch &search, std::span<const quint8> image, quint8 common, qint64 from, qint64 to)
-{
-    for (qint64 at = from; at < to; ++at)
-        if (image[size_t(at)] == common)
-            search.compareAt(at);
-}
-
-// Each place of the common byte, found with memchr: fast where the byte is rare, but each place
-// costs a call, and code holds $11 (LD DE) every hundred bytes or so.
-void SearchEachCommonByte(AnchoredSearch &search, std::span<const quint8> image, quint8 common)
+// Each place of the common byte from `from` to `to`, found with memchr: fast where the byte is
+// rare, but each place costs a call, and code holds $11 (LD DE) every hundred bytes or so.
+// Returns how many it found.
+int CompareEachPlace(AnchoredSearch &search, std::span<const quint8> image, quint8 common, qint64 from, qint64 to)
 {
     const quint8 *const begin = image.data();
-    const quint8 *const end = begin + image.size();
-    for (const quint8 *at = begin; at < end; ++at) {
+    const quint8 *const end = begin + to;
+    int found = 0;
+    for (const quint8 *at = begin + from; at < end; ++at, ++found) {
         at = static_cast<const quint8 *>(std::memchr(at, common, size_t(end - at)));
         if (!at)
             break;
         search.compareAt(at - begin);
     }
+    return found;
 }
 
 #ifdef ZOL_VECTOR_SEARCH
@@ -193,7 +189,7 @@ using Seconds = std::vector<std::pair<int, quint8>>;
 template <size_t Lanes>
 __attribute__((target("avx2"))) qint64 FindCandidates(std::span<const quint8> image, quint8 common,
                                                       const Seconds &seconds, qint64 at, qint64 end,
-                                                      std::vector<qint64> &candidates)
+                                                      std::vector<qint64> &candidates, int &commonCount)
 {
     int offsets[Lanes];
     __m256i bytes[Lanes];
@@ -218,24 +214,35 @@ __attribute__((target("avx2"))) qint64 FindCandidates(std::span<const quint8> im
         const __m256i found = _mm256_and_si256(_mm256_cmpeq_epi8(load(at), commonBytes), beside);
         for (unsigned mask = unsigned(_mm256_movemask_epi8(found)); mask != 0; mask &= mask - 1)
             candidates.push_back(at + std::countr_zero(mask));
+        commonCount += std::popcount(unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(load(at), commonBytes))));
     }
     return at;
 }
 
 // The blocks of 32 places from `at` on while their second bytes lie in the image, a piece at a
 // time: the places found in a piece are compared once it is searched, so the search keeps its
-// values in registers.
+// values in registers. A piece after one that held the common byte but a few times, as zeros
+// or graphics do, is searched with memchr, faster there.
 template <size_t Lanes>
 qint64 SearchBlocks(AnchoredSearch &search, std::span<const quint8> image, quint8 common, const Seconds &seconds,
                     qint64 at, qint64 reach)
 {
     constexpr qint64 Piece = 4096;
+    constexpr int FewPlaces = 8;  // where memchr's call for each costs less than the blocks
     std::vector<qint64> candidates;
     const qint64 blocks = std::max<qint64>(0, (qint64(image.size()) - reach - at) / 32 + 1);
     const qint64 end = at + blocks * 32;
+    int places = 0;
     while (at < end) {
+        const qint64 pieceEnd = std::min(end, at + Piece);
+        if (places < FewPlaces) {
+            places = CompareEachPlace(search, image, common, at, pieceEnd);
+            at = pieceEnd;
+            continue;
+        }
         candidates.clear();
-        at = FindCandidates<Lanes>(image, common, seconds, at, std::min(end, at + Piece), candidates);
+        places = 0;
+        at = FindCandidates<Lanes>(image, common, seconds, at, pieceEnd, candidates, places);
         for (const qint64 candidate : candidates)
             search.compareAt(candidate);
     }
@@ -253,7 +260,7 @@ void SearchAnchors(AnchoredSearch &search, std::span<const quint8> image, quint8
     std::sort(seconds.begin(), seconds.end());  // each place beside read once for all its bytes
     const size_t lanes = std::bit_ceil(seconds.size());
     if (!__builtin_cpu_supports("avx2") || lanes > 8) {
-        SearchEachCommonByte(search, image, common);
+        CompareEachPlace(search, image, common, 0, qint64(image.size()));
         return;
     }
     const auto [nearest, farthest] = std::minmax_element(seconds.begin(), seconds.end());
@@ -261,7 +268,7 @@ void SearchAnchors(AnchoredSearch &search, std::span<const quint8> image, quint8
     // The blocks whose bytes and whose second bytes all lie in the image.
     const qint64 first = std::min(size, qint64(std::max(0, -nearest->first)));
     const qint64 reach = 32 + std::max(0, farthest->first);
-    CompareEachFrom(search, image, common, 0, first);
+    CompareEachPlace(search, image, common, 0, first);
     qint64 at = first;
     if (lanes == 1)
         at = SearchBlocks<1>(search, image, common, seconds, at, reach);
@@ -271,12 +278,12 @@ void SearchAnchors(AnchoredSearch &search, std::span<const quint8> image, quint8
         at = SearchBlocks<4>(search, image, common, seconds, at, reach);
     else
         at = SearchBlocks<8>(search, image, common, seconds, at, reach);
-    CompareEachFrom(search, image, common, at, size);
+    CompareEachPlace(search, image, common, at, size);
 }
 #else
 void SearchAnchors(AnchoredSearch &search, std::span<const quint8> image, quint8 common)
 {
-    SearchEachCommonByte(search, image, common);
+    CompareEachPlace(search, image, common, 0, qint64(image.size()));
 }
 #endif
 
