@@ -49,6 +49,7 @@ public:
     QString chooseRomToOpen(QWidget *) override { return rom; }
     SaveAnswer askSaveChanges(QWidget *) override { return SaveAnswer::No; }
     void showError(QWidget *, const QString &message) override { qFatal("%s", qPrintable(message)); }
+    void warnInvalidRom(QWidget *, const QString &detail) override { qFatal("%s", qPrintable(detail)); }
 };
 
 // Runs the event loop until a pass finds nothing to do, as it does before a user can act in a
@@ -236,7 +237,8 @@ void MeasureOpenImageTiles(const QTemporaryDir &dir, const BanksVariant &variant
     const QString name = Named("open-image-tiles", variant);
     QSettings().setValue(QStringLiteral("view/imageTiles"), true);
     Spread worst;
-    for (const qint64 size : {1 * MiB, 2 * MiB, 4 * MiB, 8 * MiB}) {
+    // A Cristal image holds its tables past its first MiB.
+    for (const qint64 size : {2 * MiB, 4 * MiB, 8 * MiB}) {
         const QString rom = WriteFile(dir, QStringLiteral("%1-%2.gbc").arg(name).arg(size),
                                       DemoImage(size, variant.banks, Version::Cristal));
         const auto openInFreshWindows = [&] {
