@@ -230,7 +230,8 @@ qint64 SearchBlocks(AnchoredSearch &search, std::span<const quint8> image, quint
     constexpr qint64 Piece = 4096;
     constexpr int FewPlaces = 8;  // where memchr's call for each costs less than the blocks
     std::vector<qint64> candidates;
-    const qint64 blocks = std::max<qint64>(0, (qint64(image.size()) - reach - at) / 32 + 1);
+    const qint64 room = qint64(image.size()) - reach - at;  // past the first block's reach
+    const qint64 blocks = room < 0 ? 0 : room / 32 + 1;
     const qint64 end = at + blocks * 32;
     int places = 0;
     while (at < end) {
