@@ -2,6 +2,7 @@
 // measured against its floor in the same run: opening an image, painting, saving, and the
 // memory an open image holds.
 #include "bench/floors.h"
+#include "bench/game_like_code.h"
 #include "bench/import_picture_bench.h"
 #include "bench/paired.h"
 #include "demo/demo_graphics.h"
@@ -50,6 +51,7 @@ public:
     QString chooseRomToOpen(QWidget *) override { return rom; }
     SaveAnswer askSaveChanges(QWidget *) override { return SaveAnswer::No; }
     void showError(QWidget *, const QString &message) override { qFatal("%s", qPrintable(message)); }
+    void warnInvalidRom(QWidget *, const QString &detail) override { qFatal("%s", qPrintable(detail)); }
 };
 
 // Runs the event loop until a pass finds nothing to do, as it does before a user can act in a
@@ -140,18 +142,38 @@ void ProcessEventsUntilPainted(QWidget *widget, const std::function<void()> &fir
     widget->removeEventFilter(&watch);
 }
 
-// A demo image, whose tables are found through its code, cut or padded to the size.
-QByteArray DemoImage(qint64 size)
+// What the banks of the demo image that its own data leaves unused hold: zeros, which the pass
+// over the image for the code never stops at, or game-like code, as dense as a game's.
+enum class Banks { Zeros, Code };
+
+struct BanksVariant {
+    Banks banks;
+    const char *suffix;  // of the measure's name
+};
+constexpr BanksVariant BanksVariants[] = {{Banks::Code, ""}, {Banks::Zeros, "-zeros"}};
+
+QString Named(const char *name, const BanksVariant &variant)
 {
-    QByteArray image = MakeDemoRom(Version::Or);
+    return QLatin1String(name) + QLatin1String(variant.suffix);
+}
+
+// A demo image, whose tables are found through its code, cut or padded to the size.
+QByteArray DemoImage(qint64 size, Banks banks, Version version = Version::Or)
+{
+    QByteArray image = MakeDemoRom(version);
     image.resize(size, '\0');
+    if (banks == Banks::Code)
+        FillUnusedBanksWithCode(image);
     WriteGameBoyHeader(image);  // its header declares the size it now has
     return image;
 }
 
 // Reading the image, decoding the tile set and showing the same Qt controls as an open does
-// for the first time in a bare window, until its tile pictures are drawn, `opens` times.
-double OpenFloor(const QString &rom, int opens)
+// for the first time in a bare window, until its tile pictures are drawn, `opens` times. With
+// `drawsMap`, the map an open shows is drawn after: an open of the image's tiles cannot show
+// its map without making 48 tile pictures and drawing the 360 cells from them, and the
+// picture is on screen only once the widget has painted.
+double OpenFloor(const QString &rom, int opens, bool drawsMap = false)
 {
     const QString tileset = DefaultTilesetPath();
     double seconds = 0;
@@ -159,8 +181,19 @@ double OpenFloor(const QString &rom, int opens)
         BareControlsWindow bare;
         bare.show();
         ProcessEventsUntilIdle();
-        seconds += TimeBatch(1, [&] { bare.showControls(ReadAndDecode(rom, tileset)); });
+        QImage tiles;
+        // Reading the whole file is the least an open does to find its tables, decoding tile
+        // pictures the least it does to show them, and the controls are what it shows.
+        seconds += TimeBatch(1, [&] {
+            tiles = ReadAndDecode(rom, tileset);
+            bare.showControls(tiles);
+        });
         seconds += TimeBatch(1, [&] { ProcessEventsUntilPainted(bare.tilePicture()); });
+        if (drawsMap)
+            seconds += TimeBatch(1, [&] {
+                bare.showMap(tiles);
+                ProcessEventsUntilPainted(bare.map());
+            });
     }
     return seconds;
 }
@@ -169,12 +202,13 @@ double OpenFloor(const QString &rom, int opens)
 // showing the same Qt controls for the first time in a bare window, until its tile pictures
 // are drawn. An image is opened once per run of the editor, so each open is timed in a fresh
 // window, and the floor's controls are shown in a fresh bare window.
-void MeasureOpen(const QTemporaryDir &dir)
+void MeasureOpen(const QTemporaryDir &dir, const BanksVariant &variant)
 {
     constexpr int OpensPerBatch = 10;
+    const QString name = Named("open", variant);
     Spread worst;
     for (const qint64 size : {1 * MiB, 2 * MiB, 4 * MiB, 8 * MiB}) {
-        const QString rom = WriteFile(dir, QStringLiteral("open-%1.gbc").arg(size), DemoImage(size));
+        const QString rom = WriteFile(dir, QStringLiteral("%1-%2.gbc").arg(name).arg(size), DemoImage(size, variant.banks));
         const auto floorInFreshWindows = [&] { return OpenFloor(rom, OpensPerBatch); };
         std::vector<double> painting;
         const auto openInFreshWindows = [&] {
@@ -188,78 +222,105 @@ void MeasureOpen(const QTemporaryDir &dir)
             return seconds + paintSeconds;
         };
         const PairedResult result = MeasurePaired(Repetitions, floorInFreshWindows, openInFreshWindows);
-        PrintResult(qPrintable(QStringLiteral("open %1 MiB").arg(size / MiB)), result, OpensPerBatch);
+        PrintResult(qPrintable(QStringLiteral("%1 %2 MiB").arg(name).arg(size / MiB)), result, OpensPerBatch);
         std::printf("  of which drawing the editing controls %.1f us\n", SpreadOf(painting).median * 1e6 / OpensPerBatch);
         if (result.ratio.median > worst.median)
             worst = result.ratio;
     }
-    PrintRatioLine("open", worst);
+    PrintRatioLine(qPrintable(name), worst);
 }
 
 // With the image's own tiles chosen: Open1Click, then a region chosen until its map is drawn
-// with them, against the same floor as an open. The image's tiles are read and decoded at
-// each open, in both colour sets of a Cristal image.
-void MeasureOpenImageTiles(const QTemporaryDir &dir)
+// with them, against the open floor followed by its map drawn from 48 tile pictures. The
+// image's tiles are read and decoded at each open, in both colour sets of a Cristal image.
+void MeasureOpenImageTiles(const QTemporaryDir &dir, const BanksVariant &variant)
 {
     constexpr int OpensPerBatch = 10;
+    const QString name = Named("open-image-tiles", variant);
     QSettings().setValue(QStringLiteral("view/imageTiles"), true);
-    const QString rom = WriteFile(dir, QStringLiteral("open-image-tiles.gbc"), MakeDemoRom(Version::Cristal));
-    const auto openInFreshWindows = [&] {
-        double seconds = 0;
-        for (int open = 0; open < OpensPerBatch; ++open) {
-            Window window(rom);
-            seconds += TimeBatch(1, [&] {
-                window.form->findChild<QAction *>(QStringLiteral("Open1"))->trigger();
-                window.form->findChild<QComboBox *>(QStringLiteral("RegionCombo1"))->setCurrentIndex(0);
-                ProcessEventsUntilPainted(window.widget("MapBox1"));
-            });
-            if (!window.form->findChild<QAction *>(QStringLiteral("ImageTiles1"))->isChecked())
-                qFatal("the demo image's own tiles were not chosen");
-        }
-        return seconds;
-    };
-    const PairedResult result =
-        MeasurePaired(Repetitions, [&] { return OpenFloor(rom, OpensPerBatch); }, openInFreshWindows);
-    PrintResult("open-image-tiles", result, OpensPerBatch);
-    PrintRatioLine("open-image-tiles", result.ratio);
+    Spread worst;
+    // A Cristal image holds its tables past its first MiB.
+    for (const qint64 size : {2 * MiB, 4 * MiB, 8 * MiB}) {
+        const QString rom = WriteFile(dir, QStringLiteral("%1-%2.gbc").arg(name).arg(size),
+                                      DemoImage(size, variant.banks, Version::Cristal));
+        const auto openInFreshWindows = [&] {
+            double seconds = 0;
+            for (int open = 0; open < OpensPerBatch; ++open) {
+                Window window(rom);
+                seconds += TimeBatch(1, [&] {
+                    window.form->findChild<QAction *>(QStringLiteral("Open1"))->trigger();
+                    window.form->findChild<QComboBox *>(QStringLiteral("RegionCombo1"))->setCurrentIndex(0);
+                    ProcessEventsUntilPainted(window.widget("MapBox1"));
+                });
+                if (!window.form->findChild<QAction *>(QStringLiteral("ImageTiles1"))->isChecked())
+                    qFatal("the demo image's own tiles were not chosen");
+            }
+            return seconds;
+        };
+        const PairedResult result =
+            MeasurePaired(Repetitions, [&] { return OpenFloor(rom, OpensPerBatch, true); }, openInFreshWindows);
+        PrintResult(qPrintable(QStringLiteral("%1 %2 MiB").arg(name).arg(size / MiB)), result, OpensPerBatch);
+        if (result.ratio.median > worst.median)
+            worst = result.ratio;
+    }
+    PrintRatioLine(qPrintable(name), worst);
     QSettings().remove(QStringLiteral("view/imageTiles"));
 }
 
-// Compressing the map's tiles as a save does, with the shortest stream searched for, against
-// decoding that stream. The action's own time must stay below one screen refresh.
-void MeasureCompress()
+// The bytes a stream at the offset of the image decodes to.
+std::vector<quint8> DecodedAt(const QByteArray &image, qint64 offset)
+{
+    const auto *bytes = reinterpret_cast<const quint8 *>(image.constData());
+    const auto decoded = DecompressLz(std::span<const quint8>(bytes + offset, bytes + image.size()));
+    if (!std::holds_alternative<LzDecoded>(decoded))
+        qFatal("the demo's tiles were not decoded");
+    return std::get<LzDecoded>(decoded).bytes;
+}
+
+// Compressing data as a save does, with the shortest stream searched for, against decoding
+// that stream. The action's own time must stay below one screen refresh.
+void MeasureCompress(const char *name, const char *label, const std::vector<quint8> &data)
 {
     constexpr int CompressionsPerBatch = 20;
-    const QByteArray image = MakeDemoRom(Version::Cristal);
-    const auto *bytes = reinterpret_cast<const quint8 *>(image.constData());
-    const std::span<const quint8> stream(bytes + DemoTilesOffset, bytes + image.size());
-    const std::vector<quint8> tiles = std::get<LzDecoded>(DecompressLz(stream)).bytes;
+    const std::vector<quint8> stream = CompressLz(data);
     const PairedResult result = MeasurePaired(
         Repetitions,
         [&] {
             return TimeBatch(CompressionsPerBatch, [&] {
                 if (!std::holds_alternative<LzDecoded>(DecompressLz(stream)))
-                    qFatal("the demo's tiles were not decoded");
+                    qFatal("the compressed data was not decoded");
             });
         },
         [&] {
             return TimeBatch(CompressionsPerBatch, [&] {
-                if (CompressLz(tiles).empty())
-                    qFatal("the demo's tiles were not compressed");
+                if (CompressLz(data).empty())
+                    qFatal("the data was not compressed");
             });
         });
-    PrintResult("compress", result, CompressionsPerBatch);
-    PrintRatioLine("compress", result.ratio);
+    PrintResult(label, result, CompressionsPerBatch);
+    PrintRatioLine(name, result.ratio);
+}
+
+// The map's 48 tiles, the 128 of a hack's stream, and the most a stream gives, 4 KiB, of bytes
+// as hard to compress as code.
+void MeasureCompressions()
+{
+    MeasureCompress("compress", "compress 48 tiles", DecodedAt(MakeDemoRom(Version::Cristal), DemoTilesOffset));
+    MeasureCompress("compress-128-tiles", "compress 128 tiles",
+                    DecodedAt(MakeDemoRom({.version = Version::Cristal, .hackTiles = true}), DemoTilesOffset));
+    const QByteArray code = GameLikeCode(LzMaxOutput);
+    MeasureCompress("compress-4-kib", "compress 4 KiB of code", {code.begin(), code.end()});
 }
 
 // Finding and checking the town map's tables of an image in memory, against reading it.
-void MeasureLocate(const QTemporaryDir &dir)
+void MeasureLocate(const QTemporaryDir &dir, const BanksVariant &variant)
 {
     constexpr int LocatesPerBatch = 20;
+    const QString name = Named("locate", variant);
     Spread worst;
     for (const qint64 size : {1 * MiB, 2 * MiB, 4 * MiB, 8 * MiB}) {
-        const QByteArray image = DemoImage(size);
-        const QString rom = WriteFile(dir, QStringLiteral("locate-%1.gbc").arg(size), image);
+        const QByteArray image = DemoImage(size, variant.banks);
+        const QString rom = WriteFile(dir, QStringLiteral("%1-%2.gbc").arg(name).arg(size), image);
         const std::span<const quint8> bytes(reinterpret_cast<const quint8 *>(image.constData()), size_t(image.size()));
         const PairedResult result = MeasurePaired(
             Repetitions, [&] { return TimeBatch(LocatesPerBatch, [&] { ReadImage(rom); }); },
@@ -269,11 +330,11 @@ void MeasureLocate(const QTemporaryDir &dir)
                         qFatal("the demo image's tables were not found");
                 });
             });
-        PrintResult(qPrintable(QStringLiteral("locate %1 MiB").arg(size / MiB)), result, LocatesPerBatch);
+        PrintResult(qPrintable(QStringLiteral("%1 %2 MiB").arg(name).arg(size / MiB)), result, LocatesPerBatch);
         if (result.ratio.median > worst.median)
             worst = result.ratio;
     }
-    PrintRatioLine("locate", worst);
+    PrintRatioLine(qPrintable(name), worst);
 }
 
 // What the window holds once an image is open, beyond what it held before: every block still
@@ -415,7 +476,9 @@ struct PaintBench {
 // ---- Filling ----
 
 // A fill of the whole map, a click until the map is on screen again, against a bare widget
-// drawing the 360 tiles once and repainting.
+// that receives the same click through the same delivery, and in its press handler draws the
+// 360 cells and repaints: a fill cannot start before Qt has brought it the press, nor show
+// less than every cell it changed.
 void MeasureFill(const QString &rom)
 {
     constexpr int FillsPerBatch = 10;
@@ -455,14 +518,22 @@ void MeasureFill(const QString &rom)
         }
         return seconds;
     };
-    BareMapWidget bare(PaintBench::TileImage(40));
+    BareMapWidget bare({PaintBench::TileImage(40)});
     bare.show();
     ProcessEventsUntilIdle();
+    Pointer bareMap(&bare);
     const auto floor = [&] {
-        return TimeBatch(FillsPerBatch, [&] {
-            bare.drawAll();
-            ProcessEventsUntilPainted(&bare);
-        });
+        double seconds = 0;
+        for (int fill = 0; fill < FillsPerBatch; ++fill) {
+            ProcessEventsUntilIdle();
+            seconds += TimeBatch(1, [&] {
+                ProcessEventsUntilPainted(&bare, [&] {
+                    bareMap.press(QPoint(100, 100));
+                    bareMap.release(QPoint(100, 100));
+                });
+            });
+        }
+        return seconds;
     };
     const PairedResult result = MeasurePaired(Repetitions, floor, fills);
     PrintResult("fill", result, FillsPerBatch);
@@ -550,14 +621,17 @@ int main(int argc, char **argv)
     const QString rom = WriteFile(dir, QStringLiteral("paint.gbc"), MakeTestRom('G'));
 
     const QStringList names = QApplication::arguments().mid(1);
-    if (Wanted(names, "locate"))
-        MeasureLocate(dir);
-    if (Wanted(names, "open"))
-        MeasureOpen(dir);
-    if (Wanted(names, "open-image-tiles"))
-        MeasureOpenImageTiles(dir);
+    // Each measure of an image is made on game-like banks and on zeros, named apart.
+    for (const BanksVariant &variant : BanksVariants) {
+        if (Wanted(names, "locate"))
+            MeasureLocate(dir, variant);
+        if (Wanted(names, "open"))
+            MeasureOpen(dir, variant);
+        if (Wanted(names, "open-image-tiles"))
+            MeasureOpenImageTiles(dir, variant);
+    }
     if (Wanted(names, "compress"))
-        MeasureCompress();
+        MeasureCompressions();
     if (Wanted(names, "patch"))
         MeasurePatch();
     if (Wanted(names, "memory"))

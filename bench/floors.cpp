@@ -55,7 +55,9 @@ BareControlsWindow::BareControlsWindow()
     (new QRadioButton(QStringLiteral("2"), mode))->setGeometry(34, 16, 28, 20);
     tiles_ = new QLabel(this);
     tiles_->setGeometry(336, 72, 51, 272);
-    controls_ = {region, tile, mode, tiles_};
+    map_ = new BareMapWidget({}, this);
+    map_->move(8, 64);
+    controls_ = {region, tile, mode, tiles_, map_};
     for (QWidget *control : controls_)
         control->hide();
 }
@@ -64,7 +66,18 @@ void BareControlsWindow::showControls(const QImage &tiles)
 {
     tiles_->setPixmap(QPixmap::fromImage(tiles));
     for (QWidget *control : controls_)
-        control->show();
+        if (control != map_)
+            control->show();
+}
+
+void BareControlsWindow::showMap(const QImage &sheet)
+{
+    std::vector<QImage> tiles;
+    for (int tile = 0; tile < 48; ++tile)
+        tiles.push_back(sheet.copy(tile % 16 * 16, tile / 16 * 16, 16, 16).convertToFormat(QImage::Format_RGB32));
+    map_->setTiles(std::move(tiles));
+    map_->drawAll();
+    map_->show();
 }
 
 void WriteSyncRename(const QString &path, const QByteArray &bytes, bool flushFolder)
@@ -111,7 +124,8 @@ void BareCellWidget::mouseMoveEvent(QMouseEvent *event)
     update(cell);
 }
 
-BareMapWidget::BareMapWidget(const QImage &tile) : picture_(320, 288, QImage::Format_RGB32), tile_(tile)
+BareMapWidget::BareMapWidget(std::vector<QImage> tiles, QWidget *parent)
+    : QWidget(parent), picture_(320, 288, QImage::Format_RGB32), tiles_(std::move(tiles))
 {
     picture_.fill(Qt::black);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -122,11 +136,16 @@ void BareMapWidget::drawAll()
 {
     QPainter painter(&picture_);
     for (int cell = 0; cell < 360; ++cell)
-        painter.drawImage(QPoint(cell % 20 * 16, cell / 20 * 16), tile_);
+        painter.drawImage(QPoint(cell % 20 * 16, cell / 20 * 16), tiles_[size_t(cell) % tiles_.size()]);
     update();
 }
 
 void BareMapWidget::paintEvent(QPaintEvent *event)
 {
     QPainter(this).drawImage(event->rect(), picture_, event->rect());
+}
+
+void BareMapWidget::mousePressEvent(QMouseEvent *)
+{
+    drawAll();
 }

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QWidget>
+#include <vector>
 
 // Opening: the whole image file read, and the tile set's BMP decoded.
 QImage ReadAndDecode(const QString &romPath, const QString &tilesetPath);
@@ -16,19 +17,42 @@ QByteArray ReadImage(const QString &romPath);
 // Writing a patch: the two images compared, every byte of them.
 qsizetype DifferingBytes(const QByteArray &a, const QByteArray &b);
 
+// Filling, and the map an open draws: a bare widget that draws the 360 cells of a 320 x 288
+// picture from its tile pictures, each cell the next tile, and repaints it; it does so on
+// each press of the pointer too.
+class BareMapWidget : public QWidget {
+public:
+    explicit BareMapWidget(std::vector<QImage> tiles = {}, QWidget *parent = nullptr);
+    void setTiles(std::vector<QImage> tiles) { tiles_ = std::move(tiles); }
+    // Draws every cell and schedules the repaint.
+    void drawAll();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    QImage picture_;
+    std::vector<QImage> tiles_;
+};
+
 // Opening, on screen: a bare window holding the Qt controls an open shows for the first time,
 // hidden until then: group boxes with a drop-down list, two radio buttons and a picture, and
-// the tile pictures.
+// the tile pictures; and a map, hidden until it is drawn.
 class BareControlsWindow : public QWidget {
 public:
     BareControlsWindow();
     // Shows the controls, the tile pictures in the last one.
     void showControls(const QImage &tiles);
     QWidget *tilePicture() const { return tiles_; }
+    // Cuts the sheet's 48 tiles into pictures of their own, and draws the map's cells with them.
+    void showMap(const QImage &tiles);
+    QWidget *map() const { return map_; }
 
 private:
     QList<QWidget *> controls_;
     QLabel *tiles_;
+    BareMapWidget *map_;
 };
 
 // Saving: the bytes written to a new file beside the target, flushed to the disk and renamed
@@ -51,19 +75,4 @@ private:
     QImage tiles_[2];
     int cellSize_;
     int next_ = 0;
-};
-
-// Filling: a bare window that draws the 360 tiles of a 320 x 288 picture once and repaints it.
-class BareMapWidget : public QWidget {
-public:
-    explicit BareMapWidget(const QImage &tile);
-    // Draws every cell with the tile and schedules the repaint.
-    void drawAll();
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    QImage picture_;
-    QImage tile_;
 };

@@ -45,12 +45,16 @@ std::optional<HeaderProblem> GameBoyImageProblem(std::span<const quint8> image)
     return std::nullopt;
 }
 
+// Every byte is summed, so the compiler sums many at once, and the checksum's own two bytes,
+// where they lie in the span, are taken back out: a save sums the whole image.
 quint16 GlobalChecksumOf(std::span<const quint8> image, qint64 start)
 {
     quint32 sum = 0;
-    for (size_t at = 0; at < image.size(); ++at)
-        if (const qint64 offset = start + qint64(at); offset != GlobalChecksumOffset && offset != GlobalChecksumOffset + 1)
-            sum += image[at];
+    for (const quint8 byte : image)
+        sum += byte;
+    for (const qint64 offset : {GlobalChecksumOffset, GlobalChecksumOffset + 1})
+        if (offset >= start && offset - start < qint64(image.size()))
+            sum -= image[size_t(offset - start)];
     return quint16(sum);
 }
 

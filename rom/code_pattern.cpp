@@ -1,9 +1,17 @@
 #include "rom/code_pattern.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
 #include <string>
 #include <stdexcept>
+
+// The search compares many places at once where the compiler can target AVX2 for one function.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define ZOL_VECTOR_SEARCH
+#include <immintrin.h>
+#endif
 
 namespace zol {
 
@@ -99,27 +107,19 @@ std::optional<quint8> CommonByte(std::span<const CodePattern *const> patterns)
     return std::nullopt;
 }
 
-}  // namespace
+// Each pattern's place of the common byte, and a second fixed byte beside it, compared before
+// the whole pattern: most places that hold the common byte are no code of ours.
+struct Anchor {
+    int at = 0;
+    int second = 0;
+    quint8 secondByte = 0;
+};
 
-std::vector<std::vector<qint64>> FindEach(std::span<const CodePattern *const> patterns, std::span<const quint8> image)
+std::vector<Anchor> AnchorsOf(std::span<const CodePattern *const> patterns, quint8 common)
 {
-    std::vector<std::vector<qint64>> matches(patterns.size());
-    const auto common = CommonByte(patterns);
-    if (!common) {
-        for (size_t i = 0; i < patterns.size(); ++i)
-            matches[i] = patterns[i]->findIn(image);
-        return matches;
-    }
-    // Each pattern's place of the common byte, and a second fixed byte beside it, compared
-    // before the whole pattern: most places that hold the common byte are no code of ours.
-    struct Anchor {
-        int at = 0;
-        int second = 0;
-        quint8 secondByte = 0;
-    };
     std::vector<Anchor> anchors;
     for (const CodePattern *pattern : patterns) {
-        Anchor anchor{*pattern->indexOf(*common), 0, *common};
+        Anchor anchor{*pattern->indexOf(common), 0, common};
         for (int i = 0; i < pattern->size(); ++i)
             if (const auto fixed = pattern->byteAt(i); fixed && i != anchor.at) {
                 anchor.second = i - anchor.at;
@@ -129,23 +129,180 @@ std::vector<std::vector<qint64>> FindEach(std::span<const CodePattern *const> pa
             }
         anchors.push_back(anchor);
     }
-    const quint8 *const begin = image.data();
-    const quint8 *const end = begin + image.size();
-    for (const quint8 *at = begin; at < end; ++at) {
-        at = static_cast<const quint8 *>(std::memchr(at, *common, size_t(end - at)));
-        if (!at)
-            break;
-        for (size_t i = 0; i < patterns.size(); ++i) {
-            const Anchor &anchor = anchors[i];
-            const qint64 second = (at - begin) + anchor.second;
-            if (second < 0 || second >= qint64(image.size()) || begin[second] != anchor.secondByte)
+    return anchors;
+}
+
+// Compares the patterns around one place of the common byte.
+class AnchoredSearch {
+public:
+    AnchoredSearch(std::span<const CodePattern *const> patterns, quint8 common, std::span<const quint8> image)
+        : patterns_(patterns), anchors_(AnchorsOf(patterns, common)), image_(image), matches_(patterns.size())
+    {
+    }
+    const std::vector<Anchor> &anchors() const { return anchors_; }
+
+    void compareAt(qint64 at)
+    {
+        for (size_t i = 0; i < patterns_.size(); ++i) {
+            const Anchor &anchor = anchors_[i];
+            const qint64 second = at + anchor.second;
+            if (second < 0 || second >= qint64(image_.size()) || image_[size_t(second)] != anchor.secondByte)
                 continue;
-            const qint64 start = (at - begin) - anchor.at;
-            if (patterns[i]->matchesAt(image, start))
-                matches[i].push_back(start);
+            const qint64 start = at - anchor.at;
+            if (patterns_[i]->matchesAt(image_, start))
+                matches_[i].push_back(start);
         }
     }
-    return matches;
+    std::vector<std::vector<qint64>> matches() && { return std::move(matches_); }
+
+private:
+    std::span<const CodePattern *const> patterns_;
+    std::vector<Anchor> anchors_;
+    std::span<const quint8> image_;
+    std::vector<std::vector<qint64>> matches_;
+};
+
+// Each place of the common byte from `from` to `to`, found with memchr: fast where the byte is
+// rare, but each place costs a call, and code holds $11 (LD DE) every hundred bytes or so.
+// Returns how many it found.
+int CompareEachPlace(AnchoredSearch &search, std::span<const quint8> image, quint8 common, qint64 from, qint64 to)
+{
+    const quint8 *const begin = image.data();
+    const quint8 *const end = begin + to;
+    int found = 0;
+    for (const quint8 *at = begin + from; at < end; ++at, ++found) {
+        at = static_cast<const quint8 *>(std::memchr(at, common, size_t(end - at)));
+        if (!at)
+            break;
+        search.compareAt(at - begin);
+    }
+    return found;
+}
+
+#ifdef ZOL_VECTOR_SEARCH
+// Where the second bytes of the anchors lie beside the common byte, and what they are.
+using Seconds = std::vector<std::pair<int, quint8>>;
+
+// The places from `at` to `end`, 32 at a time, that hold the common byte and one of the second
+// bytes beside it; returns where it stopped. `Lanes` second bytes, some repeated, are compared
+// at once, so the cost does not depend on the image's bytes.
+template <size_t Lanes>
+__attribute__((target("avx2"))) qint64 FindCandidates(std::span<const quint8> image, quint8 common,
+                                                      const Seconds &seconds, qint64 at, qint64 end,
+                                                      std::vector<qint64> &candidates, int &commonCount)
+{
+    int offsets[Lanes];
+    __m256i bytes[Lanes];
+    for (size_t lane = 0; lane < Lanes; ++lane) {
+        const auto &[offset, byte] = seconds[std::min(lane, seconds.size() - 1)];
+        offsets[lane] = offset;
+        bytes[lane] = _mm256_set1_epi8(char(byte));
+    }
+    const __m256i commonBytes = _mm256_set1_epi8(char(common));
+    const quint8 *const data = image.data();
+    const auto load = [data](qint64 from) __attribute__((target("avx2"))) {
+        return _mm256_loadu_si256(reinterpret_cast<const __m256i *>(data + from));
+    };
+    for (; at < end; at += 32) {
+        __m256i there = load(at + offsets[0]);
+        __m256i beside = _mm256_cmpeq_epi8(there, bytes[0]);
+        for (size_t lane = 1; lane < Lanes; ++lane) {
+            if (offsets[lane] != offsets[lane - 1])
+                there = load(at + offsets[lane]);
+            beside = _mm256_or_si256(beside, _mm256_cmpeq_epi8(there, bytes[lane]));
+        }
+        const __m256i found = _mm256_and_si256(_mm256_cmpeq_epi8(load(at), commonBytes), beside);
+        for (unsigned mask = unsigned(_mm256_movemask_epi8(found)); mask != 0; mask &= mask - 1)
+            candidates.push_back(at + std::countr_zero(mask));
+        commonCount += std::popcount(unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(load(at), commonBytes))));
+    }
+    return at;
+}
+
+// The blocks of 32 places from `at` on while their second bytes lie in the image, a piece at a
+// time: the places found in a piece are compared once it is searched, so the search keeps its
+// values in registers. A piece after one that held the common byte but a few times, as zeros
+// or graphics do, is searched with memchr, faster there.
+template <size_t Lanes>
+qint64 SearchBlocks(AnchoredSearch &search, std::span<const quint8> image, quint8 common, const Seconds &seconds,
+                    qint64 at, qint64 reach)
+{
+    constexpr qint64 Piece = 4096;
+    constexpr int FewPlaces = 8;  // where memchr's call for each costs less than the blocks
+    std::vector<qint64> candidates;
+    const qint64 room = qint64(image.size()) - reach - at;  // past the first block's reach
+    const qint64 blocks = room < 0 ? 0 : room / 32 + 1;
+    const qint64 end = at + blocks * 32;
+    int places = 0;
+    while (at < end) {
+        const qint64 pieceEnd = std::min(end, at + Piece);
+        if (places < FewPlaces) {
+            places = CompareEachPlace(search, image, common, at, pieceEnd);
+            at = pieceEnd;
+            continue;
+        }
+        candidates.clear();
+        places = 0;
+        at = FindCandidates<Lanes>(image, common, seconds, at, pieceEnd, candidates, places);
+        for (const qint64 candidate : candidates)
+            search.compareAt(candidate);
+    }
+    return at;
+}
+
+// With AVX2, 32 places at a time: those that hold the common byte and, beside it, the second
+// byte of some pattern's anchor; without, each place of the common byte.
+void SearchAnchors(AnchoredSearch &search, std::span<const quint8> image, quint8 common)
+{
+    Seconds seconds;
+    for (const Anchor &anchor : search.anchors())
+        if (std::find(seconds.begin(), seconds.end(), std::pair(anchor.second, anchor.secondByte)) == seconds.end())
+            seconds.emplace_back(anchor.second, anchor.secondByte);
+    std::sort(seconds.begin(), seconds.end());  // each place beside read once for all its bytes
+    const size_t lanes = std::bit_ceil(seconds.size());
+    if (!__builtin_cpu_supports("avx2") || lanes > 8) {
+        CompareEachPlace(search, image, common, 0, qint64(image.size()));
+        return;
+    }
+    const auto [nearest, farthest] = std::minmax_element(seconds.begin(), seconds.end());
+    const qint64 size = qint64(image.size());
+    // The blocks whose bytes and whose second bytes all lie in the image.
+    const qint64 first = std::min(size, qint64(std::max(0, -nearest->first)));
+    const qint64 reach = 32 + std::max(0, farthest->first);
+    CompareEachPlace(search, image, common, 0, first);
+    qint64 at = first;
+    if (lanes == 1)
+        at = SearchBlocks<1>(search, image, common, seconds, at, reach);
+    else if (lanes == 2)
+        at = SearchBlocks<2>(search, image, common, seconds, at, reach);
+    else if (lanes == 4)
+        at = SearchBlocks<4>(search, image, common, seconds, at, reach);
+    else
+        at = SearchBlocks<8>(search, image, common, seconds, at, reach);
+    CompareEachPlace(search, image, common, at, size);
+}
+#else
+void SearchAnchors(AnchoredSearch &search, std::span<const quint8> image, quint8 common)
+{
+    CompareEachPlace(search, image, common, 0, qint64(image.size()));
+}
+#endif
+
+
+}  // namespace
+
+std::vector<std::vector<qint64>> FindEach(std::span<const CodePattern *const> patterns, std::span<const quint8> image)
+{
+    const auto common = CommonByte(patterns);
+    if (!common) {
+        std::vector<std::vector<qint64>> matches(patterns.size());
+        for (size_t i = 0; i < patterns.size(); ++i)
+            matches[i] = patterns[i]->findIn(image);
+        return matches;
+    }
+    AnchoredSearch search(patterns, *common, image);
+    SearchAnchors(search, image, *common);
+    return std::move(search).matches();
 }
 
 CodeMatches::CodeMatches(std::span<const CodePattern *const> patterns, std::span<const quint8> image)

@@ -18,8 +18,9 @@ public:
 
     // Whether the file at path holds other bytes now; a file that cannot be read, or no
     // longer exists, has changed. A file that kept its identity and time has not, unless it
-    // had been written within a tick of the file system's clock before it was recorded;
-    // otherwise the contents decide, so a rewrite with the same bytes is no change.
+    // had been written so shortly before it was recorded that a later write could have kept
+    // its time (a tick of the system's clock, or FAT's 2 s); otherwise the contents decide,
+    // so a rewrite with the same bytes is no change.
     bool changedOn(const QString &path, qint64 maxSize) const;
     // Digests the bytes now, rather than at the first comparison, and lets them go: called
     // before the image that shares them is first changed, so it need not copy them.

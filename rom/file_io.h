@@ -107,6 +107,9 @@ struct FileIdentity {
 };
 // Nothing when the path names no file that can be looked at.
 std::optional<FileIdentity> IdentifyFile(const QString &path);
+// The tick of the clock the system stamps file times with, in nanoseconds: two writes within
+// one tick may leave a file the same time.
+qint64 FileClockTick();
 // Whether the program may write the file and create files beside it, as a save needs.
 bool IsWritableInPlace(const QString &path);
 // Why a new file must not replace what path names: the image being edited (also through a

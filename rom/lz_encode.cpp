@@ -1,17 +1,16 @@
 #include "rom/lz_encode.h"
 
 #include "rom/lz.h"
+#include "rom/lz_copies.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <limits>
 
 namespace zol {
 
 namespace {
-
-// The copies a relative source reaches: up to 128 bytes back.
-constexpr int RelativeReach = 0x80;
 
 // One command as the parse chose it: what it is, how many bytes it gives, and where from.
 struct Step {
@@ -41,44 +40,58 @@ int NibbleOf(quint8 head, quint8 byte)
     return byte > 0x0F ? -1 : byte;
 }
 
-// The longest copy of one kind at a position, from any source and from a relative one.
-struct CopyReach {
-    int anyLength = 0;
-    int anySource = 0;
-    int relativeLength = 0;
-    int relativeSource = 0;
-
-    void offer(int length, int source, bool relative)
-    {
-        if (length > anyLength) {
-            anyLength = length;
-            anySource = source;
-        }
-        if (relative && length > relativeLength) {
-            relativeLength = length;
-            relativeSource = source;
-        }
-    }
-};
-
 constexpr std::array CopyCommands{LzCommand::Copy, LzCommand::CopyBitsReversed, LzCommand::CopyBackwards};
 
+// The cheapest stream from each position on, as a parse from the end fills it in, with the
+// first of the positions that cost the least in any range: a command's cost is the same for
+// every length in a range of them, or grows by one a byte, so the best length in the range is
+// the first least position of the cost, or of the cost and the position together.
+class LeastCost {
+public:
+    explicit LeastCost(int size) : leaves_(std::bit_ceil(unsigned(size))), byCost_(2 * leaves_, Unset), byCostAndEnd_(2 * leaves_, Unset) {}
+
+    void set(int at, int cost)
+    {
+        const size_t leaf = leaves_ + size_t(at);
+        byCost_[leaf] = quint64(cost) << 32 | quint32(at);
+        byCostAndEnd_[leaf] = quint64(cost + at) << 32 | quint32(at);
+        for (size_t node = leaf / 2; node > 0; node /= 2) {
+            byCost_[node] = std::min(byCost_[2 * node], byCost_[2 * node + 1]);
+            byCostAndEnd_[node] = std::min(byCostAndEnd_[2 * node], byCostAndEnd_[2 * node + 1]);
+        }
+    }
+    // The least cost (plus the position, with `perByte`) of the positions low to high, and the
+    // first position that has it.
+    std::pair<int, int> least(int low, int high, bool perByte) const
+    {
+        const std::vector<quint64> &tree = perByte ? byCostAndEnd_ : byCost_;
+        quint64 found = Unset;
+        for (size_t left = leaves_ + size_t(low), right = leaves_ + size_t(high) + 1; left < right; left /= 2, right /= 2) {
+            if (left & 1)
+                found = std::min(found, tree[left++]);
+            if (right & 1)
+                found = std::min(found, tree[--right]);
+        }
+        return {int(found >> 32), int(found & 0xFFFFFFFF)};
+    }
+
+private:
+    static constexpr quint64 Unset = std::numeric_limits<quint64>::max();
+    size_t leaves_;
+    std::vector<quint64> byCost_, byCostAndEnd_;
+};
+
 // The parse runs from the end of the data to its start: the cheapest stream for the rest of
-// the data from each position, and the step that starts it. The lengths every copy could
-// have are kept for one position and the next only, since a copy from s at i is one byte more
-// than the same copy from s + 1 (or s - 1 backwards) at i + 1.
+// the data from each position, and the step that starts it. Of the costs that tie, the first
+// command weighed wins, in the order: literals, zeros, repeats, alternations, the copies of
+// each kind (each length from its relative source first), the variant's 4-bit values; each
+// command's shortest length first.
 class Parser {
 public:
     Parser(std::span<const quint8> data, LzFlavour flavour)
         : data_(data), flavour_(flavour), longMax_(LzLongField(flavour) + 1), n_(int(data.size())),
-          cost_(size_t(n_) + 1, 0), step_(size_t(n_))
+          copies_(LongestCopies(data, longMax_)), cost_(size_t(n_) + 1, 0), least_(n_ + 1), step_(size_t(n_))
     {
-        for (const quint8 byte : data)
-            reversedData_.push_back(ReversedBits(byte));
-        for (auto &row : rows_)
-            row.assign(size_t(n_) + 1, 0);
-        for (auto &row : nextRows_)
-            row.assign(size_t(n_) + 1, 0);
     }
 
     // The commands that write the data from `from` on, after the data before it.
@@ -86,6 +99,7 @@ public:
     {
         int zeros = 0, repeats = 0, alternating = 0;
         std::array<int, NibbleHeads.size()> nibbles{};
+        least_.set(n_, 0);
         for (int at = n_ - 1; at >= from; --at) {
             zeros = data_[at] == 0 ? zeros + 1 : 0;
             repeats = at + 1 < n_ && data_[at + 1] == data_[at] ? repeats + 1 : 1;
@@ -93,38 +107,16 @@ public:
             for (size_t kind = 0; kind < NibbleHeads.size(); ++kind)
                 nibbles[kind] = NibbleOf(NibbleHeads[kind], data_[at]) >= 0 ? nibbles[kind] + 1 : 0;
             best_ = std::numeric_limits<int>::max();
-            choose(at, zeros, repeats, std::min(n_ - at, alternating + 2), updateCopies(at));
+            choose(at, zeros, repeats, std::min(n_ - at, alternating + 2));
             if (flavour_ == LzFlavour::Polished)
                 chooseNibbles(at, nibbles);
             cost_[size_t(at)] = best_;
+            least_.set(at, best_);
         }
         return written(from);
     }
 
 private:
-    // The copy lengths at position `at` from every earlier source, from those at at + 1, and
-    // the longest of each kind.
-    std::array<CopyReach, CopyCommands.size()> updateCopies(int at)
-    {
-        std::swap(rows_, nextRows_);
-        auto &copy = rows_[0], &reversed = rows_[1], &backwards = rows_[2];
-        const auto &nextCopy = nextRows_[0], &nextReversed = nextRows_[1], &nextBackwards = nextRows_[2];
-        const quint8 byte = data_[at];
-        std::array<CopyReach, CopyCommands.size()> reach;
-        for (int source = 0; source < at; ++source) {
-            const quint8 from = data_[source];
-            const bool relative = at - source <= RelativeReach;
-            copy[source] = from == byte ? std::min(nextCopy[source + 1] + 1, longMax_) : 0;
-            reversed[source] = reversedData_[size_t(source)] == byte ? std::min(nextReversed[source + 1] + 1, longMax_) : 0;
-            backwards[source] =
-                from == byte ? std::min((source > 0 ? nextBackwards[source - 1] : 0) + 1, longMax_) : 0;
-            reach[0].offer(copy[source], source, relative);
-            reach[1].offer(reversed[source], source, relative);
-            reach[2].offer(backwards[source], source, relative);
-        }
-        return reach;
-    }
-
     // The length field a command of this length has.
     int field(LzCommand command, int length) const
     {
@@ -140,16 +132,32 @@ private:
         }
     }
 
-    void offer(int at, Step step, int operandBytes)
+    // The step at its lengths `shortest` to `longest`, each costing its command byte or two,
+    // its operand bytes and, with `perByte`, one byte more a byte it gives.
+    void offerLengths(int at, Step step, int shortest, int longest, int operandBytes, bool perByte = false)
     {
-        offerBytes(at, step, (field(step.command, step.length) > LzShortField ? 2 : 1) + operandBytes);
+        const int lastShort = LzLeastLength(flavour_, step.command) + LzShortField;
+        offerRange(at, step, shortest, std::min(longest, lastShort), 1 + operandBytes, perByte);
+        offerRange(at, step, std::max(shortest, lastShort + 1), longest, 2 + operandBytes, perByte);
     }
 
-    void offerLengths(int at, LzCommand command, int longest, int operandBytes)
+    void offerRange(int at, Step step, int shortest, int longest, int commandBytes, bool perByte)
+    {
+        if (shortest > longest)
+            return;
+        const auto [least, end] = least_.least(at + shortest, at + longest, perByte);
+        const int cost = commandBytes + least - (perByte ? at : 0);
+        if (cost < best_) {
+            best_ = cost;
+            step.length = end - at;
+            step_[size_t(at)] = step;
+        }
+    }
+
+    void offerRun(int at, LzCommand command, int longest, int operandBytes)
     {
         const int least = LzLeastLength(flavour_, command);
-        for (int length = least; length <= std::min(longest, LzLongField(flavour_) + least); ++length)
-            offer(at, {command, length}, operandBytes);
+        offerLengths(at, {command}, least, std::min(longest, LzLongField(flavour_) + least), operandBytes);
     }
 
     // The variant's 4-bit values: a head, a count, and the values two to a byte.
@@ -160,21 +168,16 @@ private:
                 offerBytes(at, {.length = length, .nibbles = NibbleHeads[kind]}, 2 + (length + 1) / 2);
     }
 
-    void choose(int at, int zeros, int repeats, int alternating,
-                const std::array<CopyReach, CopyCommands.size()> &copies)
+    void choose(int at, int zeros, int repeats, int alternating)
     {
-        for (int length = 1; length <= std::min(n_ - at, longMax_); ++length)
-            offer(at, {LzCommand::Literal, length}, length);
-        offerLengths(at, LzCommand::Zeros, zeros, 0);
-        offerLengths(at, LzCommand::Repeat, repeats, 1);
-        offerLengths(at, LzCommand::Alternate, alternating, 2);
+        offerLengths(at, {LzCommand::Literal}, 1, std::min(n_ - at, longMax_), 0, true);
+        offerRun(at, LzCommand::Zeros, zeros, 0);
+        offerRun(at, LzCommand::Repeat, repeats, 1);
+        offerRun(at, LzCommand::Alternate, alternating, 2);
         for (size_t kind = 0; kind < CopyCommands.size(); ++kind) {
-            const CopyReach &reach = copies[kind];
-            for (int length = 1; length <= reach.anyLength; ++length) {
-                const bool relative = length <= reach.relativeLength;
-                offer(at, {CopyCommands[kind], length, relative ? reach.relativeSource : reach.anySource, relative},
-                      relative ? 1 : 2);
-            }
+            const CopyReach &reach = copies_[kind][size_t(at)];
+            offerLengths(at, {CopyCommands[kind], 0, reach.relativeSource, true}, 1, reach.relativeLength, 1);
+            offerLengths(at, {CopyCommands[kind], 0, reach.anySource, false}, reach.relativeLength + 1, reach.anyLength, 2);
         }
     }
 
@@ -241,14 +244,13 @@ private:
     std::span<const quint8> data_;
     const LzFlavour flavour_;
     const int longMax_;  // the most a long DATA, ZERO or COPY writes
-    std::vector<quint8> reversedData_;  // each byte of the data with its bits reversed
     const int n_;
+    const std::array<std::vector<CopyReach>, CopyKinds> copies_;
     // The cheapest stream for the data from each position, end byte left out.
     std::vector<int> cost_;
+    LeastCost least_;
     std::vector<Step> step_;
     int best_ = 0;
-    // The longest copy of each kind at the current position, and at the one after, by source.
-    std::array<std::vector<int>, CopyCommands.size()> rows_, nextRows_;
 };
 
 }  // namespace

@@ -105,7 +105,8 @@ void RomImage::allowGraphicsWrites(std::vector<ByteRange> places)
 
 void RomImage::keepGlobalChecksum()
 {
-    const quint16 sum = GlobalChecksumOf(data());
+    const quint16 sum = sumOnDisk_ ? quint16(*sumOnDisk_ + sumChange_) : GlobalChecksumOf(data());
+    sumSaved_ = sum;
     const auto held = HeldGlobalChecksum(data());
     if (!checksumOnDisk_ || *checksumOnDisk_ != quint16(sum - sumChange_) || held == sum)
         return;
@@ -116,6 +117,7 @@ void RomImage::keepGlobalChecksum()
 void RomImage::noteSaved()
 {
     checksumOnDisk_ = HeldGlobalChecksum(data());
+    sumOnDisk_ = sumSaved_;
     sumChange_ = 0;
 }
 

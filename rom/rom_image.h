@@ -82,6 +82,9 @@ private:
     // the whole image.
     std::optional<quint16> checksumOnDisk_;
     quint16 sumChange_ = 0;
+    // The sum of the bytes the file holds, once a save has summed them: later saves add the
+    // change to it rather than sum the image again.
+    std::optional<quint16> sumOnDisk_, sumSaved_;
 };
 
 // The image's own layout: every read and write of its tables goes through these.

@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
+#include <time.h>
 #include <unistd.h>
 
 namespace zol {
@@ -223,6 +224,23 @@ std::optional<FileIdentity> IdentifyFile(const QString &path)
         return std::nullopt;
     return FileIdentity{quint64(status.st_dev), quint64(status.st_ino), S_ISREG(status.st_mode), qint64(status.st_size),
                         qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
+}
+
+qint64 FileClockTick()
+{
+    // Linux stamps files from its coarse clock; elsewhere the real-time clock's own tick.
+#ifdef CLOCK_REALTIME_COARSE
+    constexpr clockid_t FileClock = CLOCK_REALTIME_COARSE;
+#else
+    constexpr clockid_t FileClock = CLOCK_REALTIME;
+#endif
+    static const qint64 tick = [] {
+        timespec resolution{};
+        if (::clock_getres(FileClock, &resolution) != 0)
+            return qint64(1'000'000'000);
+        return qint64(resolution.tv_sec) * 1'000'000'000 + resolution.tv_nsec;
+    }();
+    return tick;
 }
 
 }  // namespace zol

@@ -128,4 +128,14 @@ std::optional<FileIdentity> IdentifyFile(const QString &path)
                         qint64((quint64(info.nFileSizeHigh) << 32) | info.nFileSizeLow), Nanoseconds(info.ftLastWriteTime)};
 }
 
+qint64 FileClockTick()
+{
+    // Files are stamped with the system time, which moves on at each of its increments.
+    DWORD adjustment = 0, increment = 0;
+    BOOL disabled = TRUE;
+    if (!::GetSystemTimeAdjustment(&adjustment, &increment, &disabled) || increment == 0)
+        return 1'000'000'000;
+    return qint64(increment) * 100;
+}
+
 }  // namespace zol

@@ -59,3 +59,36 @@ TEST(FindEach, FindsEveryPatternInOnePassAsEachAloneWould)
     const CodePattern *const all[] = {&first, &second, &apart};
     EXPECT_EQ(FindEach(all, image), (std::vector<std::vector<qint64>>{{0, 16}, {5, 12}, {10}}));
 }
+
+// The pass compares many places at once, and goes through pieces that hold the shared byte
+// rarely one place at a time: a match is found wherever it lies, at the image's ends, across
+// the blocks and pieces, in code dense with the shared byte and after long runs of zeros.
+TEST(FindEach, FindsEveryMatchWhereverItLies)
+{
+    const CodePattern first("11 ?? ?? 18 03");
+    const CodePattern second("E5 29 11 00 90");
+    const CodePattern third("21 ?? ?? 11 ?? ?? 01");
+    const CodePattern *const patterns[] = {&first, &second, &third};
+    for (const size_t size : {size_t(5), size_t(40), size_t(20000)}) {
+        SCOPED_TRACE(size);
+        std::vector<quint8> image(size);
+        // Code full of the shared byte, then zeros, then code again.
+        for (size_t at = 0; at < size; ++at)
+            image[at] = at > size / 3 && at < 2 * size / 3 ? 0 : quint8(at * 7 % 5 == 0 ? 0x11 : at * 13);
+        const auto put = [&](const CodePattern &pattern, size_t at) {
+            for (int i = 0; i < pattern.size() && at + size_t(i) < size; ++i)
+                image[at + size_t(i)] = pattern.byteAt(i).value_or(0x42);
+        };
+        for (size_t at = 0; at + 8 < size; at += 4093)
+            put(*patterns[at % 3], at);
+        put(first, 4096 - 2);
+        put(second, size / 2);
+        if (size >= size_t(third.size()))
+            put(third, size - size_t(third.size()));
+        const auto found = FindEach(patterns, image);
+        for (size_t i = 0; i < std::size(patterns); ++i) {
+            EXPECT_EQ(found[i], patterns[i]->findIn(image));
+            EXPECT_TRUE(size < 20000 || found[i].size() >= 2);
+        }
+    }
+}
