@@ -28,7 +28,7 @@ Document::~Document()
     history_.disconnect(this);
 }
 
-std::variant<Version, InvalidRom, FileError> Document::open(const QString &path, OpenMode mode)
+void Document::close()
 {
     store_.reset();
     image_ = nullptr;
@@ -39,6 +39,21 @@ std::variant<Version, InvalidRom, FileError> Document::open(const QString &path,
     area_ = -1;
     locPos_ = 0;
     forgetHistory();
+}
+
+std::variant<Version, SourcesProblem> Document::openSources(const QString &root, OpenMode mode)
+{
+    close();
+    auto opened = SourcesStore::open(root, mode);
+    if (auto *problem = std::get_if<SourcesProblem>(&opened))
+        return *problem;
+    store_ = std::get<std::unique_ptr<SourcesStore>>(std::move(opened));
+    return version();
+}
+
+std::variant<Version, InvalidRom, FileError> Document::open(const QString &path, OpenMode mode)
+{
+    close();
     auto opened = ImageStore::open(path, mode);
     if (auto *error = std::get_if<FileError>(&opened))
         return *error;
@@ -61,10 +76,11 @@ bool Document::changedOnDisk() const
     return store_ && store_->changedOnDisk();
 }
 
-std::variant<Version, InvalidRom, FileError> Document::reload()
+std::variant<Version, InvalidRom, FileError, SourcesProblem> Document::reload()
 {
     if (auto failed = store_->reload())
-        return std::visit([](auto &why) -> std::variant<Version, InvalidRom, FileError> { return why; }, *failed);
+        return std::visit([](auto &why) -> std::variant<Version, InvalidRom, FileError, SourcesProblem> { return why; },
+                          *failed);
     graphics_.reset();
     tileEditRefusal_.reset();
     tileStrokeStart_.reset();
@@ -604,14 +620,15 @@ SaveOutcome Document::save()
 {
     if (isReadOnly())
         return {writeRefusal(), {}};
-    if (auto error = store_->save(editableGraphics()))
-        return {error, {}};
+    StoreSave written = store_->save(editableGraphics());
+    if (written.failed())
+        return {written.error, {}, written.files};
     const auto saved = savedPlaces();
     savedMap_ = map_;
     cleanStepSaved_ = true;
     history_.setClean();
     setModified(false);
-    return {std::nullopt, saved};
+    return {std::nullopt, saved, written.files};
 }
 
 std::variant<QByteArray, FileError> Document::bytesToSave() const
