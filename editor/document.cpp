@@ -32,6 +32,7 @@ void Document::close()
 {
     store_.reset();
     image_ = nullptr;
+    sources_ = nullptr;
     region_.reset();
     graphics_.reset();
     tileEditRefusal_.reset();
@@ -47,7 +48,9 @@ std::variant<Version, SourcesProblem> Document::openSources(const QString &root,
     auto opened = SourcesStore::open(root, mode);
     if (auto *problem = std::get_if<SourcesProblem>(&opened))
         return *problem;
-    store_ = std::get<std::unique_ptr<SourcesStore>>(std::move(opened));
+    auto sources = std::get<std::unique_ptr<SourcesStore>>(std::move(opened));
+    sources_ = sources.get();
+    store_ = std::move(sources);
     return version();
 }
 

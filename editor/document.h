@@ -66,7 +66,7 @@ public:
     std::variant<Version, SourcesProblem> openSources(const QString &root, OpenMode mode = OpenMode::Edit);
     bool hasImage() const { return store_ != nullptr; }
     // Whether what is open is a disassembly's sources rather than an image.
-    bool isSources() const { return store_ && !image_; }
+    bool isSources() const { return sources_ != nullptr; }
     // A read-only image is only viewed: every edit and every save is refused, with why.
     bool isReadOnly() const { return writeRefusal().has_value(); }
     // Why the open image cannot be written back; nothing while it can be.
@@ -74,6 +74,9 @@ public:
     // The open image, for what only an image has (the bytes a patch starts from): only while
     // the store is an image. The game's version, from the format.
     const RomImage &rom() const { return image_->image(); }
+    // The sources as read or last saved, for what only a tree has (its files): only while the
+    // store is a folder's.
+    const TownMapSources &sources() const { return sources_->sources(); }
     Version version() const { return format().version; }
     // What the document edits in the open image, and the image's file.
     const MapFormat &format() const { return store_->format(); }
@@ -239,8 +242,9 @@ private:
 
     StepNamer stepNamer_;
     std::unique_ptr<TownMapStore> store_;
-    // The store, while it is an image.
+    // The store, while it is an image, or while it is a folder's sources.
     ImageStore *image_ = nullptr;
+    SourcesStore *sources_ = nullptr;
     std::optional<int> region_;
     MapCells map_{};
     // The loaded map as the file holds it, put back when another region is loaded.

@@ -7,19 +7,19 @@
 #include "shell/main_form.h"
 #include "shell/main_form_controls.h"
 #include "wording/file_errors.h"
+#include "wording/sources_reasons.h"
 #include "wording/status_texts.h"
 #include "wording/table_reasons.h"
 
 #include <QAction>
+#include <QFileInfo>
 
 using namespace zol;
 
 FileHandling::FileHandling(Document &document, Dialogs &dialogs, QWidget *window, const QAction *open,
                            const QAction *mapImport)
-    : QObject(window), document_(document), dialogs_(dialogs), window_(window), open_(open), mapImport_(mapImport),
-      watch_(new FileWatch(this))
+    : QObject(window), document_(document), dialogs_(dialogs), window_(window), open_(open), mapImport_(mapImport)
 {
-    connect(watch_, &FileWatch::changed, this, &FileHandling::changedOnDisk);
     // Queued: the document may be amid a change of its history when it tells.
     connect(
         &document_, &Document::modifiedChanged, this,
@@ -37,8 +37,24 @@ void FileHandling::chooseImage()
         openImage(path);
 }
 
+void FileHandling::chooseSources()
+{
+    const QString path = dialogs_.chooseSourcesToOpen(window_);
+    if (!path.isEmpty())
+        openImage(path);
+}
+
 bool FileHandling::openImage(const QString &path, OpenMode mode)
 {
+    if (QFileInfo(path).isDir()) {
+        const auto outcome = document_.openSources(path, mode);
+        if (const auto *problem = std::get_if<SourcesProblem>(&outcome)) {
+            dialogs_.showError(window_, SourcesProblemText(*problem));
+            return false;
+        }
+        emit opened();
+        return true;
+    }
     const auto outcome = document_.open(path, mode);
     if (const auto *error = std::get_if<FileError>(&outcome)) {
         dialogs_.showError(window_, FileErrorText(*error));
@@ -55,8 +71,15 @@ bool FileHandling::openImage(const QString &path, OpenMode mode)
 
 void FileHandling::watchImage()
 {
-    // An image is one file.
-    watch_->watch(document_.watchedPaths().constFirst());
+    for (FileWatch *watch : watches_)
+        delete watch;
+    watches_.clear();
+    for (const QString &path : document_.watchedPaths()) {
+        auto *watch = new FileWatch(this);
+        connect(watch, &FileWatch::changed, this, &FileHandling::changedOnDisk);
+        watch->watch(path);
+        watches_.push_back(watch);
+    }
 }
 
 bool FileHandling::save()
@@ -69,11 +92,13 @@ bool FileHandling::save()
         }
     }
     const SaveOutcome outcome = document_.save();
-    if (outcome.error) {
-        dialogs_.showError(window_, FileErrorText(*outcome.error));
+    if (outcome.failed()) {
+        dialogs_.showError(window_, outcome.files ? SourcesSavedText(*outcome.files) : FileErrorText(*outcome.error));
         return false;
     }
-    if (outcome.saved)
+    if (outcome.files)
+        emit status(ActionPanel, [saved = *outcome.files] { return SourcesSavedText(saved); });
+    else if (outcome.saved)
         emit fixedStatus(ActionPanel, SavedText(outcome.saved->mapPos, outcome.saved->locPos));
     return true;
 }
@@ -124,6 +149,10 @@ bool FileHandling::reload()
         dialogs_.warnInvalidRom(window_, InvalidRomText(*invalid));
         return false;
     }
+    if (const auto *problem = std::get_if<SourcesProblem>(&reloaded)) {
+        dialogs_.showError(window_, SourcesProblemText(*problem));
+        return false;
+    }
     return true;
 }
 
@@ -152,6 +181,7 @@ void FileHandling::dropped(const DroppedFile &file)
 {
     if (file.kind == DroppedFile::Kind::Worldmap)
         emit worldmapDropped(file.path);
+    // An image or a folder: one document for each run.
     else if (open_->isEnabled())
         openImage(file.path);
     else
