@@ -3,6 +3,7 @@
 // memory an open image holds.
 #include "bench/floors.h"
 #include "bench/import_picture_bench.h"
+#include "bench/open_sources_bench.h"
 #include "bench/paired.h"
 #include "demo/demo_graphics.h"
 #include "demo/demo_rom.h"
@@ -580,5 +581,7 @@ int main(int argc, char **argv)
         MeasureSave(dir);
     if (Wanted(names, "import-picture"))
         MeasureImportPicture(dir);
+    if (Wanted(names, "open-sources"))
+        MeasureOpenSources(dir, OpenFloor);
     return 0;
 }

@@ -61,7 +61,8 @@ std::variant<Charmap, SourcesProblem> Charmap::Read(const QByteArray &bytes, con
         charmap.bytes_.insert(key, value);
         if (value.size() == 1 && !charmap.spellings_.contains(quint8(value[0])))
             charmap.spellings_.insert(quint8(value[0]), key);
-        charmap.longest_ = std::max(charmap.longest_, key.size());
+        qsizetype &longest = charmap.longestFrom_[key.front().unicode()];
+        longest = std::max(longest, key.size());
     }
     return charmap;
 }
@@ -71,7 +72,7 @@ std::variant<QList<Charmap::Piece>, MissingCharacter> Charmap::pieces(const QStr
     QList<Piece> pieces;
     int position = 1;
     for (qsizetype at = 0; at < text.size(); ++position) {
-        qsizetype length = std::min(longest_, text.size() - at);
+        qsizetype length = std::min(longestFrom_.value(text[at].unicode()), text.size() - at);
         for (; length > 0; --length) {
             const QString piece = text.mid(at, length);
             const auto found = bytes_.constFind(piece);

@@ -41,7 +41,9 @@ private:
 
     QHash<QString, QByteArray> bytes_;
     QHash<quint8, QString> spellings_;
-    qsizetype longest_ = 0;
+    // The longest text the table has that starts with each character: most have one of their
+    // own alone, and a string is looked up piece by piece.
+    QHash<char16_t, qsizetype> longestFrom_;
 };
 
 // A string's text with rgbds's escapes ("\"", "\\") read.
