@@ -18,8 +18,10 @@ using namespace zol;
 
 FileHandling::FileHandling(Document &document, Dialogs &dialogs, QWidget *window, const QAction *open,
                            const QAction *mapImport)
-    : QObject(window), document_(document), dialogs_(dialogs), window_(window), open_(open), mapImport_(mapImport)
+    : QObject(window), document_(document), dialogs_(dialogs), window_(window), open_(open), mapImport_(mapImport),
+      watch_(new FileWatch(this))
 {
+    connect(watch_, &FileWatch::changed, this, &FileHandling::changedOnDisk);
     // Queued: the document may be amid a change of its history when it tells.
     connect(
         &document_, &Document::modifiedChanged, this,
@@ -71,15 +73,7 @@ bool FileHandling::openImage(const QString &path, OpenMode mode)
 
 void FileHandling::watchImage()
 {
-    for (FileWatch *watch : watches_)
-        delete watch;
-    watches_.clear();
-    for (const QString &path : document_.watchedPaths()) {
-        auto *watch = new FileWatch(this);
-        connect(watch, &FileWatch::changed, this, &FileHandling::changedOnDisk);
-        watch->watch(path);
-        watches_.push_back(watch);
-    }
+    watch_->watch(document_.watchedPaths());
 }
 
 bool FileHandling::save()

@@ -6,7 +6,6 @@
 #include <QObject>
 #include <functional>
 #include <optional>
-#include <vector>
 
 class Dialogs;
 class FileWatch;
@@ -70,8 +69,7 @@ private:
     QWidget *window_;
     const QAction *open_;
     const QAction *mapImport_;
-    // One watch for each file the document was read from.
-    std::vector<FileWatch *> watches_;
+    FileWatch *watch_;
     // The file changed on disk while there were unsaved changes: it is read again if an undo
     // leaves nothing unsaved.
     bool diskChangeWaiting_ = false;
