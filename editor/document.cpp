@@ -636,6 +636,9 @@ SaveOutcome Document::save()
 
 std::variant<QByteArray, FileError> Document::bytesToSave() const
 {
+    // A folder's sources are written file by file, never as one image.
+    if (!image_)
+        return store_->outsideError();
     return image_->bytesToSave(editableGraphics());
 }
 
