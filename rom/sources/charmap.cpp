@@ -120,9 +120,10 @@ std::variant<QString, MissingCharacter> Charmap::editorText(const QString &sourc
         return *missing;
     QString shown;
     for (const Piece &piece : std::get<QList<Piece>>(read)) {
-        if (piece.bytes == QByteArray(1, char(BreakableSpace)))
+        const int byte = piece.bytes.size() == 1 ? quint8(piece.bytes.front()) : -1;
+        if (byte == BreakableSpace)
             shown += BreakableSpaceMark;
-        else if (piece.bytes == QByteArray(1, char(WordBreak)))
+        else if (byte == WordBreak)
             shown += WordBreakMark;
         else
             shown += QStringView(sourceText).sliced(piece.at, piece.length);
