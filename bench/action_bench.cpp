@@ -4,6 +4,7 @@
 #include "bench/floors.h"
 #include "bench/game_like_code.h"
 #include "bench/import_picture_bench.h"
+#include "bench/open_sources_bench.h"
 #include "bench/paired.h"
 #include "demo/demo_graphics.h"
 #include "demo/demo_rom.h"
@@ -654,5 +655,7 @@ int main(int argc, char **argv)
         MeasureSave(dir);
     if (Wanted(names, "import-picture"))
         MeasureImportPicture(dir);
+    if (Wanted(names, "open-sources"))
+        MeasureOpenSources(dir, [](const QString &rom, int opens) { return OpenFloor(rom, opens); });
     return 0;
 }

@@ -3,9 +3,11 @@
 #include "editor/area_names.h"
 #include "rom/rom_file.h"
 #include "wording/file_errors.h"
+#include "wording/sources_reasons.h"
 #include "wording/table_reasons.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace cli {
@@ -169,8 +171,48 @@ std::optional<zol::RomImage> OpenImage(const QString &path)
     return std::get<zol::RomImage>(std::move(opened));
 }
 
+namespace {
+
+bool OpenFolder(zol::Document &document, const QString &path, zol::OpenMode mode)
+{
+    const auto opened = document.openSources(path, mode);
+    if (const auto *problem = std::get_if<zol::SourcesProblem>(&opened)) {
+        Refuse(zol::SourcesProblemText(*problem));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool RefuseFolder(const QString &path, const QString &what)
+{
+    if (!QFileInfo(path).isDir())
+        return false;
+    Refuse(Cli::tr("« %1 » est un dossier de désassemblage : %2 ne s'applique qu'à une image.").arg(path, what));
+    return true;
+}
+
+bool OpenForReading(zol::Document &document, const QString &path)
+{
+    if (QFileInfo(path).isDir())
+        return OpenFolder(document, path, zol::OpenMode::ReadOnly);
+    return ReportOpening(document.open(path, zol::OpenMode::ReadOnly), path);
+}
+
 bool OpenForEditing(zol::Document &document, const QString &path, const QString &output)
 {
+    if (QFileInfo(path).isDir()) {
+        if (!output.isEmpty() && RefuseFolder(path, QStringLiteral("--output")))
+            return false;
+        if (!OpenFolder(document, path, zol::OpenMode::Edit))
+            return false;
+        if (const auto &refusal = document.writeRefusal()) {
+            Refuse(FileErrorText(*refusal));
+            return false;
+        }
+        return true;
+    }
     if (!output.isEmpty())
         if (const auto refusal = zol::CheckReplaceable(output, path)) {
             Refuse(FileErrorText(*refusal));
@@ -188,6 +230,11 @@ bool OpenForEditing(zol::Document &document, const QString &path, const QString 
 zol::SaveOutcome SaveEdits(zol::Document &document, const QString &output)
 {
     return output.isEmpty() ? document.save() : document.saveCopy(output);
+}
+
+QString SaveFailureText(const zol::SaveOutcome &outcome)
+{
+    return outcome.files ? zol::SourcesSavedText(*outcome.files) : FileErrorText(outcome.error.value_or(zol::FileError{}));
 }
 
 }  // namespace cli

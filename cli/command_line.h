@@ -65,8 +65,16 @@ std::optional<zol::RomImage> OpenImage(const QString &path);
 // false once the reason it cannot be opened, or could not be saved back, has been reported.
 // Edits written to an output file need no write where the image lies, and never go onto the
 // image itself.
+// A disassembly's folder opens its sources; edits go back into their files, never elsewhere.
 bool OpenForEditing(zol::Document &document, const QString &path, const QString &output);
+// The image, or the sources of a disassembly's folder, opened only to be read; false once the
+// reason it cannot be has been reported.
+bool OpenForReading(zol::Document &document, const QString &path);
+// Refuses, saying why, a command that takes images only; true when path is a folder.
+bool RefuseFolder(const QString &path, const QString &what);
 // Writes the edited image back in place, or to the output file when there is one.
 zol::SaveOutcome SaveEdits(zol::Document &document, const QString &output);
+// Why a save failed, as the user reads it.
+QString SaveFailureText(const zol::SaveOutcome &outcome);
 
 }  // namespace cli

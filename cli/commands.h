@@ -19,6 +19,7 @@ int ImportLocations(const QStringList &arguments);
 int ImportTiles(const QStringList &arguments);
 int Colours(const QStringList &arguments);
 int SetColour(const QStringList &arguments);
+int SetPalette(const QStringList &arguments);
 int Patch(const QStringList &arguments);
 
 }  // namespace cli

@@ -16,7 +16,7 @@ namespace {
 
 QString ImageArgument()
 {
-    return Cli::tr("l'image de cartouche (.gb ou .gbc)");
+    return Cli::tr("l'image de cartouche (.gb ou .gbc), ou le dossier d'un désassemblage");
 }
 
 QString NotReadText(const QString &path, const zol::GraphicsProblem &reason)
@@ -61,8 +61,8 @@ QString UnknownPaletteText(const QString &palette, int paletteCount)
 
 int SavedOrRefused(zol::Document &document, const QString &output, const QString &done)
 {
-    if (const auto error = SaveEdits(document, output).error)
-        return Refuse(FileErrorText(*error));
+    if (const zol::SaveOutcome saved = SaveEdits(document, output); saved.failed())
+        return Refuse(SaveFailureText(saved));
     Out() << done;
     return Success;
 }
@@ -123,12 +123,12 @@ int Colours(const QStringList &arguments)
     line.addArgument(QStringLiteral("IMAGE"), ImageArgument());
     if (const auto end = line.parse(arguments))
         return *end;
-    const auto rom = OpenImage(line.argument(0));
-    if (!rom)
+    zol::Document document;
+    if (!OpenForReading(document, line.argument(0)))
         return Refused;
-    const auto read = zol::ReadMapGraphics(rom->data());
+    const auto &read = *document.readGraphics();
     if (const auto *reason = std::get_if<zol::GraphicsProblem>(&read))
-        return Refuse(NotReadText(rom->path(), *reason));
+        return Refuse(NotReadText(document.path(), *reason));
     const zol::MapGraphics *graphics = &std::get<zol::MapGraphics>(read);
     for (int set = 0; set < int(graphics->colourSets.size()); ++set)
         for (int palette = 0; palette < graphics->paletteCount(); ++palette) {
@@ -188,6 +188,35 @@ int SetColour(const QStringList &arguments)
                                         .arg(*palette)
                                         .arg(zol::ColourSetName(*set))
                                         .arg(zol::ColourText(*word), zol::HexText(*word, 4)));
+}
+
+int SetPalette(const QStringList &arguments)
+{
+    CommandLine line(QStringLiteral("set-palette"),
+                     Cli::tr("Donne une palette à une tile de la carte, comme « Palette » dans l'éditeur de tiles, "
+                             "puis sauve l'image, ou la ligne « townmappals » de la tile dans un désassemblage : "
+                             "rien d'autre n'y change."));
+    line.addArgument(QStringLiteral("IMAGE"), ImageArgument());
+    line.addArgument(QStringLiteral("TILE"), Cli::tr("la tile, à partir de 0, parmi celles qui ont leur palette"));
+    line.addArgument(QStringLiteral("PALETTE"), Cli::tr("la palette, de 0 à 5"));
+    line.addOutputOption();
+    if (const auto end = line.parse(arguments))
+        return *end;
+    zol::Document document;
+    if (!OpenForEditing(document, line.argument(0), line.output()))
+        return Refused;
+    const zol::MapGraphics *graphics = ReadGraphics(document);
+    if (!graphics)
+        return Refused;
+    const auto tile = NumberUpTo(line.argument(1), graphics->paletteThreshold - 1);
+    if (!tile || !zol::HasOwnPalette(*graphics, *tile))
+        return line.usageError(Cli::tr("tile « %1 » inconnue : de 0 à %2.").arg(line.argument(1)).arg(graphics->paletteThreshold - 1));
+    const auto palette = NumberUpTo(line.argument(2), graphics->paletteCount() - 1);
+    if (!palette)
+        return line.usageError(UnknownPaletteText(line.argument(2), graphics->paletteCount()));
+    document.setTilePalette(*tile, *palette);
+    return SavedOrRefused(document, line.output(),
+                          Cli::tr("Tile %1 : palette %2, correctement sauvée.\n").arg(*tile).arg(zol::PaletteName(*palette)));
 }
 
 }  // namespace cli

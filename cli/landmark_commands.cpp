@@ -55,6 +55,8 @@ int ExportLocations(const QStringList &arguments)
     line.addOption(names);
     if (const auto end = line.parse(arguments))
         return *end;
+    if (RefuseFolder(line.argument(0), QStringLiteral("export-locations")))
+        return Refused;
     const auto rom = OpenImage(line.argument(0));
     if (!rom)
         return Refused;
@@ -87,6 +89,8 @@ int ImportLocations(const QStringList &arguments)
     line.addOutputOption();
     if (const auto end = line.parse(arguments))
         return *end;
+    if (line.isSet(names) && RefuseFolder(line.argument(0), QStringLiteral("--names")))
+        return Refused;
     zol::Document document;
     if (!OpenForEditing(document, line.argument(0), line.output()))
         return Refused;
@@ -112,8 +116,8 @@ int ImportLocations(const QStringList &arguments)
             Out() << Cli::tr("Aucune entrée changée : l'image reste telle quelle.\n");
             return Success;
         }
-        if (const auto error = SaveEdits(document, line.output()).error)
-            return Refuse(FileErrorText(*error));
+        if (const zol::SaveOutcome saved = SaveEdits(document, line.output()); saved.failed())
+            return Refuse(SaveFailureText(saved));
         Out() << Cli::tr("%1 position(s) et %2 nom(s) changé(s) sur %3 entrées, image sauvée.\n")
                      .arg(changed)
                      .arg(named->renamed)
@@ -124,8 +128,8 @@ int ImportLocations(const QStringList &arguments)
         Out() << Cli::tr("Aucune entrée changée : l'image reste telle quelle.\n");
         return Success;
     }
-    if (const auto error = SaveEdits(document, line.output()).error)
-        return Refuse(FileErrorText(*error));
+    if (const zol::SaveOutcome saved = SaveEdits(document, line.output()); saved.failed())
+        return Refuse(SaveFailureText(saved));
     Out() << Cli::tr("%n entrée(s) changée(s) sur %1, image sauvée.\n", nullptr, changed)
                  .arg(document.format().areaCount);
     return Success;

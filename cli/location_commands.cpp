@@ -25,13 +25,13 @@ QString CsvField(const QString &text)
 }
 
 // The name of the region an area lies in, empty for an area of none.
-QString RegionText(const zol::RomImage &rom, int item)
+QString RegionText(const zol::MapFormat &format, int item)
 {
-    const auto region = zol::AreaRegion(rom, item);
-    return region ? zol::RegionOf(rom, *region).name : QString();
+    const auto region = format.areaRegion(item);
+    return region ? format.regions[size_t(*region)].name : QString();
 }
 
-QString CsvText(const zol::RomImage &rom, const QList<zol::AreaLocation> &areas)
+QString CsvText(const zol::Document &document, const QList<zol::AreaLocation> &areas)
 {
     QString text = QStringLiteral("index,nom,XPos,YPos,offset,région,nom stocké\n");
     for (const zol::AreaLocation &area : areas)
@@ -40,12 +40,12 @@ QString CsvText(const zol::RomImage &rom, const QList<zol::AreaLocation> &areas)
                     .arg(CsvField(area.name))
                     .arg(area.location.XPos)
                     .arg(area.location.YPos)
-                    .arg(zol::HexText(area.offset, 5), CsvField(RegionText(rom, area.item)),
-                         CsvField(zol::StoredNameText(rom, area.item)));
+                    .arg(zol::HexText(area.offset, 5), CsvField(RegionText(document.format(), area.item)),
+                         CsvField(document.storedNameText(area.item)));
     return text;
 }
 
-QString JsonText(const zol::RomImage &rom, const QList<zol::AreaLocation> &areas)
+QString JsonText(const zol::Document &document, const QList<zol::AreaLocation> &areas)
 {
     QJsonArray array;
     for (const zol::AreaLocation &area : areas)
@@ -54,8 +54,8 @@ QString JsonText(const zol::RomImage &rom, const QList<zol::AreaLocation> &areas
                                  {QStringLiteral("XPos"), area.location.XPos},
                                  {QStringLiteral("YPos"), area.location.YPos},
                                  {QStringLiteral("offset"), area.offset},
-                                 {QStringLiteral("région"), RegionText(rom, area.item)},
-                                 {QStringLiteral("nom stocké"), zol::StoredNameText(rom, area.item)}});
+                                 {QStringLiteral("région"), RegionText(document.format(), area.item)},
+                                 {QStringLiteral("nom stocké"), document.storedNameText(area.item)}});
     return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
 }
 
@@ -82,7 +82,7 @@ int Locations(const QStringList &arguments)
                                     "offset de l'entrée et région. En CSV, l'offset s'écrit comme dans l'éditeur ($9C031) ; "
                                     "en JSON, c'est un nombre. Une dernière colonne, « nom stocké », donne le nom tel que "
                                     "l'image le stocke, ¯ pour l'espace sécable et · pour la coupure de mot."));
-    line.addArgument(QStringLiteral("IMAGE"), Cli::tr("l'image de cartouche (.gb ou .gbc)"));
+    line.addArgument(QStringLiteral("IMAGE"), Cli::tr("l'image de cartouche (.gb ou .gbc), ou le dossier d'un désassemblage"));
     const QCommandLineOption format(QStringLiteral("format"),
                                     Cli::tr("csv (par défaut), UTF-8 avec une ligne d'en-tête, ou json, un "
                                                    "tableau d'objets."),
@@ -93,11 +93,11 @@ int Locations(const QStringList &arguments)
     const QString formatName = line.value(format);
     if (formatName != QLatin1String("csv") && formatName != QLatin1String("json"))
         return line.usageError(Cli::tr("format inconnu « %1 » : csv ou json.").arg(formatName));
-    const auto rom = OpenImage(line.argument(0));
-    if (!rom)
+    zol::Document document;
+    if (!OpenForReading(document, line.argument(0)))
         return Refused;
-    const QList<zol::AreaLocation> areas = zol::ReadAreaLocations(*rom);
-    Out() << (formatName == QLatin1String("json") ? JsonText(*rom, areas) : CsvText(*rom, areas));
+    const QList<zol::AreaLocation> areas = document.areaLocations();
+    Out() << (formatName == QLatin1String("json") ? JsonText(document, areas) : CsvText(document, areas));
     return Success;
 }
 
@@ -107,7 +107,7 @@ int SetLocation(const QStringList &arguments)
                      Cli::tr("Écrit la position d'une zone, ses 2 octets XPos et YPos, dans l'image, puis sauve "
                                     "l'image : rien d'autre n'y change. L'image n'est remplacée qu'une fois "
                                     "entièrement écrite."));
-    line.addArgument(QStringLiteral("IMAGE"), Cli::tr("l'image de cartouche (.gb ou .gbc)"));
+    line.addArgument(QStringLiteral("IMAGE"), Cli::tr("l'image de cartouche (.gb ou .gbc), ou le dossier d'un désassemblage"));
     line.addArgument(Cli::tr("ZONE"),
                      Cli::tr("le numéro de la zone dans la liste ou son nom, sans égard à la casse ni aux "
                                     "accents (voir la commande locations)"));
@@ -134,15 +134,16 @@ int SetLocation(const QStringList &arguments)
     const quint8 xPos = std::get<quint8>(x), yPos = std::get<quint8>(y);
     if (const auto error = document.moveArea(item, {xPos, yPos}))
         return Refuse(FileErrorText(*error));
-    if (const auto error = SaveEdits(document, line.output()).error)
-        return Refuse(FileErrorText(*error));
-    const qint32 offset = document.locPos();
+    if (const zol::SaveOutcome saved = SaveEdits(document, line.output()); saved.failed())
+        return Refuse(SaveFailureText(saved));
+    // A tree's entry is its landmark line.
+    const QString place = document.isSources() ? document.sources().landmarksFile : zol::HexText(document.locPos(), 5);
     Out() << Cli::tr("Position de « %1 » (zone %2) : XPos %3, YPos %4, correctement sauvée vers %5.\n")
                  .arg(names[item])
                  .arg(item)
                  .arg(xPos)
                  .arg(yPos)
-                 .arg(zol::HexText(offset, 5));
+                 .arg(place);
     return Success;
 }
 

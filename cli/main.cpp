@@ -32,6 +32,7 @@ constexpr Command Commands[] = {
      cli::ImportTiles},
     {"colours", QT_TRANSLATE_NOOP("Cli", "liste les couleurs des palettes de la carte"), cli::Colours},
     {"set-colour", QT_TRANSLATE_NOOP("Cli", "change une couleur d'une palette de la carte et sauve l'image"), cli::SetColour},
+    {"set-palette", QT_TRANSLATE_NOOP("Cli", "donne une palette à une tile de la carte et sauve l'image"), cli::SetPalette},
     {"patch", QT_TRANSLATE_NOOP("Cli", "écrit un patch BPS d'une image d'origine à une image modifiée, ou l'applique"),
      cli::Patch},
 };

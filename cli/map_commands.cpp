@@ -11,6 +11,7 @@
 #include "wording/file_errors.h"
 #include "wording/graphics_reasons.h"
 #include "wording/picture_reasons.h"
+#include "wording/sources_reasons.h"
 #include "wording/status_texts.h"
 
 #include <QPainter>
@@ -23,7 +24,7 @@ constexpr int MaxScale = 8;
 
 void AddRegionArguments(CommandLine &line)
 {
-    line.addArgument(QStringLiteral("IMAGE"), Cli::tr("l'image de cartouche (.gb ou .gbc)"));
+    line.addArgument(QStringLiteral("IMAGE"), Cli::tr("l'image de cartouche (.gb ou .gbc), ou le dossier d'un désassemblage"));
     line.addArgument(QStringLiteral("johto|kanto"), Cli::tr("la région"));
 }
 
@@ -49,28 +50,27 @@ QString UnknownTileSourceText(const QString &name)
 }
 
 // The image's tables were checked when it was opened, so it holds every region's map.
-zol::MapCells RegionMap(const zol::RomImage &rom, int region)
+zol::MapCells RegionMap(const zol::Document &document, int region)
 {
-    return zol::ReadMap(rom, region).value_or(zol::MapCells{});
+    return document.storedMap(region).value_or(zol::MapCells{});
 }
 
-zol::MapBlock RegionBlock(const zol::RomImage &rom, int region)
+zol::MapBlock RegionBlock(const zol::Document &document, int region)
 {
-    zol::MapBlock block{};
-    rom.read(zol::MapOffset(rom, region), block);
-    return block;
+    return zol::EncodeMap(RegionMap(document, region), document.format().cellFormat).value_or(zol::MapBlock{});
 }
 
 // The region's map as the editor shows it, with the small marker of each of the region's areas when asked, each pixel
 // enlarged to a factor x factor square.
-QImage MapImage(const zol::RomImage &rom, int region, const zol::TileSet &tiles, bool withLocations, int factor)
+QImage MapImage(const zol::Document &document, int region, const zol::TileSet &tiles, bool withLocations, int factor)
 {
     zol::MapPicture picture;
-    picture.drawAll(RegionMap(rom, region), tiles);
+    picture.drawAll(RegionMap(document, region), tiles);
     QImage image = picture.image();
     if (withLocations) {
         QPainter painter(&image);
-        zol::DrawMarkers(painter, zol::MapTransform(), zol::RegionMarkers(rom.format(), zol::ReadAreaLocations(rom), region, -1));
+        zol::DrawMarkers(painter, zol::MapTransform(),
+                         zol::RegionMarkers(document.format(), document.areaLocations(), region, -1));
     }
     return image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
@@ -92,17 +92,17 @@ int ExportMap(const QStringList &arguments)
     line.addOption(tilemap);
     if (const auto end = line.parse(arguments))
         return *end;
-    const auto rom = OpenImage(line.argument(0));
-    if (!rom)
+    zol::Document document;
+    if (!OpenForReading(document, line.argument(0)))
         return Refused;
-    const auto region = RegionNamed(rom->format(), line.argument(1));
+    const auto region = RegionNamed(document.format(), line.argument(1));
     if (!region)
-        return line.usageError(UnknownRegionText(rom->format(), line.argument(1)));
+        return line.usageError(UnknownRegionText(document.format(), line.argument(1)));
     const QString path = line.argument(2);
     const auto kind = line.isSet(tilemap) ? zol::MapFileKind::Tilemap : zol::MapFileKind::Raw;
-    if (const auto error = zol::ExportMap(path, RegionBlock(*rom, *region), rom->path(), kind))
+    if (const auto error = zol::ExportMap(path, RegionBlock(document, *region), document.path(), kind))
         return Refuse(FileErrorText(*error));
-    Out() << Cli::tr("Worldmap %1 exportée vers « %2 ».\n").arg(zol::RegionOf(*rom, *region).name, path);
+    Out() << Cli::tr("Worldmap %1 exportée vers « %2 ».\n").arg(document.format().regions[size_t(*region)].name, path);
     return Success;
 }
 
@@ -131,9 +131,12 @@ int ImportMap(const QStringList &arguments)
     if (const auto error = document.importMap(block))
         return Refuse(FileErrorText(*error));
     const zol::SaveOutcome saved = SaveEdits(document, line.output());
-    if (saved.error)
-        return Refuse(FileErrorText(*saved.error));
-    Out() << (saved.saved ? zol::SavedText(saved.saved->mapPos, saved.saved->locPos).trimmed() : QString()) << '\n';
+    if (saved.failed())
+        return Refuse(SaveFailureText(saved));
+    if (saved.files)
+        Out() << zol::SourcesSavedText(*saved.files) << '\n';
+    else
+        Out() << (saved.saved ? zol::SavedText(saved.saved->mapPos, saved.saved->locPos).trimmed() : QString()) << '\n';
     return Success;
 }
 
@@ -170,28 +173,28 @@ int Render(const QStringList &arguments)
     const auto fromImage = FromImageNamed(line.value(tileSource));
     if (!fromImage)
         return line.usageError(UnknownTileSourceText(line.value(tileSource)));
-    const auto rom = OpenImage(line.argument(0));
-    if (!rom)
+    zol::Document document;
+    if (!OpenForReading(document, line.argument(0)))
         return Refused;
-    const auto region = RegionNamed(rom->format(), line.argument(1));
+    const auto region = RegionNamed(document.format(), line.argument(1));
     if (!region)
-        return line.usageError(UnknownRegionText(rom->format(), line.argument(1)));
+        return line.usageError(UnknownRegionText(document.format(), line.argument(1)));
     const QString path = line.argument(2);
-    if (const auto error = zol::CheckReplaceable(path, rom->path()))
+    if (const auto error = zol::CheckReplaceable(path, document.path()))
         return Refuse(FileErrorText(*error));
     const auto format = zol::PictureFormatFor(path);
     if (!format)
         return line.usageError(Cli::tr("format d'image inconnu pour « %1 » : l'extension doit être .png, "
                                               ".bmp, .jpg ou .jpeg.")
                                    .arg(path));
-    const auto tiles = LoadTileSet(*rom, *fromImage);
+    const auto tiles = LoadTileSet(document, *fromImage);
     if (!tiles)
         return Refused;
-    const QImage image = MapImage(*rom, *region, *tiles, line.isSet(locations), factor);
+    const QImage image = MapImage(document, *region, *tiles, line.isSet(locations), factor);
     if (const auto error = zol::WritePicture(path, image, *format))
         return Refuse(FileErrorText(*error));
     Out() << Cli::tr("Worldmap %1 dessinée dans « %2 » (%3 × %4 pixels).\n")
-                 .arg(zol::RegionOf(*rom, *region).name, path)
+                 .arg(document.format().regions[size_t(*region)].name, path)
                  .arg(image.width())
                  .arg(image.height());
     return Success;
@@ -263,8 +266,8 @@ int ImportPicture(const QStringList &arguments)
         return Success;
     }
     const zol::SaveOutcome saved = SaveEdits(document, line.output());
-    if (saved.error)
-        return Refuse(FileErrorText(*saved.error));
+    if (saved.failed())
+        return Refuse(SaveFailureText(saved));
     Out() << Cli::tr("Worldmap %1 importée de « %2 », image sauvée.\n").arg(document.format().regions[size_t(*region)].name, path);
     return Success;
 }

@@ -19,7 +19,7 @@ int RenameArea(const QStringList &arguments)
                        "mot. Un nom plus long que l'ancien fait réécrire tous les noms, dans le même ordre, dans la "
                        "place qu'ils occupent ; un nom refusé (caractère absent de la table, trop long, place "
                        "insuffisante) ne change rien. L'image n'est remplacée qu'une fois entièrement écrite."));
-    line.addArgument(QStringLiteral("IMAGE"), Cli::tr("l'image de cartouche (.gb ou .gbc)"));
+    line.addArgument(QStringLiteral("IMAGE"), Cli::tr("l'image de cartouche (.gb ou .gbc), ou le dossier d'un désassemblage"));
     line.addArgument(Cli::tr("ZONE"),
                      Cli::tr("le numéro de la zone dans la liste ou son nom actuel, sans égard à la casse ni "
                                     "aux accents (voir la commande locations)"));
@@ -46,8 +46,8 @@ int RenameArea(const QStringList &arguments)
         Err() << Cli::tr("Attention : %1").arg(zol::NameWarningText(warning)) << Qt::endl;
     if (const auto refusal = document.replaceNames(*check.pool, {zol::StepName::Kind::Rename, names[item]}))
         return Refuse(zol::EditRefusalText(*refusal));
-    if (const auto error = SaveEdits(document, line.output()).error)
-        return Refuse(FileErrorText(*error));
+    if (const zol::SaveOutcome saved = SaveEdits(document, line.output()); saved.failed())
+        return Refuse(SaveFailureText(saved));
     Out() << Cli::tr("Zone %1 : « %2 » devient « %3 », image sauvée.\n")
                  .arg(item)
                  .arg(before, document.storedNameText(item));

@@ -57,6 +57,9 @@ int Patch(const QStringList &arguments)
     line.addOption(apply);
     if (const auto end = line.parse(arguments))
         return *end;
+    for (int image : {0, 1})
+        if (RefuseFolder(line.argument(image), QStringLiteral("patch")))
+            return Refused;
     if (line.isSet(apply))
         return ApplyPatch(line.argument(0), line.argument(1), line.argument(2));
     return WritePatch(line.argument(0), line.argument(1), line.argument(2));

@@ -16,13 +16,16 @@ std::optional<bool> FromImageNamed(const QString &name)
     return std::nullopt;
 }
 
-std::optional<zol::TileSet> LoadTileSet(const zol::RomImage &rom, bool fromImage)
+std::optional<zol::TileSet> LoadTileSet(zol::Document &document, bool fromImage)
 {
     if (fromImage) {
-        const auto read = zol::ReadImageTiles(rom.bytes(), 0);
+        const auto &graphics = *document.readGraphics();
+        const auto read = std::holds_alternative<zol::MapGraphics>(graphics)
+                              ? zol::DrawImageTiles(std::get<zol::MapGraphics>(graphics), 0)
+                              : std::variant<zol::ImageTiles, zol::GraphicsProblem>(std::get<zol::GraphicsProblem>(graphics));
         if (const auto *reason = std::get_if<zol::GraphicsProblem>(&read)) {
             Refuse(Cli::tr("Impossible de dessiner les tiles de l'image « %1 » : %2.")
-                       .arg(rom.path(), zol::GraphicsProblemText(*reason)));
+                       .arg(document.path(), zol::GraphicsProblemText(*reason)));
             return std::nullopt;
         }
         return zol::TileSet(std::get<zol::ImageTiles>(read).tiles);

@@ -2,7 +2,7 @@
 // The tiles a command draws with: "tileset.bmp" beside the program, or the image's own.
 
 #include "editor/tileset.h"
-#include "rom/rom_image.h"
+#include "editor/document.h"
 
 #include <QString>
 #include <optional>
@@ -12,7 +12,7 @@ namespace cli {
 // "tileset" or "image", in any case; nothing for any other name.
 std::optional<bool> FromImageNamed(const QString &name);
 // The tiles, or nothing once the reason they cannot be had has been reported.
-std::optional<zol::TileSet> LoadTileSet(const zol::RomImage &rom, bool fromImage);
+std::optional<zol::TileSet> LoadTileSet(zol::Document &document, bool fromImage);
 // The same for "tileset.bmp" alone.
 std::optional<zol::TileSet> LoadTilesetFile();
 

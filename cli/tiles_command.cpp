@@ -12,7 +12,7 @@ int Tiles(const QStringList &arguments)
                      Cli::tr("Écrit les 48 tiles de la carte telles que l'image les dessine, dans ses couleurs, "
                                     "rangés comme dans « tileset.bmp » (16 par ligne, 16 × 16 pixels chacun) : de "
                                     "quoi commencer un « tileset.bmp » à partir de sa propre image."));
-    line.addArgument(QStringLiteral("IMAGE"), Cli::tr("l'image de cartouche (.gb ou .gbc)"));
+    line.addArgument(QStringLiteral("IMAGE"), Cli::tr("l'image de cartouche (.gb ou .gbc), ou le dossier d'un désassemblage"));
     line.addArgument(Cli::tr("FICHIER.bmp|FICHIER.png"), Cli::tr("l'image BMP ou PNG à écrire"));
     if (const auto end = line.parse(arguments))
         return *end;
@@ -20,12 +20,12 @@ int Tiles(const QStringList &arguments)
     const auto format = zol::PictureFormatFor(path);
     if (!format || (*format != "bmp" && *format != "png"))
         return line.usageError(Cli::tr("« %1 » n'est ni un fichier .bmp ni un fichier .png.").arg(path));
-    const auto rom = OpenImage(line.argument(0));
-    if (!rom)
+    zol::Document document;
+    if (!OpenForReading(document, line.argument(0)))
         return Refused;
-    if (const auto error = zol::CheckReplaceable(path, rom->path()))
+    if (const auto error = zol::CheckReplaceable(path, document.path()))
         return Refuse(FileErrorText(*error));
-    const auto tiles = LoadTileSet(*rom, true);
+    const auto tiles = LoadTileSet(document, true);
     if (!tiles)
         return Refused;
     if (const auto error = zol::WritePicture(path, zol::TileSheetOf(*tiles), *format))

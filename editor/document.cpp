@@ -28,10 +28,11 @@ Document::~Document()
     history_.disconnect(this);
 }
 
-std::variant<Version, InvalidRom, FileError> Document::open(const QString &path, OpenMode mode)
+void Document::close()
 {
     store_.reset();
     image_ = nullptr;
+    sources_ = nullptr;
     region_.reset();
     graphics_.reset();
     tileEditRefusal_.reset();
@@ -39,6 +40,23 @@ std::variant<Version, InvalidRom, FileError> Document::open(const QString &path,
     area_ = -1;
     locPos_ = 0;
     forgetHistory();
+}
+
+std::variant<Version, SourcesProblem> Document::openSources(const QString &root, OpenMode mode)
+{
+    close();
+    auto opened = SourcesStore::open(root, mode);
+    if (auto *problem = std::get_if<SourcesProblem>(&opened))
+        return *problem;
+    auto sources = std::get<std::unique_ptr<SourcesStore>>(std::move(opened));
+    sources_ = sources.get();
+    store_ = std::move(sources);
+    return version();
+}
+
+std::variant<Version, InvalidRom, FileError> Document::open(const QString &path, OpenMode mode)
+{
+    close();
     auto opened = ImageStore::open(path, mode);
     if (auto *error = std::get_if<FileError>(&opened))
         return *error;
@@ -61,10 +79,11 @@ bool Document::changedOnDisk() const
     return store_ && store_->changedOnDisk();
 }
 
-std::variant<Version, InvalidRom, FileError> Document::reload()
+std::variant<Version, InvalidRom, FileError, SourcesProblem> Document::reload()
 {
     if (auto failed = store_->reload())
-        return std::visit([](auto &why) -> std::variant<Version, InvalidRom, FileError> { return why; }, *failed);
+        return std::visit([](auto &why) -> std::variant<Version, InvalidRom, FileError, SourcesProblem> { return why; },
+                          *failed);
     graphics_.reset();
     tileEditRefusal_.reset();
     tileStrokeStart_.reset();
@@ -604,18 +623,22 @@ SaveOutcome Document::save()
 {
     if (isReadOnly())
         return {writeRefusal(), {}};
-    if (auto error = store_->save(editableGraphics()))
-        return {error, {}};
+    StoreSave written = store_->save(editableGraphics());
+    if (written.failed())
+        return {written.error, {}, written.files};
     const auto saved = savedPlaces();
     savedMap_ = map_;
     cleanStepSaved_ = true;
     history_.setClean();
     setModified(false);
-    return {std::nullopt, saved};
+    return {std::nullopt, saved, written.files};
 }
 
 std::variant<QByteArray, FileError> Document::bytesToSave() const
 {
+    // A folder's sources are written file by file, never as one image.
+    if (!image_)
+        return store_->outsideError();
     return image_->bytesToSave(editableGraphics());
 }
 

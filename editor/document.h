@@ -9,6 +9,7 @@
 #include "editor/history_steps.h"
 #include "editor/image_store.h"
 #include "editor/image_tiles.h"
+#include "editor/sources_store.h"
 #include "editor/locations.h"
 #include "editor/name_check.h"
 #include "editor/map_tools.h"
@@ -37,6 +38,10 @@ struct SaveOutcome {
     std::optional<FileError> error;
     // Nothing when the save had no changes to report.
     std::optional<SavedPlaces> saved;
+    // A folder's save: the files written, and why it stopped if it did.
+    std::optional<SourcesSaved> files = {};
+
+    bool failed() const { return error || (files && files->problem); }
 };
 
 // Why an edit of the names was refused: the image cannot be written, or the names' checks.
@@ -57,7 +62,11 @@ public:
 
     // Opens the image at path in place of any other; on failure no image is left open.
     std::variant<Version, InvalidRom, FileError> open(const QString &path, OpenMode mode = OpenMode::Edit);
+    // Opens the town map sources of the disassembly at root in the same way.
+    std::variant<Version, SourcesProblem> openSources(const QString &root, OpenMode mode = OpenMode::Edit);
     bool hasImage() const { return store_ != nullptr; }
+    // Whether what is open is a disassembly's sources rather than an image.
+    bool isSources() const { return sources_ != nullptr; }
     // A read-only image is only viewed: every edit and every save is refused, with why.
     bool isReadOnly() const { return writeRefusal().has_value(); }
     // Why the open image cannot be written back; nothing while it can be.
@@ -65,6 +74,9 @@ public:
     // The open image, for what only an image has (the bytes a patch starts from): only while
     // the store is an image. The game's version, from the format.
     const RomImage &rom() const { return image_->image(); }
+    // The sources as read or last saved, for what only a tree has (its files): only while the
+    // store is a folder's.
+    const TownMapSources &sources() const { return sources_->sources(); }
     Version version() const { return format().version; }
     // What the document edits in the open image, and the image's file.
     const MapFormat &format() const { return store_->format(); }
@@ -87,7 +99,7 @@ public:
     // Reads the file again in place of the image in memory, dropping every unsaved edit and
     // the history, and keeps the region and the area chosen while the new image has them.
     // On failure the image in memory stays as it was.
-    std::variant<Version, InvalidRom, FileError> reload();
+    std::variant<Version, InvalidRom, FileError, SourcesProblem> reload();
 
     // Shows the region's map. Cell edits of the region shown before that were not saved are
     // dropped, with their steps; moves stay, and so do their steps. False for a region the
@@ -204,6 +216,8 @@ signals:
     void graphicsChanged();
 
 private:
+    // Forgets the store open, its region, area, graphics and history.
+    void close();
     bool isArea(int item) const;
     bool putCell(int cell, MapCell value);
     StepName moveName(int item) const;
@@ -228,8 +242,9 @@ private:
 
     StepNamer stepNamer_;
     std::unique_ptr<TownMapStore> store_;
-    // The store, while it is an image.
+    // The store, while it is an image, or while it is a folder's sources.
     ImageStore *image_ = nullptr;
+    SourcesStore *sources_ = nullptr;
     std::optional<int> region_;
     MapCells map_{};
     // The loaded map as the file holds it, put back when another region is loaded.

@@ -178,19 +178,19 @@ std::optional<FileError> ImageStore::putGraphics(RomImage &image, const MapGraph
     return std::nullopt;
 }
 
-std::optional<FileError> ImageStore::save(const MapGraphics *graphics)
+StoreSave ImageStore::save(const MapGraphics *graphics)
 {
     if (writeRefusal_)
-        return writeRefusal_;
+        return {writeRefusal_};
     disk_.settle();
     if (auto error = putGraphics(rom_, graphics))
-        return error;
+        return {error};
     if (graphics)
         streamTileData_ = graphics->tileData;
     if (auto error = SaveRom(rom_))
-        return error;
+        return {error};
     recordDiskCopy();
-    return std::nullopt;
+    return {};
 }
 
 std::variant<QByteArray, FileError> ImageStore::bytesToSave(const MapGraphics *graphics) const
@@ -215,7 +215,7 @@ std::optional<FileError> ImageStore::saveCopy(const QString &path, const MapGrap
     return WriteFileAtomically(path, std::get<QByteArray>(bytes));
 }
 
-std::optional<std::variant<InvalidRom, FileError>> ImageStore::reload()
+std::optional<StoreProblem> ImageStore::reload()
 {
     auto opened = OpenRom(rom_.path());
     if (auto *error = std::get_if<FileError>(&opened))

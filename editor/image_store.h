@@ -50,9 +50,9 @@ public:
     std::variant<MapGraphics, GraphicsProblem> readGraphics() override;
     std::optional<GraphicsProblem> tileEditRefusal(const MapGraphics &graphics) const override;
 
-    std::optional<FileError> save(const MapGraphics *graphics) override;
+    StoreSave save(const MapGraphics *graphics) override;
     std::optional<FileError> saveCopy(const QString &path, const MapGraphics *graphics) const override;
-    std::optional<std::variant<InvalidRom, FileError>> reload() override;
+    std::optional<StoreProblem> reload() override;
 
     qint32 mapPlace(int region) const override { return MapOffset(rom_, region); }
     qint32 entryPlace(int item) const override { return LocationEntryOffset(rom_, item); }

@@ -33,9 +33,8 @@ int LongestLineOfAll(const NamePool &pool, NameText table)
     return longest;
 }
 
-NameWarning SharingWarning(const RomImage &rom, const std::vector<int> &sharing)
+NameWarning SharingWarning(const QStringList &names, const std::vector<int> &sharing)
 {
-    const QStringList names = AreaNames(rom);
     NameWarning warning{NameWarning::Kind::Shared, 0, 0, sharing, {}};
     for (const int other : sharing)
         warning.names.append(names.value(other));
@@ -64,13 +63,19 @@ NameCheck CheckAreaName(const RomImage &rom, const NamePool &pool, int item, con
     const auto renamed = RenameInPool(pool, item, name);
     if (const auto *shortfall = std::get_if<PoolShortfall>(&renamed))
         return {NameRefusal{NameRefusal::Kind::DoesNotFit, {}, 0, int(shortfall->missing)}, {}, {}};
-    NameCheck check{std::nullopt, {}, std::get<NamePool>(renamed)};
-    const int longest = LongestLineOfAll(pool, rom.nameText()), line = LongestLine(name, rom.nameText());
+    return {std::nullopt, NameWarnings(pool, item, name, rom.nameText(), AreaNames(rom)), std::get<NamePool>(renamed)};
+}
+
+std::vector<NameWarning> NameWarnings(const NamePool &pool, int item, const QByteArray &name, NameText table,
+                                      const QStringList &areaNames)
+{
+    std::vector<NameWarning> warnings;
+    const int longest = LongestLineOfAll(pool, table), line = LongestLine(name, table);
     if (line > longest)
-        check.warnings.push_back({NameWarning::Kind::LongLine, line, longest, {}, {}});
+        warnings.push_back({NameWarning::Kind::LongLine, line, longest, {}, {}});
     if (const std::vector<int> sharing = SharingEntries(pool, item); !sharing.empty())
-        check.warnings.push_back(SharingWarning(rom, sharing));
-    return check;
+        warnings.push_back(SharingWarning(areaNames, sharing));
+    return warnings;
 }
 
 }  // namespace zol

@@ -71,5 +71,8 @@ std::variant<NamePool, NameRefusal> CurrentNamePool(const RomImage &rom);
 // Checks `text`, written with ¯ and · for its breaks, as the new name of entry `item` in the
 // pool: the image's own, or the pool an earlier rename left.
 NameCheck CheckAreaName(const RomImage &rom, const NamePool &pool, int item, const QString &text);
+// What to know before entry `item` of the pool takes the name's bytes (its end included).
+std::vector<NameWarning> NameWarnings(const NamePool &pool, int item, const QByteArray &name, NameText table,
+                                      const QStringList &areaNames);
 
 }  // namespace zol

@@ -11,6 +11,7 @@
 #include "rom/rom_file.h"
 #include "rom/map_cell.h"
 #include "rom/map_format.h"
+#include "rom/sources/sources_save.h"
 
 #include <QStringList>
 #include <optional>
@@ -23,6 +24,19 @@ namespace zol {
 struct StoredCell {
     int cell;
     quint8 byte;
+};
+
+// Why a store could not be read: an image that is none, a file that failed, sources refused.
+using StoreProblem = std::variant<InvalidRom, FileError, SourcesProblem>;
+
+// What a save wrote.
+struct StoreSave {
+    // Why an image's save failed, or why a folder's could not start.
+    std::optional<FileError> error = {};
+    // A folder's save: the files written, and why it stopped if it did.
+    std::optional<SourcesSaved> files = {};
+
+    bool failed() const { return error || (files && files->problem); }
 };
 
 class TownMapStore {
@@ -69,11 +83,11 @@ public:
     virtual std::optional<GraphicsProblem> tileEditRefusal(const MapGraphics &graphics) const = 0;
 
     // Writes every edit back, with the graphics as edited (none when they were not read).
-    virtual std::optional<FileError> save(const MapGraphics *graphics) = 0;
+    virtual StoreSave save(const MapGraphics *graphics) = 0;
     // Writes the same to another place; the store still names its own.
     virtual std::optional<FileError> saveCopy(const QString &path, const MapGraphics *graphics) const = 0;
     // Reads the store again, dropping what was not saved; on failure it stays as it was.
-    virtual std::optional<std::variant<InvalidRom, FileError>> reload() = 0;
+    virtual std::optional<StoreProblem> reload() = 0;
 
     // Where the region's map and the area's entry lie in their file, as the status bar shows them.
     virtual qint32 mapPlace(int region) const = 0;

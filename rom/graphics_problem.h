@@ -3,6 +3,7 @@
 // its sentence names. wording/graphics_reasons.h words it.
 
 #include "rom/lz.h"
+#include "rom/sources/sources_problem.h"
 
 #include <QList>
 #include <QtGlobal>
@@ -34,12 +35,14 @@ enum class GraphicsProblemKind {
     SheetTooSmall,       // numbers: the picture's width and height, the width and height needed
     SheetMissingPalette, // numbers: the tile, its palette
     SheetPixelOffPalette,  // numbers: the pixel's x and y, its tile, its colour (0xRRGGBB)
+    SourcesRefused,      // sources: why a disassembly's graphics files cannot be read
 };
 
 struct GraphicsProblem {
     GraphicsProblemKind kind;
     QList<qint64> numbers = {};
     std::optional<LzError> lz = {};
+    std::optional<SourcesProblem> sources = {};
     bool operator==(const GraphicsProblem &) const = default;
 };
 

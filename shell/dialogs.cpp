@@ -53,6 +53,15 @@ QString QtDialogs::chooseRomToOpen(QWidget *parent)
     return Chosen(dialog, lastDirectory_);
 }
 
+QString QtDialogs::chooseSourcesToOpen(QWidget *parent)
+{
+    QFileDialog dialog(parent, QtDialogs::tr("Ouvrir un désassemblage"), lastDirectory_);
+    Prepare(dialog, QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    return Chosen(dialog, lastDirectory_);
+}
+
 QString QtDialogs::chooseMapToImport(QWidget *parent)
 {
     QFileDialog dialog(parent, QtDialogs::tr("Importer Worldmap"), lastDirectory_);

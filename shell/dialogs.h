@@ -18,6 +18,8 @@ public:
 
     // Each file choice returns the chosen path, or an empty string when the user cancels.
     virtual QString chooseRomToOpen(QWidget *parent) = 0;
+    // A disassembly's folder, for "Ouvrir un désassemblage…".
+    virtual QString chooseSourcesToOpen(QWidget *parent) = 0;
     virtual QString chooseMapToImport(QWidget *parent) = 0;
     virtual QString chooseMapToExport(QWidget *parent) = 0;
     virtual QString chooseCopyToSave(QWidget *parent) = 0;
@@ -50,6 +52,7 @@ class QtDialogs : public Dialogs {
     Q_DECLARE_TR_FUNCTIONS(QtDialogs)
 public:
     QString chooseRomToOpen(QWidget *parent) override;
+    QString chooseSourcesToOpen(QWidget *parent) override;
     QString chooseMapToImport(QWidget *parent) override;
     QString chooseMapToExport(QWidget *parent) override;
     QString chooseCopyToSave(QWidget *parent) override;

@@ -7,10 +7,11 @@
 class QMimeData;
 
 struct DroppedFile {
-    enum class Kind { Rom, Worldmap };
+    enum class Kind { Rom, Sources, Worldmap };
     Kind kind;
     QString path;
 };
 
-// The file a drag carries when it is a single local cartridge image or Worldmap; nothing otherwise.
+// The file a drag carries when it is a single local cartridge image, disassembly folder or
+// Worldmap; nothing otherwise.
 std::optional<DroppedFile> DroppedFileIn(const QMimeData *data);

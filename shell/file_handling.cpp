@@ -7,10 +7,12 @@
 #include "shell/main_form.h"
 #include "shell/main_form_controls.h"
 #include "wording/file_errors.h"
+#include "wording/sources_reasons.h"
 #include "wording/status_texts.h"
 #include "wording/table_reasons.h"
 
 #include <QAction>
+#include <QFileInfo>
 
 using namespace zol;
 
@@ -37,8 +39,24 @@ void FileHandling::chooseImage()
         openImage(path);
 }
 
+void FileHandling::chooseSources()
+{
+    const QString path = dialogs_.chooseSourcesToOpen(window_);
+    if (!path.isEmpty())
+        openImage(path);
+}
+
 bool FileHandling::openImage(const QString &path, OpenMode mode)
 {
+    if (QFileInfo(path).isDir()) {
+        const auto outcome = document_.openSources(path, mode);
+        if (const auto *problem = std::get_if<SourcesProblem>(&outcome)) {
+            dialogs_.showError(window_, SourcesProblemText(*problem));
+            return false;
+        }
+        emit opened();
+        return true;
+    }
     const auto outcome = document_.open(path, mode);
     if (const auto *error = std::get_if<FileError>(&outcome)) {
         dialogs_.showError(window_, FileErrorText(*error));
@@ -55,8 +73,7 @@ bool FileHandling::openImage(const QString &path, OpenMode mode)
 
 void FileHandling::watchImage()
 {
-    // An image is one file.
-    watch_->watch(document_.watchedPaths().constFirst());
+    watch_->watch(document_.watchedPaths());
 }
 
 bool FileHandling::save()
@@ -69,11 +86,13 @@ bool FileHandling::save()
         }
     }
     const SaveOutcome outcome = document_.save();
-    if (outcome.error) {
-        dialogs_.showError(window_, FileErrorText(*outcome.error));
+    if (outcome.failed()) {
+        dialogs_.showError(window_, outcome.files ? SourcesSavedText(*outcome.files) : FileErrorText(*outcome.error));
         return false;
     }
-    if (outcome.saved)
+    if (outcome.files)
+        emit status(ActionPanel, [saved = *outcome.files] { return SourcesSavedText(saved); });
+    else if (outcome.saved)
         emit fixedStatus(ActionPanel, SavedText(outcome.saved->mapPos, outcome.saved->locPos));
     return true;
 }
@@ -124,6 +143,10 @@ bool FileHandling::reload()
         dialogs_.warnInvalidRom(window_, InvalidRomText(*invalid));
         return false;
     }
+    if (const auto *problem = std::get_if<SourcesProblem>(&reloaded)) {
+        dialogs_.showError(window_, SourcesProblemText(*problem));
+        return false;
+    }
     return true;
 }
 
@@ -152,6 +175,7 @@ void FileHandling::dropped(const DroppedFile &file)
 {
     if (file.kind == DroppedFile::Kind::Worldmap)
         emit worldmapDropped(file.path);
+    // An image or a folder: one document for each run.
     else if (open_->isEnabled())
         openImage(file.path);
     else

@@ -25,12 +25,14 @@ public:
     FileHandling(zol::Document &document, Dialogs &dialogs, QWidget *window, const QAction *open,
                  const QAction *mapImport);
 
-    // "Ouvrir": the image chosen, as openImage() opens it.
+    // "Ouvrir": the image chosen, as openImage() opens it; "Ouvrir un désassemblage…" the folder.
     void chooseImage();
-    // The one way in for an image, chosen, dropped or given at the start. An image that could
-    // not be saved back opens read-only, to be viewed and exported. True once it is open.
+    void chooseSources();
+    // The one way in for an image or a disassembly's folder, chosen, dropped or given at the
+    // start. One that could not be saved back opens read-only, to be viewed and exported.
+    // True once it is open.
     bool openImage(const QString &path, zol::OpenMode mode = zol::OpenMode::Edit);
-    // Watches the open image's file for writes by another program.
+    // Watches the open image's file, or the sources' files, for writes by another program.
     void watchImage();
     // Saves the image, asking first when another program wrote its file; false when the
     // user cancels or the save fails.

@@ -18,42 +18,52 @@ FileWatch::FileWatch(QObject *parent) : QObject(parent)
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &FileWatch::FolderChanged);
 }
 
-void FileWatch::watch(const QString &path)
+void FileWatch::watch(const QStringList &paths)
 {
-    path_ = path;
-    rewatch();
+    if (const QStringList old = watcher_.files() + watcher_.directories(); !old.isEmpty())
+        watcher_.removePaths(old);
+    watched_.clear();
+    for (const QString &path : paths)
+        rewatch(path);
 }
 
 // A file put in the path's place is told by the watch of the file it replaces. Only a path
 // left without a file needs its folder watched, to tell when a file is put back: to watch a
 // folder, the system walks every name it keeps for it, removed files' too, which takes
 // milliseconds in a busy folder.
-void FileWatch::rewatch()
+void FileWatch::rewatch(const QString &path)
 {
-    watcher_.removePath(path_);
-    watched_ = zol::IdentifyFile(path_);
-    const QString folder = QFileInfo(path_).absolutePath();
-    if (!watched_ && !watcher_.directories().contains(folder)) {
+    watcher_.removePath(path);
+    std::optional<zol::FileIdentity> &watched = watched_[path];
+    watched = zol::IdentifyFile(path);
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!watched && !watcher_.directories().contains(folder)) {
         watcher_.addPath(folder);
         // A file put back before the folder was watched told nothing.
-        watched_ = zol::IdentifyFile(path_);
+        watched = zol::IdentifyFile(path);
     }
-    if (watched_)
-        watcher_.addPath(path_);
+    if (watched)
+        watcher_.addPath(path);
 }
 
-void FileWatch::FileChanged()
+void FileWatch::FileChanged(const QString &path)
 {
-    rewatch();
+    rewatch(path);
     settle_.start();
 }
 
-// Other files of the folder change too; only another file at the path counts.
-void FileWatch::FolderChanged()
+// Other files of the folder change too; only another file at a watched path counts.
+void FileWatch::FolderChanged(const QString &folder)
 {
-    const auto now = zol::IdentifyFile(path_);
-    if (now.has_value() == watched_.has_value() && (!now || now->isSameFile(*watched_)))
+    for (auto it = watched_.begin(); it != watched_.end(); ++it) {
+        if (QFileInfo(it.key()).absolutePath() != folder)
+            continue;
+        const auto now = zol::IdentifyFile(it.key());
+        if (now.has_value() == it->has_value() && (!now || now->isSameFile(**it)))
+            continue;
+        const QString path = it.key();
+        rewatch(path);
+        settle_.start();
         return;
-    rewatch();
-    settle_.start();
+    }
 }

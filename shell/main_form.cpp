@@ -30,6 +30,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QGroupBox>
 #include <QLayout>
@@ -43,11 +44,14 @@ namespace {
 
 const QString ProgramTitle = QStringLiteral("ZOL Town Map Editor");
 
-// The title bar says whether the image can be edited.
+// The title bar says whether the image can be edited, and names a disassembly's folder.
 void ShowTitle(TMainForm &window)
 {
-    const bool readOnly = window.document().hasImage() && window.document().isReadOnly();
-    window.setWindowTitle(readOnly ? TMainForm::tr("%1 — lecture seule").arg(ProgramTitle) : ProgramTitle);
+    const Document &document = window.document();
+    const bool readOnly = document.hasImage() && document.isReadOnly();
+    const QString title = readOnly ? TMainForm::tr("%1 — lecture seule").arg(ProgramTitle) : ProgramTitle;
+    window.setWindowTitle(document.isSources() ? TMainForm::tr("%1 — %2").arg(QDir(document.path()).dirName(), title)
+                                               : title);
 }
 
 }  // namespace
@@ -150,6 +154,7 @@ void TMainForm::retranslate()
 void TMainForm::ConnectHandlers()
 {
     connect(c_.Open1, &QAction::triggered, files_, &FileHandling::chooseImage);
+    connect(c_.OpenSources1, &QAction::triggered, files_, &FileHandling::chooseSources);
     connect(c_.Save1, &QAction::triggered, files_, &FileHandling::save);
     connect(c_.MapImport1, &QAction::triggered, this, &TMainForm::MapImport1Click);
     connect(c_.MapExport1, &QAction::triggered, this, &TMainForm::MapExport1Click);
@@ -214,12 +219,18 @@ void TMainForm::ImageOpened()
 
 void TMainForm::ShowOpenedImage()
 {
+    ShowTitle(*this);
+    if (document_.isSources()) {
+        showStatus(GamePanel, [version = document_.version(), readOnly = document_.isReadOnly()] {
+            return SourcesGameText(version, readOnly);
+        });
+        return;
+    }
     if (!document_.isReadOnly()) {
         setPanelText(GamePanel, ShortGameText(document_.format()));
         return;
     }
     showStatus(GamePanel, [version = document_.version()] { return ReadOnlyGameText(version); });
-    ShowTitle(*this);
 }
 
 // The region list names the image's regions, in its order.
@@ -243,9 +254,11 @@ void TMainForm::FillRegionList()
 void TMainForm::EnableEditing()
 {
     c_.Open1->setEnabled(false);
+    c_.OpenSources1->setEnabled(false);
     c_.Save1->setEnabled(true);
-    c_.SaveCopy1->setEnabled(true);
-    c_.PatchExport1->setEnabled(true);
+    // A disassembly, kept in git, is its own copy; a patch is made from images.
+    c_.SaveCopy1->setEnabled(!document_.isSources());
+    c_.PatchExport1->setEnabled(!document_.isSources());
     c_.RegionCombo1->setEnabled(true);
     c_.AreaCombo1->setEnabled(true);
     c_.ModeGroup1->setEnabled(true);

@@ -117,6 +117,7 @@ void CreateMenu(QMainWindow &window, MainFormControls &c)
     c.File1 = bar->addMenu(QString());
     c.File1->setObjectName(QStringLiteral("File1"));
     c.Open1 = Item(c.File1, "Open1", QKeySequence(Qt::CTRL | Qt::Key_O), true);
+    c.OpenSources1 = Item(c.File1, "OpenSources1", {}, true);
     c.Save1 = Item(c.File1, "Save1", QKeySequence(Qt::CTRL | Qt::Key_S), false);
     c.SaveCopy1 = Item(c.File1, "SaveCopy1", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), false);
     // Blank rows that can be chosen and do nothing; a single space keeps them at normal height.
@@ -204,6 +205,7 @@ void RetranslateControls(MainFormControls &c)
 {
     c.File1->setTitle(TMainForm::tr("&Fichier"));
     c.Open1->setText(TMainForm::tr("&Ouvrir"));
+    c.OpenSources1->setText(TMainForm::tr("Ouvrir un &désassemblage…"));
     c.Save1->setText(TMainForm::tr("&Sauvegarder"));
     c.SaveCopy1->setText(TMainForm::tr("Enregistrer une &copie sous…"));
     c.MapImport1->setText(TMainForm::tr("Importer &Worldmap"));

@@ -37,6 +37,7 @@ struct MainFormControls {
 
     QMenu *File1 = nullptr;
     QAction *Open1 = nullptr;
+    QAction *OpenSources1 = nullptr;
     QAction *Save1 = nullptr;
     QAction *SaveCopy1 = nullptr;
     QAction *MapImport1 = nullptr;

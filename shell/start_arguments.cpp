@@ -7,6 +7,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTextStream>
 #include <variant>
 
@@ -88,6 +89,9 @@ QString ImageToOpen(const QStringList &files)
                      .arg(QLatin1String(ProgramName), ignored));
     if (files.isEmpty())
         return {};
+    // A disassembly's folder: its sources say at the open what they hold.
+    if (QFileInfo(files.first()).isDir())
+        return files.first();
     auto read = zol::ReadFileStart(files.first(), 1);
     if (const auto *error = std::get_if<zol::FileError>(&read)) {
         Complain(StartText::tr("%1 : %2 La fenêtre s'ouvre sans image.\n").arg(QLatin1String(ProgramName), FileErrorText(*error)));

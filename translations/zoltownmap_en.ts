@@ -657,6 +657,54 @@ Try &quot;%1 --help&quot;.
         <translation>Worldmap %1 imported from &quot;%2&quot;, image saved.
 </translation>
     </message>
+    <message>
+        <source>« %1 » est un dossier de désassemblage : %2 ne s&apos;applique qu&apos;à une image.</source>
+        <translation>&quot;%1&quot; is a disassembly folder: %2 applies to images only.</translation>
+    </message>
+    <message>
+        <source>l&apos;image de cartouche (.gb ou .gbc), ou le dossier d&apos;un désassemblage</source>
+        <translation>the cartridge image (.gb or .gbc), or a disassembly&apos;s folder</translation>
+    </message>
+    <message>
+        <source>Donne une palette à une tile de la carte, comme « Palette » dans l&apos;éditeur de tiles, puis sauve l&apos;image, ou la ligne « townmappals » de la tile dans un désassemblage : rien d&apos;autre n&apos;y change.</source>
+        <translation>Gives a tile of the map a palette, as &quot;Palette&quot; does in the tile editor, then saves the image, or the tile&apos;s &quot;townmappals&quot; line in a disassembly: nothing else changes.</translation>
+    </message>
+    <message>
+        <source>la tile, à partir de 0, parmi celles qui ont leur palette</source>
+        <translation>the tile, from 0, among those that have a palette of their own</translation>
+    </message>
+    <message>
+        <source>tile « %1 » inconnue : de 0 à %2.</source>
+        <translation>unknown tile &quot;%1&quot;: from 0 to %2.</translation>
+    </message>
+    <message>
+        <source>Tile %1 : palette %2, correctement sauvée.
+</source>
+        <translation>Tile %1: palette %2, saved.
+</translation>
+    </message>
+    <message>
+        <source>Sources : %1
+</source>
+        <translation>Sources: %1
+</translation>
+    </message>
+    <message>
+        <source>Worldmap %1 : %2, zones %3 à %4
+</source>
+        <translation>Worldmap %1: %2, areas %3 to %4
+</translation>
+    </message>
+    <message>
+        <source>Table des positions : %1
+</source>
+        <translation>Location table: %1
+</translation>
+    </message>
+    <message>
+        <source>donne une palette à une tile de la carte et sauve l&apos;image</source>
+        <translation>gives a tile of the map a palette and saves the image</translation>
+    </message>
 </context>
 <context>
     <name>ColoursDialog</name>
@@ -1562,6 +1610,10 @@ XPos %2, YPos %3</translation>
         <source>Images PNG ou BMP (*.png *.bmp)</source>
         <translation>PNG or BMP pictures (*.png *.bmp)</translation>
     </message>
+    <message>
+        <source>Ouvrir un désassemblage</source>
+        <translation>Open Disassembly</translation>
+    </message>
 </context>
 <context>
     <name>RenameAreaItem</name>
@@ -1871,6 +1923,18 @@ Try &quot;%1 --help&quot;.
         <source>Patch enregistré dans %1</source>
         <translation>Patch saved to %1</translation>
     </message>
+    <message>
+        <source>Sources, lecture seule</source>
+        <translation>Sources, read-only</translation>
+    </message>
+    <message>
+        <source>Sources Cristal</source>
+        <translation>Crystal sources</translation>
+    </message>
+    <message>
+        <source>Sources Or/Argent</source>
+        <translation>Gold/Silver sources</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -1996,6 +2060,14 @@ Try &quot;%1 --help&quot;.
     <message>
         <source>Exporter un &amp;patch…</source>
         <translation>Export &amp;Patch…</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Ouvrir un &amp;désassemblage…</source>
+        <translation>Open &amp;Disassembly…</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "editor/status_text.h"
 #include "wording/lz_errors.h"
+#include "wording/sources_reasons.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -112,6 +113,7 @@ QString GraphicsProblemText(const GraphicsProblem &problem)
             .arg(Number(problem, 0))
             .arg(Number(problem, 1))
             .arg(HexText(Number(problem, 2), 2), RgbText(Number(problem, 3)));
+    case GraphicsProblemKind::SourcesRefused: return problem.sources ? PlacedReason(*problem.sources) : QString();
     }
     return {};
 }

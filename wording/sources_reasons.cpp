@@ -113,9 +113,6 @@ QString SourcesReasonText(const SourcesProblem &problem)
     return {};
 }
 
-namespace {
-
-// The file, its line and the reason: "« data/maps/landmarks.asm », ligne 9 : …".
 QString PlacedReason(const SourcesProblem &problem)
 {
     const QString reason = SourcesReasonText(problem);
@@ -125,8 +122,6 @@ QString PlacedReason(const SourcesProblem &problem)
         return SourcesText::tr("« %1 » : %2").arg(problem.file, reason);
     return SourcesText::tr("« %1 », ligne %2 : %3").arg(problem.file).arg(problem.line).arg(reason);
 }
-
-}  // namespace
 
 QString SourcesProblemText(const SourcesProblem &problem)
 {

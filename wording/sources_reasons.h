@@ -11,6 +11,8 @@ namespace zol {
 
 // Why, alone, without a capital or a full stop.
 QString SourcesReasonText(const SourcesProblem &problem);
+// The file, its line and the reason: "« data/maps/landmarks.asm », ligne 9 : …".
+QString PlacedReason(const SourcesProblem &problem);
 // One sentence: the file, the line and the reason.
 QString SourcesProblemText(const SourcesProblem &problem);
 // What a save did: how many files it wrote, or why it stopped and which it had written.

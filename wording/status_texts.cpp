@@ -41,6 +41,13 @@ QString ReadOnlyGameText(Version version)
     return StatusTexts::tr("%1, lecture seule").arg(VersionName(version));
 }
 
+QString SourcesGameText(Version version, bool readOnly)
+{
+    if (readOnly)
+        return StatusTexts::tr("Sources, lecture seule");
+    return version == Version::Cristal ? StatusTexts::tr("Sources Cristal") : StatusTexts::tr("Sources Or/Argent");
+}
+
 QString MapImportedText(int bytes)
 {
     return StatusTexts::tr("Worldmap importée : %n octets sur %1", nullptr, bytes).arg(MapBytes);

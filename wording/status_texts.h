@@ -13,6 +13,8 @@ QString PaletteStatusText(int tile);
 QString MapLoadedText(const QString &regionName);
 // The game panel's text for a read-only image: the version alone, so it fits the panel.
 QString ReadOnlyGameText(Version version);
+// The game panel's text for a disassembly's sources: what they build, in a few words.
+QString SourcesGameText(Version version, bool readOnly);
 // How many of a Worldmap's bytes an imported file gave.
 QString MapImportedText(int bytes);
 // Another program wrote the image's file and the window shows what it holds now.

@@ -59,9 +59,12 @@ std::variant<Charmap, SourcesProblem> Charmap::Read(const QByteArray &bytes, con
         if (key.isEmpty())
             return Unreadable(file, line.number);
         charmap.bytes_.insert(key, value);
+        if (key.size() == 1)
+            charmap.singles_.insert(key.front().unicode(), value);
         if (value.size() == 1 && !charmap.spellings_.contains(quint8(value[0])))
             charmap.spellings_.insert(quint8(value[0]), key);
-        charmap.longest_ = std::max(charmap.longest_, key.size());
+        qsizetype &longest = charmap.longestFrom_[key.front().unicode()];
+        longest = std::max(longest, key.size());
     }
     return charmap;
 }
@@ -69,16 +72,23 @@ std::variant<Charmap, SourcesProblem> Charmap::Read(const QByteArray &bytes, con
 std::variant<QList<Charmap::Piece>, MissingCharacter> Charmap::pieces(const QString &text) const
 {
     QList<Piece> pieces;
+    pieces.reserve(text.size());
     int position = 1;
     for (qsizetype at = 0; at < text.size(); ++position) {
-        qsizetype length = std::min(longest_, text.size() - at);
-        for (; length > 0; --length) {
-            const QString piece = text.mid(at, length);
-            const auto found = bytes_.constFind(piece);
+        qsizetype length = std::min(longestFrom_.value(text[at].unicode()), text.size() - at);
+        for (; length > 1; --length) {
+            const auto found = bytes_.constFind(text.mid(at, length));
             if (found != bytes_.constEnd()) {
-                pieces.append({piece, *found});
+                pieces.append({at, length, *found});
                 break;
             }
+        }
+        if (length == 1) {
+            const auto found = singles_.constFind(text[at].unicode());
+            if (found != singles_.constEnd())
+                pieces.append({at, length, *found});
+            else
+                length = 0;
         }
         if (length == 0)
             return MissingCharacter{text.mid(at, CodePointLength(text, at)), position};
@@ -110,12 +120,13 @@ std::variant<QString, MissingCharacter> Charmap::editorText(const QString &sourc
         return *missing;
     QString shown;
     for (const Piece &piece : std::get<QList<Piece>>(read)) {
-        if (piece.bytes == QByteArray(1, char(BreakableSpace)))
+        const int byte = piece.bytes.size() == 1 ? quint8(piece.bytes.front()) : -1;
+        if (byte == BreakableSpace)
             shown += BreakableSpaceMark;
-        else if (piece.bytes == QByteArray(1, char(WordBreak)))
+        else if (byte == WordBreak)
             shown += WordBreakMark;
         else
-            shown += piece.text;
+            shown += QStringView(sourceText).sliced(piece.at, piece.length);
     }
     return shown;
 }

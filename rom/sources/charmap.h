@@ -34,14 +34,20 @@ public:
 private:
     // A piece of a text and the bytes the table gives it.
     struct Piece {
-        QString text;
+        // Where the piece lies in the text.
+        qsizetype at = 0;
+        qsizetype length = 0;
         QByteArray bytes;
     };
     std::variant<QList<Piece>, MissingCharacter> pieces(const QString &text) const;
 
     QHash<QString, QByteArray> bytes_;
+    // The texts of one character, looked up without making a string of it.
+    QHash<char16_t, QByteArray> singles_;
     QHash<quint8, QString> spellings_;
-    qsizetype longest_ = 0;
+    // The longest text the table has that starts with each character: most have one of their
+    // own alone, and a string is looked up piece by piece.
+    QHash<char16_t, qsizetype> longestFrom_;
 };
 
 // A string's text with rgbds's escapes ("\"", "\\") read.

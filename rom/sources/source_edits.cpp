@@ -3,6 +3,8 @@
 #include "rom/sources/asm_line.h"
 #include "rom/sources/png_tiles.h"
 
+#include <QRegularExpression>
+
 namespace zol {
 
 namespace {
@@ -148,9 +150,13 @@ void SourceEdits::setColour(int set, int palette, int index, int red, int green,
     const auto read = ReadWhole(text);
     if (!read)
         return;
-    const bool zeroPadded = std::any_of(read->arguments.begin(), read->arguments.end(), [&](const ByteSpan &argument) {
-        return argument.length > 1 && text[argument.start] == '0';
-    });
+    // Leading zeros are the file's way when any of its colours' channels has one: a line whose
+    // channels all have two digits says nothing of it.
+    static const QRegularExpression padded(QStringLiteral(R"(RGB[^\n;]*[\s,]0[0-9])"));
+    const bool zeroPadded = padded.match(QString::fromUtf8(sources_.files.at(place.file).bytes)).hasMatch() ||
+                            std::any_of(read->arguments.begin(), read->arguments.end(), [&](const ByteSpan &argument) {
+                                return argument.length > 1 && text[argument.start] == '0';
+                            });
     const int channels[3] = {red, green, blue};
     for (int channel = 0; channel < 3; ++channel) {
         const QByteArray old = ArgumentText(text, read->arguments.value(first + channel));

@@ -91,7 +91,8 @@ TEST_F(CliImage, InfoRefusesWhatTheEditorRefusesWithItsReasons)
                                 "Worldmaps : code du jeu introuvable.\n")
                      .arg(noCode)},
         {missing, QStringLiteral("Impossible de lire le fichier « %1 » : le fichier n'existe pas.\n").arg(missing)},
-        {dir.path(), QStringLiteral("Impossible de lire le fichier « %1 » : ce n'est pas un fichier ordinaire.\n").arg(dir.path())},
+        // A folder is read as a disassembly's: this one holds none.
+        {dir.path(), QStringLiteral("Sources refusées : aucun fichier inclus ne définit de « charmap ».\n")},
         {large, QStringLiteral("Impossible de lire le fichier « %1 » : le fichier est trop volumineux (plus de 8 Mo).\n").arg(large)},
     };
     for (const auto &[path, says] : cases) {

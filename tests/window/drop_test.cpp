@@ -1,7 +1,10 @@
 // Files dropped on the window: images open as with "Ouvrir", Worldmaps import, the rest is refused.
 #include "tests/window/window_helpers.h"
 
+#include "demo/demo_sources.h"
+
 #include <QApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QMimeData>
@@ -125,6 +128,20 @@ TEST_F(FileDrop, AnImageDroppedOnceOneIsOpenIsRefusedWithAMessage)
     EXPECT_EQ(document().rom().path(), opened);
     EXPECT_EQ(game(), Version::Or);
     EXPECT_EQ(document().map(), map);
+}
+
+// A disassembly's folder dropped opens its sources, as "Ouvrir un désassemblage…" does; once a
+// document is open, another is refused as an image is.
+TEST_F(FileDrop, AFolderDroppedOpensItsSources)
+{
+    const QString folder = QDir(dir.path()).filePath(QStringLiteral("pokegold"));
+    ASSERT_FALSE(WriteDemoSources(folder, DemoOptions{}, SourceSyntax::Modern));
+    EXPECT_TRUE(drop({QUrl::fromLocalFile(folder)}));
+    EXPECT_TRUE(document().isSources());
+    EXPECT_EQ(document().path(), folder);
+    EXPECT_TRUE(drop({QUrl::fromLocalFile(folder)}));
+    ASSERT_EQ(dialogs->errors.size(), 1);
+    EXPECT_EQ(document().path(), folder);
 }
 
 // ---- Worldmaps ----

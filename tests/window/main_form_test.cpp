@@ -83,6 +83,7 @@ TEST_F(MainForm, TheMenuHoldsItsCommandsWithTheirShortcuts)
         bool enabled;
     } items[] = {
         {"Open1", QStringLiteral("&Ouvrir"), QKeySequence(QStringLiteral("Ctrl+O")), true},
+        {"OpenSources1", QStringLiteral("Ouvrir un &désassemblage…"), {}, true},
         {"Save1", QStringLiteral("&Sauvegarder"), QKeySequence(QStringLiteral("Ctrl+S")), false},
         {"SaveCopy1", QStringLiteral("Enregistrer une &copie sous…"), QKeySequence(QStringLiteral("Ctrl+Shift+S")), false},
         {"Spacer1", QStringLiteral(" "), {}, true},
@@ -106,8 +107,8 @@ TEST_F(MainForm, TheMenuHoldsItsCommandsWithTheirShortcuts)
         EXPECT_EQ(item->isEnabled(), enabled);
         EXPECT_FALSE(item->isSeparator());
     }
-    EXPECT_EQ(file->actions().indexOf(action("Spacer1")), 3);
-    EXPECT_EQ(file->actions().indexOf(action("Spacer2")), 8);
+    EXPECT_EQ(file->actions().indexOf(action("Spacer1")), 4);
+    EXPECT_EQ(file->actions().indexOf(action("Spacer2")), 9);
     action("Spacer1")->trigger();
     EXPECT_TRUE(window->isVisible());
 }

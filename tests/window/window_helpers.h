@@ -47,7 +47,7 @@ public:
 // Answers the window's dialogs from queued replies and records what was shown.
 class FakeDialogs : public Dialogs {
 public:
-    QString romToOpen, mapToImport, mapToExport, copyToSave, pictureToImport;
+    QString romToOpen, sourcesToOpen, mapToImport, mapToExport, copyToSave, pictureToImport;
     // The answers to "Exporter un patch…", and what its two dialogs offered first.
     QString patchOriginal, patchToExport, patchOriginalOffered, patchOffered;
     std::deque<SaveAnswer> saveAnswers;
@@ -68,6 +68,7 @@ public:
     QColor colourOffered;
 
     QString chooseRomToOpen(QWidget *) override { return romToOpen; }
+    QString chooseSourcesToOpen(QWidget *) override { return sourcesToOpen; }
     QString chooseMapToImport(QWidget *) override { return mapToImport; }
     QString chooseMapToExport(QWidget *) override { return mapToExport; }
     QString chooseCopyToSave(QWidget *) override { return copyToSave; }
