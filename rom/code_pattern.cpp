@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <stdexcept>
 
 // The search compares many places at once where the compiler can target AVX2 for one function.
@@ -115,19 +116,21 @@ struct Anchor {
     quint8 secondByte = 0;
 };
 
+// The second byte is a fixed byte other than a zero where the pattern has one, since zero is
+// the commonest byte of any image and each place where the pair stands costs a comparison of
+// the whole pattern; then one after the common byte, where the search's blocks read on; then
+// the nearest.
 std::vector<Anchor> AnchorsOf(std::span<const CodePattern *const> patterns, quint8 common)
 {
     std::vector<Anchor> anchors;
     for (const CodePattern *pattern : patterns) {
-        Anchor anchor{*pattern->indexOf(common), 0, common};
+        const int at = *pattern->indexOf(common);
+        const auto rank = [&](int i) { return std::tuple(*pattern->byteAt(i) == 0, i < at, std::abs(i - at)); };
+        std::optional<int> second;
         for (int i = 0; i < pattern->size(); ++i)
-            if (const auto fixed = pattern->byteAt(i); fixed && i != anchor.at) {
-                anchor.second = i - anchor.at;
-                anchor.secondByte = *fixed;
-                if (i > anchor.at)
-                    break;
-            }
-        anchors.push_back(anchor);
+            if (pattern->byteAt(i) && i != at && (!second || rank(i) < rank(*second)))
+                second = i;
+        anchors.push_back(second ? Anchor{at, *second - at, *pattern->byteAt(*second)} : Anchor{at, 0, common});
     }
     return anchors;
 }
