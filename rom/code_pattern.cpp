@@ -239,7 +239,10 @@ __attribute__((target("avx512bw"))) int FindCandidatesWide(const quint8 *data, q
     const auto load = [data](qint64 from) __attribute__((target("avx512bw"))) {
         return _mm512_loadu_si512(data + from);
     };
-    int commonCount = 0;
+    // How many places of each of the 64 lanes hold the common byte, counted in a byte each: the
+    // blocks of a piece are fewer than 256.
+    __m512i commonCounts = _mm512_setzero_si512();
+    const __m512i ones = _mm512_set1_epi8(1);
     for (; at < end; at += 64, ++found) {
         const __mmask64 commons = _mm512_cmpeq_epi8_mask(load(at), commonBytes);
         __m512i there = load(at + offsets[0]);
@@ -250,9 +253,9 @@ __attribute__((target("avx512bw"))) int FindCandidatesWide(const quint8 *data, q
             beside |= _mm512_mask_cmpeq_epi8_mask(commons, there, bytes[lane]);
         }
         *found = beside;
-        commonCount += std::popcount(quint64(commons));
+        commonCounts = _mm512_mask_add_epi8(commonCounts, commons, commonCounts, ones);
     }
-    return commonCount;
+    return int(_mm512_reduce_add_epi64(_mm512_sad_epu8(commonCounts, _mm512_setzero_si512())));
 }
 
 // How many places a block of the vector search covers.
@@ -269,6 +272,7 @@ qint64 SearchBlocks(AnchoredSearch &search, std::span<const quint8> image, quint
     constexpr qint64 Piece = 4096;
     constexpr int FewPlaces = 8;  // where memchr's call for each costs less than the blocks
     constexpr qint64 Block = qint64(BlockWidth);
+    static_assert(Piece / Block < 256, "the wide search counts a piece's places in bytes");
     std::array<quint64, Piece / Block> found;
     const qint64 room = qint64(image.size()) - (Block + farthest) - at;  // past the first block's reach
     const qint64 blocks = room < 0 ? 0 : room / Block + 1;
