@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <numeric>
 #include <string>
 #include <tuple>
 #include <stdexcept>
 
-// The search compares many places at once where the compiler can target AVX2 for one function.
+// The search compares many places at once where the compiler can target AVX2 or AVX-512 for
+// one function.
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define ZOL_VECTOR_SEARCH
 #include <immintrin.h>
@@ -118,8 +122,7 @@ struct Anchor {
 
 // The second byte is a fixed byte other than a zero where the pattern has one, since zero is
 // the commonest byte of any image and each place where the pair stands costs a comparison of
-// the whole pattern; then one after the common byte, where the search's blocks read on; then
-// the nearest.
+// the whole pattern; then one after the common byte rather than before it; then the nearest.
 std::vector<Anchor> AnchorsOf(std::span<const CodePattern *const> patterns, quint8 common)
 {
     std::vector<Anchor> anchors;
@@ -255,7 +258,9 @@ __attribute__((target("avx512bw"))) int FindCandidatesWide(const quint8 *data, q
         *found = beside;
         commonCounts = _mm512_mask_add_epi8(commonCounts, commons, commonCounts, ones);
     }
-    return int(_mm512_reduce_add_epi64(_mm512_sad_epu8(commonCounts, _mm512_setzero_si512())));
+    quint64 sums[8];  // of the counts of each eight lanes
+    _mm512_storeu_si512(sums, _mm512_sad_epu8(commonCounts, _mm512_setzero_si512()));
+    return int(std::accumulate(std::begin(sums), std::end(sums), quint64(0)));
 }
 
 // How many places a block of the vector search covers.
