@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <numeric>
 #include <string>
+#include <tuple>
 #include <stdexcept>
 
-// The search compares many places at once where the compiler can target AVX2 for one function.
+// The search compares many places at once where the compiler can target AVX2 or AVX-512 for
+// one function.
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define ZOL_VECTOR_SEARCH
 #include <immintrin.h>
@@ -115,19 +120,20 @@ struct Anchor {
     quint8 secondByte = 0;
 };
 
+// The second byte is a fixed byte other than a zero where the pattern has one, since zero is
+// the commonest byte of any image and each place where the pair stands costs a comparison of
+// the whole pattern; then one after the common byte rather than before it; then the nearest.
 std::vector<Anchor> AnchorsOf(std::span<const CodePattern *const> patterns, quint8 common)
 {
     std::vector<Anchor> anchors;
     for (const CodePattern *pattern : patterns) {
-        Anchor anchor{*pattern->indexOf(common), 0, common};
+        const int at = *pattern->indexOf(common);
+        const auto rank = [&](int i) { return std::tuple(*pattern->byteAt(i) == 0, i < at, std::abs(i - at)); };
+        std::optional<int> second;
         for (int i = 0; i < pattern->size(); ++i)
-            if (const auto fixed = pattern->byteAt(i); fixed && i != anchor.at) {
-                anchor.second = i - anchor.at;
-                anchor.secondByte = *fixed;
-                if (i > anchor.at)
-                    break;
-            }
-        anchors.push_back(anchor);
+            if (pattern->byteAt(i) && i != at && (!second || rank(i) < rank(*second)))
+                second = i;
+        anchors.push_back(second ? Anchor{at, *second - at, *pattern->byteAt(*second)} : Anchor{at, 0, common});
     }
     return anchors;
 }
@@ -184,12 +190,12 @@ int CompareEachPlace(AnchoredSearch &search, std::span<const quint8> image, quin
 using Seconds = std::vector<std::pair<int, quint8>>;
 
 // The places from `at` to `end`, 32 at a time, that hold the common byte and one of the second
-// bytes beside it; returns where it stopped. `Lanes` second bytes, some repeated, are compared
-// at once, so the cost does not depend on the image's bytes.
+// bytes beside it, as one mask per block in `found`; returns how many places hold the common
+// byte. `Lanes` second bytes, some repeated, are compared at once, so the cost does not depend
+// on the image's bytes. Nothing else is done in the loop, so its values stay in registers.
 template <size_t Lanes>
-__attribute__((target("avx2"))) qint64 FindCandidates(std::span<const quint8> image, quint8 common,
-                                                      const Seconds &seconds, qint64 at, qint64 end,
-                                                      std::vector<qint64> &candidates, int &commonCount)
+__attribute__((target("avx2"))) int FindCandidates(const quint8 *data, quint8 common, const Seconds &seconds,
+                                                   qint64 at, qint64 end, quint64 *found)
 {
     int offsets[Lanes];
     __m256i bytes[Lanes];
@@ -199,11 +205,11 @@ __attribute__((target("avx2"))) qint64 FindCandidates(std::span<const quint8> im
         bytes[lane] = _mm256_set1_epi8(char(byte));
     }
     const __m256i commonBytes = _mm256_set1_epi8(char(common));
-    const quint8 *const data = image.data();
     const auto load = [data](qint64 from) __attribute__((target("avx2"))) {
         return _mm256_loadu_si256(reinterpret_cast<const __m256i *>(data + from));
     };
-    for (; at < end; at += 32) {
+    int commonCount = 0;
+    for (; at < end; at += 32, ++found) {
         __m256i there = load(at + offsets[0]);
         __m256i beside = _mm256_cmpeq_epi8(there, bytes[0]);
         for (size_t lane = 1; lane < Lanes; ++lane) {
@@ -211,28 +217,71 @@ __attribute__((target("avx2"))) qint64 FindCandidates(std::span<const quint8> im
                 there = load(at + offsets[lane]);
             beside = _mm256_or_si256(beside, _mm256_cmpeq_epi8(there, bytes[lane]));
         }
-        const __m256i found = _mm256_and_si256(_mm256_cmpeq_epi8(load(at), commonBytes), beside);
-        for (unsigned mask = unsigned(_mm256_movemask_epi8(found)); mask != 0; mask &= mask - 1)
-            candidates.push_back(at + std::countr_zero(mask));
-        commonCount += std::popcount(unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(load(at), commonBytes))));
+        const __m256i commons = _mm256_cmpeq_epi8(load(at), commonBytes);
+        *found = unsigned(_mm256_movemask_epi8(_mm256_and_si256(commons, beside)));
+        commonCount += std::popcount(unsigned(_mm256_movemask_epi8(commons)));
     }
-    return at;
+    return commonCount;
 }
 
-// The blocks of 32 places from `at` on while their second bytes lie in the image, a piece at a
+// The same with AVX-512, 64 places at a time: each comparison gives a mask, and the common
+// byte's mask selects the places each second byte is compared at, so a block takes half the
+// instructions of two blocks of 32.
+template <size_t Lanes>
+__attribute__((target("avx512bw"))) int FindCandidatesWide(const quint8 *data, quint8 common, const Seconds &seconds,
+                                                           qint64 at, qint64 end, quint64 *found)
+{
+    int offsets[Lanes];
+    __m512i bytes[Lanes];
+    for (size_t lane = 0; lane < Lanes; ++lane) {
+        const auto &[offset, byte] = seconds[std::min(lane, seconds.size() - 1)];
+        offsets[lane] = offset;
+        bytes[lane] = _mm512_set1_epi8(char(byte));
+    }
+    const __m512i commonBytes = _mm512_set1_epi8(char(common));
+    const auto load = [data](qint64 from) __attribute__((target("avx512bw"))) {
+        return _mm512_loadu_si512(data + from);
+    };
+    // How many places of each of the 64 lanes hold the common byte, counted in a byte each: the
+    // blocks of a piece are fewer than 256.
+    __m512i commonCounts = _mm512_setzero_si512();
+    const __m512i ones = _mm512_set1_epi8(1);
+    for (; at < end; at += 64, ++found) {
+        const __mmask64 commons = _mm512_cmpeq_epi8_mask(load(at), commonBytes);
+        __m512i there = load(at + offsets[0]);
+        __mmask64 beside = _mm512_mask_cmpeq_epi8_mask(commons, there, bytes[0]);
+        for (size_t lane = 1; lane < Lanes; ++lane) {
+            if (offsets[lane] != offsets[lane - 1])
+                there = load(at + offsets[lane]);
+            beside |= _mm512_mask_cmpeq_epi8_mask(commons, there, bytes[lane]);
+        }
+        *found = beside;
+        commonCounts = _mm512_mask_add_epi8(commonCounts, commons, commonCounts, ones);
+    }
+    quint64 sums[8];  // of the counts of each eight lanes
+    _mm512_storeu_si512(sums, _mm512_sad_epu8(commonCounts, _mm512_setzero_si512()));
+    return int(std::accumulate(std::begin(sums), std::end(sums), quint64(0)));
+}
+
+// How many places a block of the vector search covers.
+enum class Width { Avx2 = 32, Avx512 = 64 };
+
+// The blocks of places from `at` on while their second bytes lie in the image, a piece at a
 // time: the places found in a piece are compared once it is searched, so the search keeps its
 // values in registers. A piece after one that held the common byte but a few times, as zeros
 // or graphics do, is searched with memchr, faster there.
-template <size_t Lanes>
+template <size_t Lanes, Width BlockWidth>
 qint64 SearchBlocks(AnchoredSearch &search, std::span<const quint8> image, quint8 common, const Seconds &seconds,
-                    qint64 at, qint64 reach)
+                    qint64 at, qint64 farthest)
 {
     constexpr qint64 Piece = 4096;
     constexpr int FewPlaces = 8;  // where memchr's call for each costs less than the blocks
-    std::vector<qint64> candidates;
-    const qint64 room = qint64(image.size()) - reach - at;  // past the first block's reach
-    const qint64 blocks = room < 0 ? 0 : room / 32 + 1;
-    const qint64 end = at + blocks * 32;
+    constexpr qint64 Block = qint64(BlockWidth);
+    static_assert(Piece / Block < 256, "the wide search counts a piece's places in bytes");
+    std::array<quint64, Piece / Block> found;
+    const qint64 room = qint64(image.size()) - (Block + farthest) - at;  // past the first block's reach
+    const qint64 blocks = room < 0 ? 0 : room / Block + 1;
+    const qint64 end = at + blocks * Block;
     int places = 0;
     while (at < end) {
         const qint64 pieceEnd = std::min(end, at + Piece);
@@ -241,18 +290,33 @@ qint64 SearchBlocks(AnchoredSearch &search, std::span<const quint8> image, quint
             at = pieceEnd;
             continue;
         }
-        candidates.clear();
-        places = 0;
-        at = FindCandidates<Lanes>(image, common, seconds, at, pieceEnd, candidates, places);
-        for (const qint64 candidate : candidates)
-            search.compareAt(candidate);
+        if constexpr (BlockWidth == Width::Avx512)
+            places = FindCandidatesWide<Lanes>(image.data(), common, seconds, at, pieceEnd, found.data());
+        else
+            places = FindCandidates<Lanes>(image.data(), common, seconds, at, pieceEnd, found.data());
+        for (qint64 block = 0; at < pieceEnd; ++block, at += Block)
+            for (quint64 mask = found[size_t(block)]; mask != 0; mask &= mask - 1)
+                search.compareAt(at + std::countr_zero(mask));
     }
     return at;
 }
 
-// With AVX2, 32 places at a time: those that hold the common byte and, beside it, the second
-// byte of some pattern's anchor; without, each place of the common byte.
-void SearchAnchors(AnchoredSearch &search, std::span<const quint8> image, quint8 common)
+template <Width BlockWidth>
+qint64 SearchBlocksOf(size_t lanes, AnchoredSearch &search, std::span<const quint8> image, quint8 common,
+                      const Seconds &seconds, qint64 at, qint64 farthest)
+{
+    if (lanes == 1)
+        return SearchBlocks<1, BlockWidth>(search, image, common, seconds, at, farthest);
+    if (lanes == 2)
+        return SearchBlocks<2, BlockWidth>(search, image, common, seconds, at, farthest);
+    if (lanes == 4)
+        return SearchBlocks<4, BlockWidth>(search, image, common, seconds, at, farthest);
+    return SearchBlocks<8, BlockWidth>(search, image, common, seconds, at, farthest);
+}
+
+// With AVX-512 64 places at a time, with AVX2 32: those that hold the common byte and, beside
+// it, the second byte of some pattern's anchor; without either, each place of the common byte.
+void SearchAnchors(AnchoredSearch &search, std::span<const quint8> image, quint8 common, SearchVectors vectors)
 {
     Seconds seconds;
     for (const Anchor &anchor : search.anchors())
@@ -260,7 +324,8 @@ void SearchAnchors(AnchoredSearch &search, std::span<const quint8> image, quint8
             seconds.emplace_back(anchor.second, anchor.secondByte);
     std::sort(seconds.begin(), seconds.end());  // each place beside read once for all its bytes
     const size_t lanes = std::bit_ceil(seconds.size());
-    if (!__builtin_cpu_supports("avx2") || lanes > 8) {
+    const bool avx512 = vectors == SearchVectors::Widest && __builtin_cpu_supports("avx512bw");
+    if (vectors == SearchVectors::None || !__builtin_cpu_supports("avx2") || lanes > 8) {
         CompareEachPlace(search, image, common, 0, qint64(image.size()));
         return;
     }
@@ -268,21 +333,15 @@ void SearchAnchors(AnchoredSearch &search, std::span<const quint8> image, quint8
     const qint64 size = qint64(image.size());
     // The blocks whose bytes and whose second bytes all lie in the image.
     const qint64 first = std::min(size, qint64(std::max(0, -nearest->first)));
-    const qint64 reach = 32 + std::max(0, farthest->first);
+    const qint64 farthestSecond = std::max(0, farthest->first);
     CompareEachPlace(search, image, common, 0, first);
-    qint64 at = first;
-    if (lanes == 1)
-        at = SearchBlocks<1>(search, image, common, seconds, at, reach);
-    else if (lanes == 2)
-        at = SearchBlocks<2>(search, image, common, seconds, at, reach);
-    else if (lanes == 4)
-        at = SearchBlocks<4>(search, image, common, seconds, at, reach);
-    else
-        at = SearchBlocks<8>(search, image, common, seconds, at, reach);
+    const qint64 at = avx512
+                          ? SearchBlocksOf<Width::Avx512>(lanes, search, image, common, seconds, first, farthestSecond)
+                          : SearchBlocksOf<Width::Avx2>(lanes, search, image, common, seconds, first, farthestSecond);
     CompareEachPlace(search, image, common, at, size);
 }
 #else
-void SearchAnchors(AnchoredSearch &search, std::span<const quint8> image, quint8 common)
+void SearchAnchors(AnchoredSearch &search, std::span<const quint8> image, quint8 common, SearchVectors)
 {
     CompareEachPlace(search, image, common, 0, qint64(image.size()));
 }
@@ -291,7 +350,8 @@ void SearchAnchors(AnchoredSearch &search, std::span<const quint8> image, quint8
 
 }  // namespace
 
-std::vector<std::vector<qint64>> FindEach(std::span<const CodePattern *const> patterns, std::span<const quint8> image)
+std::vector<std::vector<qint64>> FindEach(std::span<const CodePattern *const> patterns, std::span<const quint8> image,
+                                          SearchVectors vectors)
 {
     const auto common = CommonByte(patterns);
     if (!common) {
@@ -301,7 +361,7 @@ std::vector<std::vector<qint64>> FindEach(std::span<const CodePattern *const> pa
         return matches;
     }
     AnchoredSearch search(patterns, *common, image);
-    SearchAnchors(search, image, *common);
+    SearchAnchors(search, image, *common, vectors);
     return std::move(search).matches();
 }
 

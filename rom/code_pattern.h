@@ -43,10 +43,15 @@ private:
     int runLength_ = 0;
 };
 
+// The vector instructions the pass may use: the widest the processor has, AVX2 at most, or
+// none. Each finds the same; the narrower are chosen only to test them on any processor.
+enum class SearchVectors { Widest, Avx2, None };
+
 // Where each pattern matches, in one pass over the image: places holding a fixed byte that
-// every pattern has are found with memchr, and each pattern is compared around them. Patterns
-// without a byte in common are searched one by one.
-std::vector<std::vector<qint64>> FindEach(std::span<const CodePattern *const> patterns, std::span<const quint8> image);
+// every pattern has are found many at a time with vector instructions, or with memchr, and each
+// pattern is compared around them. Patterns without a byte in common are searched one by one.
+std::vector<std::vector<qint64>> FindEach(std::span<const CodePattern *const> patterns, std::span<const quint8> image,
+                                          SearchVectors vectors = SearchVectors::Widest);
 
 // Where each of a set of patterns matched in an image, found in one pass.
 class CodeMatches {

@@ -62,7 +62,8 @@ TEST(FindEach, FindsEveryPatternInOnePassAsEachAloneWould)
 
 // The pass compares many places at once, and goes through pieces that hold the shared byte
 // rarely one place at a time: a match is found wherever it lies, at the image's ends, across
-// the blocks and pieces, in code dense with the shared byte and after long runs of zeros.
+// the blocks and pieces, in code dense with the shared byte and after long runs of zeros, with
+// each width of vector the processor has.
 TEST(FindEach, FindsEveryMatchWhereverItLies)
 {
     const CodePattern first("11 ?? ?? 18 03");
@@ -85,10 +86,13 @@ TEST(FindEach, FindsEveryMatchWhereverItLies)
         put(second, size / 2);
         if (size >= size_t(third.size()))
             put(third, size - size_t(third.size()));
-        const auto found = FindEach(patterns, image);
-        for (size_t i = 0; i < std::size(patterns); ++i) {
-            EXPECT_EQ(found[i], patterns[i]->findIn(image));
-            EXPECT_TRUE(size < 20000 || found[i].size() >= 2);
+        for (const SearchVectors vectors : {SearchVectors::Widest, SearchVectors::Avx2, SearchVectors::None}) {
+            SCOPED_TRACE(int(vectors));
+            const auto found = FindEach(patterns, image, vectors);
+            for (size_t i = 0; i < std::size(patterns); ++i) {
+                EXPECT_EQ(found[i], patterns[i]->findIn(image));
+                EXPECT_TRUE(size < 20000 || found[i].size() >= 2);
+            }
         }
     }
 }
