@@ -11,7 +11,9 @@ namespace {
 
 MapFormat FormatOf(const ImageLayout &layout)
 {
-    MapFormat format{layout.version, layout.language};
+    MapFormat format;
+    format.version = layout.version;
+    format.language = layout.language;
     for (const RegionTable &region : layout.tables.regions)
         format.regions.push_back({region.name, region.firstArea, region.lastArea});
     format.cellFormat = layout.tables.cellFormat;

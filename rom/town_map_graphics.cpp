@@ -163,7 +163,14 @@ std::variant<TownMapGraphicsPlaces, GraphicsProblem> FindTownMapGraphics(std::sp
     const auto &t = std::get<Tiles>(tiles);
     const auto &p = std::get<PaletteMap>(paletteMap);
     const auto &c = std::get<Colours>(colours);
-    return TownMapGraphicsPlaces{t.offset, t.count, p.offset, p.threshold, c.first, c.girl};
+    TownMapGraphicsPlaces places;
+    places.tiles = t.offset;
+    places.tileCount = t.count;
+    places.paletteMap = p.offset;
+    places.paletteThreshold = p.threshold;
+    places.colours = c.first;
+    places.girlColours = c.girl;
+    return places;
 }
 
 }  // namespace zol

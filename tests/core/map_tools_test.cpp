@@ -240,8 +240,9 @@ TEST(CellRule, EveryWayOfWritingCellsAsksIt)
 
         MapBlock block{};
         block[Cell] = CellByte(c.value, format);
-        if (DecodeCell(block[Cell], format) == c.value)  // a value the image's byte can say
+        if (DecodeCell(block[Cell], format) == c.value) {  // a value the image's byte can say
             EXPECT_EQ(document.importMap(block).has_value(), c.refusal.has_value()) << c.label;
+        }
         document.history().undo();
         EXPECT_EQ(document.rom().bytes(), before) << c.label;
     }

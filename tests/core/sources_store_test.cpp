@@ -98,8 +98,9 @@ TEST_P(FolderAndImage, ShowTheSame)
     for (int item = 0; item < image.format().areaCount; ++item) {
         EXPECT_EQ(folderAreas[item].location, imageAreas[item].location) << item;
         EXPECT_EQ(sources.storedNameText(item), image.storedNameText(item)) << item;
-        if (image.showsStoredNames())
+        if (image.showsStoredNames()) {
             EXPECT_EQ(folderAreas[item].name, imageAreas[item].name) << item;
+        }
     }
     const auto *folderGraphics = std::get_if<MapGraphics>(sources.readGraphics());
     const auto *imageGraphics = std::get_if<MapGraphics>(image.readGraphics());
@@ -132,7 +133,7 @@ TEST(SourcesDocument, EachEditSavedChangesOnlyItsOwnLinesAndBytes)
         Document &document = folder->document;
         const auto before = Snapshot(*folder);
         ASSERT_TRUE(document.loadRegion(Johto));
-        const MapCell painted{document.map()[5].tile == 1 ? 2 : 1};
+        const MapCell painted{quint8(document.map()[5].tile == 1 ? 2 : 1)};
         ASSERT_TRUE(document.startStroke(5, painted));
         document.endStroke();
         const TMapLoc moved{quint8(document.areaLocations()[3].location.XPos + 4), 40};
@@ -195,7 +196,7 @@ TEST(SourcesDocument, AFailedSaveLeavesEveryFileOldOrNewAndNamesThoseWritten)
     Document &document = folder->document;
     ASSERT_TRUE(document.loadRegion(Johto));
     ASSERT_FALSE(document.moveArea(3, {60, 60}));
-    ASSERT_TRUE(document.startStroke(0, MapCell{document.map()[0].tile == 1 ? 2 : 1}));
+    ASSERT_TRUE(document.startStroke(0, MapCell{quint8(document.map()[0].tile == 1 ? 2 : 1)}));
     document.endStroke();
     EXPECT_FALSE(document.changedOnDisk());
 

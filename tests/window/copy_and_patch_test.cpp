@@ -187,8 +187,9 @@ TEST(CopyAndPatchDialogs, CarryTheirTitlesFiltersAndChoices)
             EXPECT_EQ(shown->nameFilters(), QStringList{dialog.filter});
             EXPECT_EQ(shown->acceptMode(), dialog.mode);
             EXPECT_EQ(shown->defaultSuffix(), dialog.suffix);
-            if (!dialog.selected.isEmpty())
+            if (!dialog.selected.isEmpty()) {
                 EXPECT_EQ(shown->directory().absolutePath(), QFileInfo(dialog.selected).absolutePath());
+            }
             shown->reject();
         });
         QtDialogs real;
