@@ -232,6 +232,12 @@ zol::SaveOutcome SaveEdits(zol::Document &document, const QString &output)
     return output.isEmpty() ? document.save() : document.saveCopy(output);
 }
 
+QString SavedText(const zol::SaveOutcome &outcome)
+{
+    return outcome.files ? Cli::tr("sources sauvées (%1)").arg(zol::SourcesSavedText(*outcome.files))
+                         : Cli::tr("image sauvée");
+}
+
 QString SaveFailureText(const zol::SaveOutcome &outcome)
 {
     return outcome.files ? zol::SourcesSavedText(*outcome.files) : FileErrorText(outcome.error.value_or(zol::FileError{}));

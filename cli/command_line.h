@@ -76,5 +76,8 @@ bool RefuseFolder(const QString &path, const QString &what);
 zol::SaveOutcome SaveEdits(zol::Document &document, const QString &output);
 // Why a save failed, as the user reads it.
 QString SaveFailureText(const zol::SaveOutcome &outcome);
+// What a save that succeeded wrote, to end a command's line: "image sauvée", or for a folder
+// how many of its files.
+QString SavedText(const zol::SaveOutcome &outcome);
 
 }  // namespace cli

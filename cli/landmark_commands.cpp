@@ -116,22 +116,26 @@ int ImportLocations(const QStringList &arguments)
             Out() << Cli::tr("Aucune entrée changée : l'image reste telle quelle.\n");
             return Success;
         }
-        if (const zol::SaveOutcome saved = SaveEdits(document, line.output()); saved.failed())
+        const zol::SaveOutcome saved = SaveEdits(document, line.output());
+        if (saved.failed())
             return Refuse(SaveFailureText(saved));
-        Out() << Cli::tr("%1 position(s) et %2 nom(s) changé(s) sur %3 entrées, image sauvée.\n")
+        Out() << Cli::tr("%1 position(s) et %2 nom(s) changé(s) sur %3 entrées, %4.\n")
                      .arg(changed)
                      .arg(named->renamed)
-                     .arg(document.format().areaCount);
+                     .arg(document.format().areaCount)
+                     .arg(SavedText(saved));
         return Success;
     }
     if (changed == 0 && line.output().isEmpty()) {
         Out() << Cli::tr("Aucune entrée changée : l'image reste telle quelle.\n");
         return Success;
     }
-    if (const zol::SaveOutcome saved = SaveEdits(document, line.output()); saved.failed())
+    const zol::SaveOutcome saved = SaveEdits(document, line.output());
+    if (saved.failed())
         return Refuse(SaveFailureText(saved));
-    Out() << Cli::tr("%n entrée(s) changée(s) sur %1, image sauvée.\n", nullptr, changed)
-                 .arg(document.format().areaCount);
+    Out() << Cli::tr("%n entrée(s) changée(s) sur %1, %2.\n", nullptr, changed)
+                 .arg(document.format().areaCount)
+                 .arg(SavedText(saved));
     return Success;
 }
 

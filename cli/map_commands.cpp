@@ -268,7 +268,8 @@ int ImportPicture(const QStringList &arguments)
     const zol::SaveOutcome saved = SaveEdits(document, line.output());
     if (saved.failed())
         return Refuse(SaveFailureText(saved));
-    Out() << Cli::tr("Worldmap %1 importée de « %2 », image sauvée.\n").arg(document.format().regions[size_t(*region)].name, path);
+    Out() << Cli::tr("Worldmap %1 importée de « %2 », %3.\n")
+                 .arg(document.format().regions[size_t(*region)].name, path, SavedText(saved));
     return Success;
 }
 

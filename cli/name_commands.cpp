@@ -46,11 +46,12 @@ int RenameArea(const QStringList &arguments)
         Err() << Cli::tr("Attention : %1").arg(zol::NameWarningText(warning)) << Qt::endl;
     if (const auto refusal = document.replaceNames(*check.pool, {zol::StepName::Kind::Rename, names[item]}))
         return Refuse(zol::EditRefusalText(*refusal));
-    if (const zol::SaveOutcome saved = SaveEdits(document, line.output()); saved.failed())
+    const zol::SaveOutcome saved = SaveEdits(document, line.output());
+    if (saved.failed())
         return Refuse(SaveFailureText(saved));
-    Out() << Cli::tr("Zone %1 : « %2 » devient « %3 », image sauvée.\n")
+    Out() << Cli::tr("Zone %1 : « %2 » devient « %3 », %4.\n")
                  .arg(item)
-                 .arg(before, document.storedNameText(item));
+                 .arg(before, document.storedNameText(item), SavedText(saved));
     return Success;
 }
 

@@ -222,18 +222,18 @@ With --names, the names go too: each &quot;landmark&quot; line names the label o
 </translation>
     </message>
     <message>
-        <source>%1 position(s) et %2 nom(s) changé(s) sur %3 entrées, image sauvée.
+        <source>%1 position(s) et %2 nom(s) changé(s) sur %3 entrées, %4.
 </source>
-        <translation>%1 location(s) and %2 name(s) changed out of %3 entries, image saved.
+        <translation>%1 location(s) and %2 name(s) changed out of %3 entries, %4.
 </translation>
     </message>
     <message numerus="yes">
-        <source>%n entrée(s) changée(s) sur %1, image sauvée.
+        <source>%n entrée(s) changée(s) sur %1, %2.
 </source>
         <translation>
-            <numerusform>%n entry changed out of %1, image saved.
+            <numerusform>%n entry changed out of %1, %2.
 </numerusform>
-            <numerusform>%n entries changed out of %1, image saved.
+            <numerusform>%n entries changed out of %1, %2.
 </numerusform>
         </translation>
     </message>
@@ -428,9 +428,9 @@ With --names, the names go too: each &quot;landmark&quot; line names the label o
         <translation>Warning: %1</translation>
     </message>
     <message>
-        <source>Zone %1 : « %2 » devient « %3 », image sauvée.
+        <source>Zone %1 : « %2 » devient « %3 », %4.
 </source>
-        <translation>Area %1: &quot;%2&quot; becomes &quot;%3&quot;, image saved.
+        <translation>Area %1: &quot;%2&quot; becomes &quot;%3&quot;, %4.
 </translation>
     </message>
     <message>
@@ -652,9 +652,9 @@ Try &quot;%1 --help&quot;.
 </translation>
     </message>
     <message>
-        <source>Worldmap %1 importée de « %2 », image sauvée.
+        <source>Worldmap %1 importée de « %2 », %3.
 </source>
-        <translation>Worldmap %1 imported from &quot;%2&quot;, image saved.
+        <translation>Worldmap %1 imported from &quot;%2&quot;, %3.
 </translation>
     </message>
     <message>
@@ -704,6 +704,14 @@ Try &quot;%1 --help&quot;.
     <message>
         <source>donne une palette à une tile de la carte et sauve l&apos;image</source>
         <translation>gives a tile of the map a palette and saves the image</translation>
+    </message>
+    <message>
+        <source>sources sauvées (%1)</source>
+        <translation>sources saved (%1)</translation>
+    </message>
+    <message>
+        <source>image sauvée</source>
+        <translation>image saved</translation>
     </message>
 </context>
 <context>

@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                  QStringLiteral("gfx/pokegear/town_map_palette_map.asm")}),
     [](const auto &info) { return std::string(info.param.name); });
 
-// A map written back through import-map changes its .bin's bytes only.
+// A map written back through import-map changes its .bin's bytes only; what an edit saved is said in files.
 TEST(CliFolder, ImportMapWritesTheBin)
 {
     const Demo demo({Version::Or}, SourceSyntax::Modern);
@@ -147,6 +147,10 @@ TEST(CliFolder, ImportMapWritesTheBin)
     const CliRun run = RunCli({QStringLiteral("import-map"), demo.folder, QStringLiteral("johto"), map});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(ChangedOffsets(before, ReadFile(demo.file(QStringLiteral("gfx/pokegear/johto.bin")))), QList<qint64>{7});
+
+    const CliRun renamed = RunCli({QStringLiteral("rename-area"), demo.folder, QStringLiteral("3"), QStringLiteral("Nouveau")});
+    ASSERT_EQ(renamed.status, 0) << renamed.err;
+    EXPECT_TRUE(renamed.out.endsWith(QStringLiteral(", sources sauvées (1 fichier(s) écrit(s)).\n"))) << renamed.out;
 }
 
 // set-palette works on images too, and what only images take refuses a folder, saying so.
