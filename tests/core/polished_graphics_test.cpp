@@ -177,25 +177,25 @@ TEST(PolishedGraphics, AreRefusedWhenTheirCodeDoesNotLeadToOnePlace)
         GraphicsProblem reason;
     } cases[] = {
         {"a second tile loader", copied(PolishedTileLoaderCode, 12, 4),
-         GraphicsProblemKind::TileCodeNotOnePlace},
+         {GraphicsProblemKind::TileCodeNotOnePlace}},
         {"the lookup rewritten", [](QByteArray &image) { image[PolishedPaletteLookup + 3] = 0; },
-         GraphicsProblemKind::PaletteLookupNotCalled},
+         {GraphicsProblemKind::PaletteLookupNotCalled}},
         {"no palette routine", [](QByteArray &image) { image[PolishedPaletteMapCode + 8] = 0; },
-         GraphicsProblemKind::PaletteCodeMissing},
+         {GraphicsProblemKind::PaletteCodeMissing}},
         {"a second colour routine", copied(PolishedColoursCode, 30, 1),
-         GraphicsProblemKind::ColourCodeNotOnePlace},
+         {GraphicsProblemKind::ColourCodeNotOnePlace}},
         {"a second colour routine with another palette 0", copied(PolishedColoursCode, 30, 18),
-         GraphicsProblemKind::ColourCodeNotOnePlace},
+         {GraphicsProblemKind::ColourCodeNotOnePlace}},
         {"no colour routine", [](QByteArray &image) { image[PolishedColoursCode + 7] = 0x30; },
-         GraphicsProblemKind::ColourCodeMissing},
+         {GraphicsProblemKind::ColourCodeMissing}},
         {"no palette 0 after palettes 1-7", [](QByteArray &image) { image[PolishedColoursCode + 14] = 0; },
-         GraphicsProblemKind::ColourCodeMissing},
+         {GraphicsProblemKind::ColourCodeMissing}},
         {"palette 0's table across its bank's end",
          [](QByteArray &image) {
              image[PolishedColoursCode + 18] = char(0xF0);
              image[PolishedColoursCode + 21] = char(0x7F);
          },
-         GraphicsProblemKind::GenderPalettesOutsideBank},
+         {GraphicsProblemKind::GenderPalettesOutsideBank}},
         {"a colour of palette 0 with its 16th bit",
          [=](QByteArray &image) { image[lastColour + 1] = char(image[lastColour + 1] | 0x80); },
          GraphicsProblem{GraphicsProblemKind::ColourNotValid,
