@@ -1,6 +1,7 @@
 // The editor's actions through the real main window, headless, screen updates included, each
 // measured against its floor in the same run: opening an image, painting, saving, and the
 // memory an open image holds.
+#include "bench/event_loop.h"
 #include "bench/floors.h"
 #include "bench/game_like_code.h"
 #include "bench/import_picture_bench.h"
@@ -55,28 +56,6 @@ public:
     void warnInvalidRom(QWidget *, const QString &detail) override { qFatal("%s", qPrintable(detail)); }
 };
 
-// Runs the event loop until a pass finds nothing to do, as it does before a user can act in a
-// new window: one pass leaves the events that the first posts, such as the status bar's layout.
-void ProcessEventsUntilIdle()
-{
-    struct EventCount : QObject {
-        int handled = 0;
-        bool eventFilter(QObject *, QEvent *) override
-        {
-            ++handled;
-            return false;
-        }
-    } events;
-    qApp->installEventFilter(&events);
-    for (int pass = 0; pass == 0 || events.handled > 0; ++pass) {
-        if (pass == 100)
-            qFatal("the event loop never became idle");
-        events.handled = 0;
-        QApplication::processEvents();
-    }
-    qApp->removeEventFilter(&events);
-}
-
 struct Window {
     std::unique_ptr<TMainForm> form;
 
@@ -118,30 +97,6 @@ QString PaintsPerMove(const PaintLog &log, int moves)
 }
 
 // ---- Opening ----
-
-// Runs `first`, then the event loop until the widget has been painted: the window may schedule
-// its repaint from an event handled in the first pass, and the open is not over until it is on
-// screen. Pointer input processes events itself, so the widget may be painted within `first`.
-void ProcessEventsUntilPainted(QWidget *widget, const std::function<void()> &first = {})
-{
-    struct PaintWatch : QObject {
-        bool painted = false;
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            painted = painted || event->type() == QEvent::Paint;
-            return false;
-        }
-    } watch;
-    widget->installEventFilter(&watch);
-    if (first)
-        first();
-    for (int pass = 0; !watch.painted; ++pass) {
-        if (pass == 100)
-            qFatal("%s was never painted", qPrintable(widget->objectName()));
-        QApplication::processEvents();
-    }
-    widget->removeEventFilter(&watch);
-}
 
 // What the banks of the demo image that its own data leaves unused hold: zeros, which the pass
 // over the image for the code never stops at, or game-like code, as dense as a game's.

@@ -1,5 +1,6 @@
 #include "bench/open_sources_bench.h"
 
+#include "bench/event_loop.h"
 #include "bench/paired.h"
 #include "demo/demo_rom.h"
 #include "demo/demo_sources.h"
@@ -30,42 +31,6 @@ public:
 private:
     QString folder_;
 };
-
-// Runs the event loop until the widget has been painted.
-void ProcessEventsUntilPainted(QWidget *widget)
-{
-    struct PaintWatch : QObject {
-        bool painted = false;
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            painted = painted || event->type() == QEvent::Paint;
-            return false;
-        }
-    } watch;
-    widget->installEventFilter(&watch);
-    while (!watch.painted)
-        QApplication::processEvents();
-    widget->removeEventFilter(&watch);
-}
-
-// Runs the event loop until a pass finds nothing to do, as before a user can act in a new window.
-void ProcessEventsUntilIdle()
-{
-    struct EventCount : QObject {
-        int handled = 0;
-        bool eventFilter(QObject *, QEvent *) override
-        {
-            ++handled;
-            return false;
-        }
-    } events;
-    qApp->installEventFilter(&events);
-    do {
-        events.handled = 0;
-        QApplication::processEvents();
-    } while (events.handled > 0);
-    qApp->removeEventFilter(&events);
-}
 
 // Every file of the tree read whole.
 void ReadTree(const QString &folder)

@@ -1,6 +1,7 @@
 #include "cli/area_argument.h"
 
 #include "editor/area_names.h"
+#include "editor/document.h"
 #include "wording/game_texts.h"
 
 namespace cli {
@@ -33,8 +34,7 @@ QString AreasText(const QStringList &names, const QList<int> &items)
     return Cli::tr("%1 et %2").arg(areas.join(QStringLiteral(", ")), last);
 }
 
-}  // namespace
-
+// The list item `text` names among `names`, or the status of the malformed call reported.
 std::variant<int, EndStatus> AreaArgument(const CommandLine &line, const zol::MapFormat &format, const QStringList &names,
                                           const QString &text)
 {
@@ -48,6 +48,19 @@ std::variant<int, EndStatus> AreaArgument(const CommandLine &line, const zol::Ma
         return EndStatus{
             line.usageError(Cli::tr("zone ambiguë « %1 » : %2 ; donnez son numéro.").arg(text, AreasText(names, items)))};
     return items.first();
+}
+
+}  // namespace
+
+std::variant<ChosenArea, EndStatus> OpenAreaForEditing(zol::Document &document, const CommandLine &line)
+{
+    if (!OpenForEditing(document, line.argument(0), line.output()))
+        return EndStatus{Refused};
+    QStringList names = document.areaNames();
+    const auto chosen = AreaArgument(line, document.format(), names, line.argument(1));
+    if (const auto *end = std::get_if<EndStatus>(&chosen))
+        return *end;
+    return ChosenArea{std::move(names), std::get<int>(chosen)};
 }
 
 }  // namespace cli

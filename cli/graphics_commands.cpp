@@ -30,9 +30,12 @@ QString NotImportedText(const QString &path, const zol::GraphicsProblem &reason)
     return Cli::tr("Les tiles de « %1 » ne peuvent pas être importés : %2.").arg(path, zol::GraphicsProblemText(reason));
 }
 
-// The image's graphics in the document, or nothing once why they cannot be read is reported.
-const zol::MapGraphics *ReadGraphics(zol::Document &document)
+// Opens the image the command's first argument names for editing, and reads its graphics;
+// nothing once why it cannot be opened or they cannot be read has been reported.
+const zol::MapGraphics *OpenGraphicsForEditing(zol::Document &document, const CommandLine &line)
 {
+    if (!OpenForEditing(document, line.argument(0), line.output()))
+        return nullptr;
     const auto *graphics = document.readGraphics();
     if (const auto *reason = std::get_if<zol::GraphicsProblem>(graphics)) {
         Refuse(NotReadText(document.path(), *reason));
@@ -91,9 +94,7 @@ int ImportTiles(const QStringList &arguments)
     if (picture.isNull())
         return Refuse(Cli::tr("Impossible de lire l'image « %1 » : %2.").arg(path, reader.errorString()));
     zol::Document document;
-    if (!OpenForEditing(document, line.argument(0), line.output()))
-        return Refused;
-    const zol::MapGraphics *graphics = ReadGraphics(document);
+    const zol::MapGraphics *graphics = OpenGraphicsForEditing(document, line);
     if (!graphics)
         return Refused;
     const auto tiles = zol::ReadTileSheet(picture, *graphics);
@@ -168,9 +169,7 @@ int SetColour(const QStringList &arguments)
     if (!word)
         return line.usageError(Cli::tr("couleur « %1 » non valide : #RRVVBB en hexadécimal.").arg(line.argument(4)));
     zol::Document document;
-    if (!OpenForEditing(document, line.argument(0), line.output()))
-        return Refused;
-    const zol::MapGraphics *graphics = ReadGraphics(document);
+    const zol::MapGraphics *graphics = OpenGraphicsForEditing(document, line);
     if (!graphics)
         return Refused;
     const auto palette = NumberUpTo(line.argument(2), graphics->paletteCount() - 1);
@@ -203,9 +202,7 @@ int SetPalette(const QStringList &arguments)
     if (const auto end = line.parse(arguments))
         return *end;
     zol::Document document;
-    if (!OpenForEditing(document, line.argument(0), line.output()))
-        return Refused;
-    const zol::MapGraphics *graphics = ReadGraphics(document);
+    const zol::MapGraphics *graphics = OpenGraphicsForEditing(document, line);
     if (!graphics)
         return Refused;
     const auto tile = NumberUpTo(line.argument(1), graphics->paletteThreshold - 1);

@@ -2,7 +2,6 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "editor/area_locations.h"
-#include "editor/area_names.h"
 #include "editor/status_text.h"
 #include "rom/rom_file.h"
 #include "wording/file_errors.h"
@@ -124,13 +123,10 @@ int SetLocation(const QStringList &arguments)
                                        .arg(line.argument(2), line.argument(3)) +
                                    *problem);
     zol::Document document;
-    if (!OpenForEditing(document, line.argument(0), line.output()))
-        return Refused;
-    const QStringList names = document.areaNames();
-    const auto chosen = AreaArgument(line, document.format(), names, line.argument(1));
+    const auto chosen = OpenAreaForEditing(document, line);
     if (const auto *end = std::get_if<EndStatus>(&chosen))
         return end->status;
-    const int item = std::get<int>(chosen);
+    const auto &[names, item] = std::get<ChosenArea>(chosen);
     const quint8 xPos = std::get<quint8>(x), yPos = std::get<quint8>(y);
     if (const auto error = document.moveArea(item, {xPos, yPos}))
         return Refuse(FileErrorText(*error));

@@ -1,3 +1,4 @@
+#include "cli/area_argument.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/tile_sets.h"
@@ -47,6 +48,19 @@ QCommandLineOption TileSourceOption(const QString &description)
 QString UnknownTileSourceText(const QString &name)
 {
     return Cli::tr("tiles inconnus « %1 » : image ou tileset.").arg(name);
+}
+
+// Opens the image the command's first argument names, to edit the region its second names,
+// and loads that region; the status to end with once why it cannot has been reported.
+std::variant<int, EndStatus> OpenRegionForEditing(zol::Document &document, const CommandLine &line)
+{
+    if (!OpenForEditing(document, line.argument(0), line.output()))
+        return EndStatus{Refused};
+    const auto region = RegionNamed(document.format(), line.argument(1));
+    if (!region)
+        return EndStatus{line.usageError(UnknownRegionText(document.format(), line.argument(1)))};
+    document.loadRegion(*region);
+    return *region;
 }
 
 // The image's tables were checked when it was opened, so it holds every region's map.
@@ -118,12 +132,9 @@ int ImportMap(const QStringList &arguments)
     if (const auto end = line.parse(arguments))
         return *end;
     zol::Document document;
-    if (!OpenForEditing(document, line.argument(0), line.output()))
-        return Refused;
-    const auto region = RegionNamed(document.format(), line.argument(1));
-    if (!region)
-        return line.usageError(UnknownRegionText(document.format(), line.argument(1)));
-    document.loadRegion(*region);
+    const auto region = OpenRegionForEditing(document, line);
+    if (const auto *end = std::get_if<EndStatus>(&region))
+        return end->status;
     zol::MapBlock block = document.mapBlock();
     const auto read = zol::ImportMap(line.argument(2), block, document.format().cellFormat);
     if (const auto *error = std::get_if<zol::FileError>(&read))
@@ -231,12 +242,9 @@ int ImportPicture(const QStringList &arguments)
     if (const auto *error = std::get_if<zol::FileError>(&picture))
         return Refuse(FileErrorText(*error));
     zol::Document document;
-    if (!OpenForEditing(document, line.argument(0), line.output()))
-        return Refused;
-    const auto region = RegionNamed(document.format(), line.argument(1));
-    if (!region)
-        return line.usageError(UnknownRegionText(document.format(), line.argument(1)));
-    document.loadRegion(*region);
+    const auto region = OpenRegionForEditing(document, line);
+    if (const auto *end = std::get_if<EndStatus>(&region))
+        return end->status;
     std::optional<zol::MatchingTiles> tiles;
     if (*fromImage) {
         tiles = zol::DocumentImageTiles(document, 0);
@@ -269,7 +277,7 @@ int ImportPicture(const QStringList &arguments)
     if (saved.failed())
         return Refuse(SaveFailureText(saved));
     Out() << Cli::tr("Worldmap %1 importée de « %2 », %3.\n")
-                 .arg(document.format().regions[size_t(*region)].name, path, SavedText(saved));
+                 .arg(document.format().regions[size_t(std::get<int>(region))].name, path, SavedText(saved));
     return Success;
 }
 

@@ -2,7 +2,6 @@
 #include "cli/area_argument.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
-#include "editor/area_names.h"
 #include "editor/name_check.h"
 #include "wording/file_errors.h"
 #include "wording/name_checks.h"
@@ -28,13 +27,10 @@ int RenameArea(const QStringList &arguments)
     if (const auto end = line.parse(arguments))
         return *end;
     zol::Document document;
-    if (!OpenForEditing(document, line.argument(0), line.output()))
-        return Refused;
-    const QStringList names = document.areaNames();
-    const auto chosen = AreaArgument(line, document.format(), names, line.argument(1));
+    const auto chosen = OpenAreaForEditing(document, line);
     if (const auto *end = std::get_if<EndStatus>(&chosen))
         return end->status;
-    const int item = std::get<int>(chosen);
+    const auto &[names, item] = std::get<ChosenArea>(chosen);
     const auto pool = document.namePool();
     if (const auto *unreadable = std::get_if<zol::NameRefusal>(&pool))
         return Refuse(zol::NameRefusalText(*unreadable));

@@ -6,6 +6,7 @@
 #include "editor/name_check.h"
 #include "rom/area_text.h"
 #include "rom/rom_file.h"
+#include "rom/sources/asm_line.h"
 
 #include <algorithm>
 #include <cctype>
@@ -220,14 +221,9 @@ std::variant<LandmarksFile, FileError> ReadLandmarks(const QString &path)
         return *error;
     LandmarksFile file{path, std::get<QByteArray>(std::move(read)), {}, {}};
     const QByteArray &bytes = file.bytes;
-    int line = 1;
-    for (qsizetype start = 0; start < bytes.size(); ++line) {
-        qsizetype end = bytes.indexOf('\n', start);
-        const qsizetype next = end < 0 ? bytes.size() : end + 1;
-        if (end < 0)
-            end = bytes.size();
-        if (end > start && bytes[end - 1] == '\r')
-            --end;
+    for (const SourceLine &source : SplitLines(bytes)) {
+        const int line = source.number;
+        const qsizetype start = source.span.start, end = source.span.end();
         const auto kind = ReadLine(bytes, start, end);
         if (auto string = ReadString(bytes, start, end)) {
             string->line = line;
@@ -239,7 +235,6 @@ std::variant<LandmarksFile, FileError> ReadLandmarks(const QString &path)
             file.landmarks.append(*landmark);
             file.landmarks.last().line = line;
         }
-        start = next;
     }
     return file;
 }

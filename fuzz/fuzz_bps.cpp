@@ -4,11 +4,10 @@
 // source and a target, and the patch encoded between them must give the target back.
 
 #include "fuzz/fuzz_bps_source.h"
+#include "fuzz/fuzz_input.h"
 #include "rom/bps.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 using namespace zol;
@@ -17,13 +16,7 @@ namespace {
 
 constexpr qint64 MaxTarget = 1 << 20;
 
-void Require(bool holds, const char *what)
-{
-    if (holds)
-        return;
-    std::fprintf(stderr, "BPS: %s\n", what);
-    std::abort();
-}
+constexpr FuzzRequire Require("BPS");
 
 std::span<const quint8> Span(const QByteArray &bytes)
 {
@@ -53,11 +46,6 @@ void CheckRoundTrip(std::span<const quint8> input)
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -2,29 +2,16 @@
 // the table spells must be shown, as itself when it has no breaks; one it cannot must name a
 // character of the text. Anything else stops the program.
 
+#include "fuzz/fuzz_input.h"
 #include "rom/sources/charmap.h"
-
-#include <cstdio>
-#include <cstdlib>
 
 using namespace zol;
 
 namespace {
 
-void Require(bool holds, const char *what)
-{
-    if (holds)
-        return;
-    std::fprintf(stderr, "charmap: %s\n", what);
-    std::abort();
-}
+constexpr FuzzRequire Require("charmap");
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

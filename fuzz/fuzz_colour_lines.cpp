@@ -2,31 +2,18 @@
 // channels within 0 to 31 and a line of the file; a channel rewritten must read back as
 // written. Anything else stops the program.
 
+#include "fuzz/fuzz_input.h"
 #include "rom/sources/asm_line.h"
 #include "rom/sources/source_edits.h"
 #include "rom/sources/source_readers.h"
-
-#include <cstdio>
-#include <cstdlib>
 
 using namespace zol;
 
 namespace {
 
-void Require(bool holds, const char *what)
-{
-    if (holds)
-        return;
-    std::fprintf(stderr, "colour lines: %s\n", what);
-    std::abort();
-}
+constexpr FuzzRequire Require("colour lines");
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -34,6 +34,14 @@ QString FuzzInputFile::hold(const uint8_t *data, size_t size)
     return QStringLiteral("/proc/self/fd/%1").arg(fd_);
 }
 
+void FuzzRequire::operator()(bool holds, const char *what) const
+{
+    if (holds)
+        return;
+    std::fprintf(stderr, "%s: %s\n", target_, what);
+    std::abort();
+}
+
 void SilenceQtMessages()
 {
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});

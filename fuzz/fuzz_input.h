@@ -22,5 +22,16 @@ private:
     int fd_;
 };
 
+// A property every input must keep: one broken stops the program, naming the target and the
+// property.
+class FuzzRequire {
+public:
+    explicit constexpr FuzzRequire(const char *target) : target_(target) {}
+    void operator()(bool holds, const char *what) const;
+
+private:
+    const char *target_;
+};
+
 // Qt's warnings about broken files would drown libFuzzer's own output.
 void SilenceQtMessages();

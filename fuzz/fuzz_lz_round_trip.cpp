@@ -4,24 +4,17 @@
 // or one longer than the input stored as plain literals, stops the program. The input is also
 // decoded as a stream of each flavour itself, which must take no more than the input holds.
 
+#include "fuzz/fuzz_input.h"
 #include "rom/lz.h"
 #include "rom/lz_encode.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 using namespace zol;
 
 namespace {
 
-void Require(bool holds, const char *what)
-{
-    if (holds)
-        return;
-    std::fprintf(stderr, "LZ round trip: %s\n", what);
-    std::abort();
-}
+constexpr FuzzRequire Require("LZ round trip");
 
 void CheckDecodes(std::span<const quint8> input, std::span<const quint8> data, size_t streamSize, LzFlavour flavour)
 {
@@ -55,11 +48,6 @@ void CheckRoundTrip(std::span<const quint8> input, LzFlavour flavour)
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -3,11 +3,10 @@
 // its one $50 and read back as the same text; one that does not must name a character it
 // holds, at that position, that the table lacks. Anything else stops the program.
 
+#include "fuzz/fuzz_input.h"
 #include "rom/area_text.h"
 
 #include <QString>
-#include <cstdio>
-#include <cstdlib>
 
 using namespace zol;
 
@@ -16,20 +15,9 @@ namespace {
 constexpr Language Languages[] = {Language::French, Language::English, Language::German,
                                   Language::Italian, Language::Spanish, Language::Other};
 
-void Require(bool holds, const char *what)
-{
-    if (holds)
-        return;
-    std::fprintf(stderr, "name encoder: %s\n", what);
-    std::abort();
-}
+constexpr FuzzRequire Require("name encoder");
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

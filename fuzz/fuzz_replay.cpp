@@ -10,7 +10,8 @@
 #include <iterator>
 #include <vector>
 
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv);
+// A target needs LLVMFuzzerInitialize only when it has something to set up, as with libFuzzer.
+extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int *argc, char ***argv);
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size);
 
 namespace {
@@ -31,7 +32,8 @@ std::vector<std::filesystem::path> InputsIn(const std::filesystem::path &path)
 
 int main(int argc, char **argv)
 {
-    LLVMFuzzerInitialize(&argc, &argv);
+    if (LLVMFuzzerInitialize)
+        LLVMFuzzerInitialize(&argc, &argv);
     int replayed = 0;
     for (int arg = 1; arg < argc; ++arg) {
         for (const auto &input : InputsIn(argv[arg])) {

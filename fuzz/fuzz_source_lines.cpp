@@ -3,24 +3,16 @@
 // within its line, and a landmark's number, once replaced, must read back as written.
 // Anything else stops the program.
 
+#include "fuzz/fuzz_input.h"
 #include "rom/sources/asm_line.h"
 #include "rom/sources/source_edits.h"
 #include "rom/sources/source_readers.h"
-
-#include <cstdio>
-#include <cstdlib>
 
 using namespace zol;
 
 namespace {
 
-void Require(bool holds, const char *what)
-{
-    if (holds)
-        return;
-    std::fprintf(stderr, "source lines: %s\n", what);
-    std::abort();
-}
+constexpr FuzzRequire Require("source lines");
 
 bool Within(const ByteSpan &piece, const SourceLine &line)
 {
@@ -28,11 +20,6 @@ bool Within(const ByteSpan &piece, const SourceLine &line)
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -2,29 +2,16 @@
 // written back, one pixel changed, in its own shape, and read back as the tiles written.
 // Anything else stops the program.
 
+#include "fuzz/fuzz_input.h"
 #include "rom/sources/png_tiles.h"
-
-#include <cstdio>
-#include <cstdlib>
 
 using namespace zol;
 
 namespace {
 
-void Require(bool holds, const char *what)
-{
-    if (holds)
-        return;
-    std::fprintf(stderr, "tile sheet: %s\n", what);
-    std::abort();
-}
+constexpr FuzzRequire Require("tile sheet");
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

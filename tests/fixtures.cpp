@@ -3,6 +3,7 @@
 #include "rom/cartridge_header.h"
 
 #include <QFile>
+#include <algorithm>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -84,6 +85,16 @@ QByteArray ReadFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QList<int> ChangedLines(const QByteArray &before, const QByteArray &after)
+{
+    const QList<QByteArray> old = before.split('\n'), now = after.split('\n');
+    QList<int> changed;
+    for (qsizetype i = 0; i < std::max(old.size(), now.size()); ++i)
+        if (old.value(i) != now.value(i))
+            changed.append(int(i) + 1);
+    return changed;
 }
 
 FileSizeLimit::FileSizeLimit(qint64 bytes)

@@ -5,6 +5,7 @@
 #include "rom/layout.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QTemporaryDir>
 #include <ostream>
@@ -33,6 +34,9 @@ quint8 TestMapByte(int region, int cell);
 // Writes bytes to a file in dir and returns its path.
 QString WriteFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes);
 QByteArray ReadFile(const QString &path);
+
+// The lines of `after` that differ from `before`'s, by number from 1.
+QList<int> ChangedLines(const QByteArray &before, const QByteArray &after);
 
 // While it lives, files this process writes cannot grow past `bytes`: a full disk, for root too.
 class FileSizeLimit {

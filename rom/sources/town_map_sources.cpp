@@ -23,6 +23,13 @@ const SourcesProblem *ProblemOf(const std::variant<T, SourcesProblem> &read)
     return std::get_if<SourcesProblem>(&read);
 }
 
+// A file a line of the tree names, read.
+struct NamedFile {
+    QString file;
+    SourcePlace line;
+    QByteArray bytes;
+};
+
 // Reads the tree's files and keeps those the values come from.
 class SourcesReader {
 public:
@@ -33,6 +40,7 @@ public:
 private:
     std::variant<QByteArray, SourcesProblem> keep(const QString &file, qint64 maxSize = MaxSourceFileSize);
     std::variant<SourceTree::Reference, SourcesProblem> referenceAfter(const QByteArray &label, const char *directive);
+    std::variant<NamedFile, SourcesProblem> keepReferenced(const std::variant<SourceTree::Reference, SourcesProblem> &reference);
     std::optional<SourcesProblem> readMap(int region);
     std::optional<SourcesProblem> readLandmarks();
     std::optional<SourcesProblem> readNames(const LandmarkTable &table);
@@ -64,16 +72,24 @@ std::variant<SourceTree::Reference, SourcesProblem> SourcesReader::referenceAfte
     return tree_.referenceAfter(std::get<SourcePlace>(place), directive);
 }
 
-std::optional<SourcesProblem> SourcesReader::readMap(int region)
+std::variant<NamedFile, SourcesProblem> SourcesReader::keepReferenced(
+    const std::variant<SourceTree::Reference, SourcesProblem> &reference)
 {
-    const auto reference = referenceAfter(MapLabels[region], "INCBIN");
     if (const auto *problem = ProblemOf(reference))
         return *problem;
     const auto &[file, line] = std::get<SourceTree::Reference>(reference);
-    const auto read = keep(file);
+    auto read = keep(file);
     if (const auto *problem = ProblemOf(read))
         return *problem;
-    const QByteArray &bytes = std::get<QByteArray>(read);
+    return NamedFile{file, line, std::move(std::get<QByteArray>(read))};
+}
+
+std::optional<SourcesProblem> SourcesReader::readMap(int region)
+{
+    const auto read = keepReferenced(referenceAfter(MapLabels[region], "INCBIN"));
+    if (const auto *problem = ProblemOf(read))
+        return *problem;
+    const auto &[file, line, bytes] = std::get<NamedFile>(read);
     if (bytes.size() != MapFileBytes)
         return SourcesProblem{SourcesProblemKind::MapWrongSize, file, 0, {bytes.size(), MapFileBytes}};
     const qsizetype end = bytes.indexOf(char(MapEndByte));
@@ -202,14 +218,11 @@ std::optional<SourcesProblem> SourcesReader::readPaletteMap(GraphicsSources &gra
     const auto local = tree_.localLabel(std::get<SourcePlace>(code), ".PalMap");
     if (const auto *problem = ProblemOf(local))
         return *problem;
-    const auto reference = tree_.referenceAfter(std::get<SourcePlace>(local), "INCLUDE");
-    if (const auto *problem = ProblemOf(reference))
+    const auto included = keepReferenced(tree_.referenceAfter(std::get<SourcePlace>(local), "INCLUDE"));
+    if (const auto *problem = ProblemOf(included))
         return *problem;
-    const QString &file = std::get<SourceTree::Reference>(reference).file;
-    const auto bytes = keep(file);
-    if (const auto *problem = ProblemOf(bytes))
-        return *problem;
-    const auto read = ReadPaletteMapLines(std::get<QByteArray>(bytes), file);
+    const QString &file = std::get<NamedFile>(included).file;
+    const auto read = ReadPaletteMapLines(std::get<NamedFile>(included).bytes, file);
     if (const auto *problem = ProblemOf(read))
         return *problem;
     const PaletteMapLines &map = std::get<PaletteMapLines>(read);
@@ -231,14 +244,11 @@ std::optional<SourcesProblem> SourcesReader::readColours(GraphicsSources &graphi
         twoSets ? std::vector<QByteArray>{"MalePokegearPals", "FemalePokegearPals"} : std::vector<QByteArray>{"PokegearPals"};
     const qsizetype colours = qsizetype(graphics.paletteNames.size()) * 4;
     for (const QByteArray &label : labels) {
-        const auto reference = referenceAfter(label, "INCLUDE");
-        if (const auto *problem = ProblemOf(reference))
+        const auto included = keepReferenced(referenceAfter(label, "INCLUDE"));
+        if (const auto *problem = ProblemOf(included))
             return *problem;
-        const QString &file = std::get<SourceTree::Reference>(reference).file;
-        const auto bytes = keep(file);
-        if (const auto *problem = ProblemOf(bytes))
-            return *problem;
-        const auto read = ReadColourLines(std::get<QByteArray>(bytes), file);
+        const QString &file = std::get<NamedFile>(included).file;
+        const auto read = ReadColourLines(std::get<NamedFile>(included).bytes, file);
         if (const auto *problem = ProblemOf(read))
             return *problem;
         const QList<ColourLine> &lines = std::get<QList<ColourLine>>(read);

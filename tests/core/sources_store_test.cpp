@@ -30,11 +30,7 @@ struct Folder {
     Document document;
 
     QString path(const QString &file) const { return QDir(dir.path()).filePath(file); }
-    QByteArray bytes(const QString &file) const
-    {
-        QFile read(path(file));
-        return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
-    }
+    QByteArray bytes(const QString &file) const { return ReadFile(path(file)); }
 };
 
 std::unique_ptr<Folder> OpenFolder(const DemoOptions &options, SourceSyntax syntax)
@@ -55,16 +51,6 @@ std::map<QString, std::pair<QByteArray, QDateTime>> Snapshot(const Folder &folde
         files[file] = {folder.bytes(file), it.fileInfo().lastModified()};
     }
     return files;
-}
-
-QList<int> ChangedLines(const QByteArray &before, const QByteArray &after)
-{
-    const QList<QByteArray> old = before.split('\n'), now = after.split('\n');
-    QList<int> changed;
-    for (qsizetype i = 0; i < std::max(old.size(), now.size()); ++i)
-        if (old.value(i) != now.value(i))
-            changed.append(int(i) + 1);
-    return changed;
 }
 
 struct ProofCase {

@@ -5,6 +5,7 @@
 #include "rom/sources/source_edits.h"
 #include "rom/sources/sources_save.h"
 #include "rom/sources/town_map_sources.h"
+#include "tests/fixtures.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -37,8 +38,7 @@ std::unique_ptr<Tree> WriteTree(const DemoOptions &options, SourceSyntax syntax)
 
 QByteArray FileOf(const Tree &tree, const QString &file)
 {
-    QFile read(QDir(tree.dir.path()).filePath(file));
-    return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
+    return ReadFile(QDir(tree.dir.path()).filePath(file));
 }
 
 void Put(const Tree &tree, const QString &file, const QByteArray &bytes)
@@ -46,17 +46,6 @@ void Put(const Tree &tree, const QString &file, const QByteArray &bytes)
     QFile write(QDir(tree.dir.path()).filePath(file));
     ASSERT_TRUE(write.open(QIODevice::WriteOnly | QIODevice::Truncate));
     write.write(bytes);
-}
-
-// The lines of `after` that differ from `before`'s, by number from 1.
-QList<int> ChangedLines(const QByteArray &before, const QByteArray &after)
-{
-    const QList<QByteArray> old = before.split('\n'), now = after.split('\n');
-    QList<int> changed;
-    for (qsizetype i = 0; i < std::max(old.size(), now.size()); ++i)
-        if (old.value(i) != now.value(i))
-            changed.append(int(i) + 1);
-    return changed;
 }
 
 struct SyntaxCase {

@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QTimer>
 #include <unistd.h>
 
 using namespace zol;
@@ -179,10 +178,7 @@ TEST(CopyAndPatchDialogs, CarryTheirTitlesFiltersAndChoices)
     };
     for (const auto &dialog : cases) {
         SCOPED_TRACE(dialog.title.toStdString());
-        QFileDialog *shown = nullptr;
-        QTimer::singleShot(0, [&] {
-            shown = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            ASSERT_NE(shown, nullptr);
+        CheckFileDialog(dialog.choose, [&](QFileDialog *shown) {
             EXPECT_EQ(shown->windowTitle(), dialog.title);
             EXPECT_EQ(shown->nameFilters(), QStringList{dialog.filter});
             EXPECT_EQ(shown->acceptMode(), dialog.mode);
@@ -190,11 +186,7 @@ TEST(CopyAndPatchDialogs, CarryTheirTitlesFiltersAndChoices)
             if (!dialog.selected.isEmpty()) {
                 EXPECT_EQ(shown->directory().absolutePath(), QFileInfo(dialog.selected).absolutePath());
             }
-            shown->reject();
         });
-        QtDialogs real;
-        EXPECT_EQ(dialog.choose(real), QString()) << "cancelling chooses nothing";
-        EXPECT_NE(shown, nullptr);
     }
 }
 

@@ -526,10 +526,7 @@ TEST(FileDialogs, CarryTheirTitlesFiltersAndOptions)
     };
     for (const auto &dialog : cases) {
         SCOPED_TRACE(dialog.title.toStdString());
-        QFileDialog *shown = nullptr;
-        QTimer::singleShot(0, [&] {
-            shown = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            ASSERT_NE(shown, nullptr);
+        CheckFileDialog([&](QtDialogs &real) { return (real.*dialog.choose)(nullptr); }, [&](QFileDialog *shown) {
             EXPECT_EQ(shown->windowTitle(), dialog.title);
             EXPECT_EQ(shown->nameFilters(), dialog.filters);
             EXPECT_TRUE(dialog.filters.first().startsWith(shown->selectedNameFilter())) << "the first is the default";
@@ -546,11 +543,7 @@ TEST(FileDialogs, CarryTheirTitlesFiltersAndOptions)
                 emit types->textActivated(types->currentText());
                 EXPECT_EQ(shown->defaultSuffix(), QStringLiteral("bin"));
             }
-            shown->reject();
         });
-        QtDialogs real;
-        EXPECT_EQ((real.*dialog.choose)(nullptr), QString()) << "cancelling chooses nothing";
-        EXPECT_NE(shown, nullptr);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
 #include <QtTest/qtestspontaneevent.h>
@@ -214,4 +215,18 @@ void SendMouse(QWidget *target, QEvent::Type type, QPoint at, Qt::MouseButton bu
 {
     QMouseEvent event(type, at, target->mapToGlobal(at), button, held, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &event);
+}
+
+void CheckFileDialog(const std::function<QString(QtDialogs &)> &choose, const std::function<void(QFileDialog *)> &check)
+{
+    QFileDialog *shown = nullptr;
+    QTimer::singleShot(0, [&] {
+        shown = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(shown, nullptr);
+        check(shown);
+        shown->reject();
+    });
+    QtDialogs real;
+    EXPECT_EQ(choose(real), QString()) << "cancelling chooses nothing";
+    EXPECT_NE(shown, nullptr);
 }

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTest>
 #include <deque>
@@ -159,3 +160,7 @@ private:
 QImage Filled(QRgb colour);
 // A mouse event sent straight to a control that is not in the window, such as a dialog's.
 void SendMouse(QWidget *target, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held);
+
+// Calls `choose` on the real dialogs, checks the file dialog it shows with `check`, then
+// cancels it: the dialog must show, and cancelled choose nothing.
+void CheckFileDialog(const std::function<QString(QtDialogs &)> &choose, const std::function<void(QFileDialog *)> &check);
