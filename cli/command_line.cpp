@@ -238,9 +238,4 @@ QString SavedText(const zol::SaveOutcome &outcome)
                          : Cli::tr("image sauvée");
 }
 
-QString SaveFailureText(const zol::SaveOutcome &outcome)
-{
-    return outcome.files ? zol::SourcesSavedText(*outcome.files) : FileErrorText(outcome.error.value_or(zol::FileError{}));
-}
-
 }  // namespace cli

@@ -5,6 +5,7 @@
 #include "rom/file_io.h"
 #include "rom/layout.h"
 #include "rom/rom_image.h"
+#include "wording/sources_reasons.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -74,8 +75,6 @@ bool OpenForReading(zol::Document &document, const QString &path);
 bool RefuseFolder(const QString &path, const QString &what);
 // Writes the edited image back in place, or to the output file when there is one.
 zol::SaveOutcome SaveEdits(zol::Document &document, const QString &output);
-// Why a save failed, as the user reads it.
-QString SaveFailureText(const zol::SaveOutcome &outcome);
 // What a save that succeeded wrote, to end a command's line: "image sauvée", or for a folder
 // how many of its files.
 QString SavedText(const zol::SaveOutcome &outcome);

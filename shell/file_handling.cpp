@@ -87,7 +87,7 @@ bool FileHandling::save()
     }
     const SaveOutcome outcome = document_.save();
     if (outcome.failed()) {
-        dialogs_.showError(window_, outcome.files ? SourcesSavedText(*outcome.files) : FileErrorText(*outcome.error));
+        dialogs_.showError(window_, SaveFailureText(outcome));
         return false;
     }
     if (outcome.files)

@@ -1,5 +1,6 @@
 #include "wording/sources_reasons.h"
 
+#include "editor/document.h"
 #include "wording/file_errors.h"
 
 #include <QCoreApplication>
@@ -140,6 +141,11 @@ QString SourcesSavedText(const SourcesSaved &saved)
     if (saved.written.isEmpty())
         return SourcesText::tr("%1 Aucun fichier n'a été écrit.").arg(why);
     return SourcesText::tr("%1 Fichiers déjà écrits : %2.").arg(why, Quoted(saved.written));
+}
+
+QString SaveFailureText(const SaveOutcome &outcome)
+{
+    return outcome.files ? SourcesSavedText(*outcome.files) : FileErrorText(outcome.error.value_or(FileError{}));
 }
 
 }  // namespace zol

@@ -9,6 +9,8 @@
 
 namespace zol {
 
+struct SaveOutcome;
+
 // Why, alone, without a capital or a full stop.
 QString SourcesReasonText(const SourcesProblem &problem);
 // The file, its line and the reason: "« data/maps/landmarks.asm », ligne 9 : …".
@@ -17,5 +19,7 @@ QString PlacedReason(const SourcesProblem &problem);
 QString SourcesProblemText(const SourcesProblem &problem);
 // What a save did: how many files it wrote, or why it stopped and which it had written.
 QString SourcesSavedText(const SourcesSaved &saved);
+// Why a save failed, an image's or a folder's.
+QString SaveFailureText(const SaveOutcome &outcome);
 
 }  // namespace zol
