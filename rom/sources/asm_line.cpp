@@ -94,7 +94,7 @@ std::optional<AsmLine> ReadAsmLine(const QByteArray &bytes, const SourceLine &li
     const qsizetype nameStart = cursor.at();
     const qsizetype nameLength = cursor.skipName();
     if (nameLength > 0 && !cursor.atEnd() && cursor.peek() == ':') {
-        read.label = bytes.mid(nameStart, nameLength);
+        read.label = QByteArrayView(bytes).sliced(nameStart, nameLength);
         cursor.moveTo(cursor.at() + 1);
         if (!cursor.atEnd() && cursor.peek() == ':')
             cursor.moveTo(cursor.at() + 1);
@@ -108,7 +108,7 @@ std::optional<AsmLine> ReadAsmLine(const QByteArray &bytes, const SourceLine &li
     const qsizetype wordStart = cursor.at();
     cursor.skipWord();
     read.wordSpan = {wordStart, cursor.at() - wordStart};
-    read.word = bytes.mid(wordStart, read.wordSpan.length);
+    read.word = QByteArrayView(bytes).sliced(wordStart, read.wordSpan.length);
     cursor.skipBlanks();
     while (!cursor.atEnd()) {
         ByteSpan argument;
@@ -123,9 +123,9 @@ std::optional<AsmLine> ReadAsmLine(const QByteArray &bytes, const SourceLine &li
     return read;
 }
 
-QByteArray ArgumentText(const QByteArray &bytes, const ByteSpan &argument)
+QByteArrayView ArgumentText(const QByteArray &bytes, const ByteSpan &argument)
 {
-    return bytes.mid(argument.start, argument.length);
+    return QByteArrayView(bytes).sliced(argument.start, argument.length);
 }
 
 std::optional<ByteSpan> StringContents(const QByteArray &bytes, const ByteSpan &argument)
@@ -135,12 +135,12 @@ std::optional<ByteSpan> StringContents(const QByteArray &bytes, const ByteSpan &
     return ByteSpan{argument.start + 1, argument.length - 2};
 }
 
-std::optional<int> ReadNumber(const QByteArray &text)
+std::optional<int> ReadNumber(QByteArrayView text)
 {
     if (text.isEmpty() || text.size() > 12)
         return std::nullopt;
     const int base = text.startsWith('$') ? 16 : text.startsWith('%') ? 2 : 10;
-    const QByteArray digits = base == 10 ? text : text.mid(1);
+    const QByteArrayView digits = base == 10 ? text : text.sliced(1);
     if (digits.isEmpty() || (base != 10 && !std::isxdigit(quint8(digits[0]))))
         return std::nullopt;
     bool read = false;
@@ -150,9 +150,9 @@ std::optional<int> ReadNumber(const QByteArray &text)
     return value;
 }
 
-QList<QByteArray> LineWords(const QByteArray &bytes, const SourceLine &line)
+QVarLengthArray<QByteArrayView, 8> LineWords(const QByteArray &bytes, const SourceLine &line)
 {
-    QList<QByteArray> words;
+    QVarLengthArray<QByteArrayView, 8> words;
     qsizetype at = line.span.start;
     const qsizetype end = line.span.end();
     while (at < end && bytes[at] != ';') {
@@ -162,12 +162,12 @@ QList<QByteArray> LineWords(const QByteArray &bytes, const SourceLine &line)
         while (at < end && !IsSourceBlank(bytes[at]) && bytes[at] != ';')
             ++at;
         if (at > start)
-            words.append(bytes.mid(start, at - start));
+            words.append(QByteArrayView(bytes).sliced(start, at - start));
     }
     return words;
 }
 
-bool IsDirective(const QByteArray &word, const char *directive)
+bool IsDirective(QByteArrayView word, QByteArrayView directive)
 {
     return word.compare(directive, Qt::CaseInsensitive) == 0;
 }

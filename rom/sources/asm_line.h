@@ -4,7 +4,9 @@
 // the file, so an edit can replace one piece and keep every other byte.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
+#include <QVarLengthArray>
 #include <optional>
 
 namespace zol {
@@ -26,33 +28,34 @@ struct SourceLine {
 // The file's lines; a last line without an end of line counts, a "\r" before "\n" is left out.
 QList<SourceLine> SplitLines(const QByteArray &bytes);
 
-// What a line holds, blanks and its comment left out.
+// What a line holds, blanks and its comment left out; its texts are views into the file's
+// bytes, read line by line without a copy.
 struct AsmLine {
     // "Name:" or "Name::", "." for a local one; empty when the line has none.
-    QByteArray label;
+    QByteArrayView label;
     // The instruction, macro or directive: "INCLUDE", "landmark", "db"; empty when none.
-    QByteArray word;
+    QByteArrayView word;
     ByteSpan wordSpan;
     // Each argument, its surrounding blanks left out; a quoted string keeps its quotes.
-    QList<ByteSpan> arguments;
+    QVarLengthArray<ByteSpan, 8> arguments;
 };
 
 // The line's pieces; nothing when a quote is left open.
 std::optional<AsmLine> ReadAsmLine(const QByteArray &bytes, const SourceLine &line);
 // What an argument holds.
-QByteArray ArgumentText(const QByteArray &bytes, const ByteSpan &argument);
+QByteArrayView ArgumentText(const QByteArray &bytes, const ByteSpan &argument);
 // The text between the quotes of a string argument; nothing when it is no string.
 std::optional<ByteSpan> StringContents(const QByteArray &bytes, const ByteSpan &argument);
 // A number as rgbds writes it: decimal with an optional sign, "$" hexadecimal, "%" binary.
-std::optional<int> ReadNumber(const QByteArray &text);
+std::optional<int> ReadNumber(QByteArrayView text);
 // A blank between a line's pieces.
 inline bool IsSourceBlank(char c)
 {
     return c == ' ' || c == '\t';
 }
 // The words of a line up to its comment, blanks apart: "DEF", "KANTO_LANDMARK", "EQU", "const_value".
-QList<QByteArray> LineWords(const QByteArray &bytes, const SourceLine &line);
+QVarLengthArray<QByteArrayView, 8> LineWords(const QByteArray &bytes, const SourceLine &line);
 // Whether a word names the directive, whatever its case, as rgbds reads directives.
-bool IsDirective(const QByteArray &word, const char *directive);
+bool IsDirective(QByteArrayView word, QByteArrayView directive);
 
 }  // namespace zol

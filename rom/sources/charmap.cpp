@@ -58,77 +58,85 @@ std::variant<Charmap, SourcesProblem> Charmap::Read(const QByteArray &bytes, con
         const QString key = UnescapedText(bytes.mid(text->start, text->length));
         if (key.isEmpty())
             return Unreadable(file, line.number);
-        charmap.bytes_.insert(key, value);
+        Start &start = charmap.startFor(key.front().unicode());
         if (key.size() == 1)
-            charmap.singles_.insert(key.front().unicode(), value);
+            start.single = value;
+        else
+            charmap.longer_.insert(key, value);
+        start.longest = std::max(start.longest, key.size());
         if (value.size() == 1 && !charmap.spellings_.contains(quint8(value[0])))
             charmap.spellings_.insert(quint8(value[0]), key);
-        qsizetype &longest = charmap.longestFrom_[key.front().unicode()];
-        longest = std::max(longest, key.size());
     }
     return charmap;
 }
 
-std::variant<QList<Charmap::Piece>, MissingCharacter> Charmap::pieces(const QString &text) const
+const Charmap::Start *Charmap::startOf(char16_t c) const
 {
-    QList<Piece> pieces;
-    pieces.reserve(text.size());
+    if (c < asciiStarts_.size())
+        return &asciiStarts_[c];
+    const auto found = otherStarts_.constFind(c);
+    return found == otherStarts_.constEnd() ? nullptr : &*found;
+}
+
+Charmap::Start &Charmap::startFor(char16_t c)
+{
+    return c < asciiStarts_.size() ? asciiStarts_[c] : otherStarts_[c];
+}
+
+std::variant<Charmap::Reading, MissingCharacter> Charmap::read(const QString &sourceText) const
+{
+    Reading reading;
+    reading.bytes.reserve(sourceText.size());
+    reading.shown.reserve(sourceText.size());
     int position = 1;
-    for (qsizetype at = 0; at < text.size(); ++position) {
-        qsizetype length = std::min(longestFrom_.value(text[at].unicode()), text.size() - at);
+    for (qsizetype at = 0; at < sourceText.size(); ++position) {
+        const Start *start = startOf(sourceText[at].unicode());
+        const QByteArray *value = nullptr;
+        qsizetype length = start ? std::min(start->longest, sourceText.size() - at) : 0;
         for (; length > 1; --length) {
-            const auto found = bytes_.constFind(text.mid(at, length));
-            if (found != bytes_.constEnd()) {
-                pieces.append({at, length, *found});
+            if (const auto found = longer_.constFind(sourceText.mid(at, length)); found != longer_.constEnd()) {
+                value = &*found;
                 break;
             }
         }
-        if (length == 1) {
-            const auto found = singles_.constFind(text[at].unicode());
-            if (found != singles_.constEnd())
-                pieces.append({at, length, *found});
-            else
-                length = 0;
+        if (!value && start && start->single) {
+            value = &*start->single;
+            length = 1;
         }
-        if (length == 0)
-            return MissingCharacter{text.mid(at, CodePointLength(text, at)), position};
+        if (!value)
+            return MissingCharacter{sourceText.mid(at, CodePointLength(sourceText, at)), position};
+        reading.bytes += *value;
+        const int byte = value->size() == 1 ? quint8(value->front()) : -1;
+        if (byte == BreakableSpace)
+            reading.shown += BreakableSpaceMark;
+        else if (byte == WordBreak)
+            reading.shown += WordBreakMark;
+        else
+            reading.shown += QStringView(sourceText).sliced(at, length);
         at += length;
     }
-    return pieces;
+    return reading;
 }
 
 std::variant<QByteArray, MissingCharacter> Charmap::encode(const QString &text) const
 {
-    auto read = pieces(text);
-    if (auto *missing = std::get_if<MissingCharacter>(&read))
+    auto reading = read(text);
+    if (auto *missing = std::get_if<MissingCharacter>(&reading))
         return *missing;
-    QByteArray encoded;
-    for (const Piece &piece : std::get<QList<Piece>>(read))
-        encoded += piece.bytes;
-    return encoded;
+    return std::get<Reading>(std::move(reading)).bytes;
+}
+
+std::variant<QString, MissingCharacter> Charmap::editorText(const QString &sourceText) const
+{
+    auto reading = read(sourceText);
+    if (auto *missing = std::get_if<MissingCharacter>(&reading))
+        return *missing;
+    return std::get<Reading>(std::move(reading)).shown;
 }
 
 QString Charmap::spelling(quint8 byte) const
 {
     return spellings_.value(byte);
-}
-
-std::variant<QString, MissingCharacter> Charmap::editorText(const QString &sourceText) const
-{
-    auto read = pieces(sourceText);
-    if (auto *missing = std::get_if<MissingCharacter>(&read))
-        return *missing;
-    QString shown;
-    for (const Piece &piece : std::get<QList<Piece>>(read)) {
-        const int byte = piece.bytes.size() == 1 ? quint8(piece.bytes.front()) : -1;
-        if (byte == BreakableSpace)
-            shown += BreakableSpaceMark;
-        else if (byte == WordBreak)
-            shown += WordBreakMark;
-        else
-            shown += QStringView(sourceText).sliced(piece.at, piece.length);
-    }
-    return shown;
 }
 
 QString Charmap::sourceText(const QString &editorText) const

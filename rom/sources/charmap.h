@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <array>
+#include <optional>
 #include <variant>
 
 namespace zol {
@@ -18,36 +20,39 @@ public:
     // The table a file's lines define; `file` names it in a refusal.
     static std::variant<Charmap, SourcesProblem> Read(const QByteArray &bytes, const QString &file);
 
-    // The bytes of a text as the tree spells it, each piece the longest text the table has,
-    // as rgbds reads a string; or the first character the table lacks.
+    // A string as the tree spells it, read through the table: the bytes rgbds writes for it,
+    // each piece the longest text the table has, and the text the editor shows of it, its
+    // breakable spaces and word breaks as ¯ and ·, whatever the tree writes for them.
+    struct Reading {
+        QByteArray bytes;
+        QString shown;
+    };
+    // The string read, or the first character the table lacks.
+    std::variant<Reading, MissingCharacter> read(const QString &sourceText) const;
     std::variant<QByteArray, MissingCharacter> encode(const QString &text) const;
+    std::variant<QString, MissingCharacter> editorText(const QString &sourceText) const;
     // How the tree spells a byte ("<BSP>" or "¯" for $1F), as its first line for it does;
     // empty when no line gives it alone.
     QString spelling(quint8 byte) const;
-
-    // The text the editor shows of a string as the tree spells it: its breakable spaces and
-    // word breaks as ¯ and ·, whatever the tree writes for them; or its first unknown character.
-    std::variant<QString, MissingCharacter> editorText(const QString &sourceText) const;
-    // The inverse: ¯ and · as the tree spells $1F and $25.
+    // The inverse of the shown text: ¯ and · as the tree spells $1F and $25.
     QString sourceText(const QString &editorText) const;
 
 private:
-    // A piece of a text and the bytes the table gives it.
-    struct Piece {
-        // Where the piece lies in the text.
-        qsizetype at = 0;
-        qsizetype length = 0;
-        QByteArray bytes;
+    // What the table has for texts that start with a character: the character's own value,
+    // and the length of the longest text from it, as a string is looked up piece by piece.
+    struct Start {
+        std::optional<QByteArray> single;
+        qsizetype longest = 0;
     };
-    std::variant<QList<Piece>, MissingCharacter> pieces(const QString &text) const;
+    const Start *startOf(char16_t c) const;
+    Start &startFor(char16_t c);
 
-    QHash<QString, QByteArray> bytes_;
-    // The texts of one character, looked up without making a string of it.
-    QHash<char16_t, QByteArray> singles_;
+    // Texts of more than one character.
+    QHash<QString, QByteArray> longer_;
+    // Most strings are ASCII: their characters are looked up without hashing.
+    std::array<Start, 128> asciiStarts_;
+    QHash<char16_t, Start> otherStarts_;
     QHash<quint8, QString> spellings_;
-    // The longest text the table has that starts with each character: most have one of their
-    // own alone, and a string is looked up piece by piece.
-    QHash<char16_t, qsizetype> longestFrom_;
 };
 
 // A string's text with rgbds's escapes ("\"", "\\") read.

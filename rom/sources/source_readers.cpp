@@ -21,7 +21,7 @@ std::optional<LandmarkLine> ReadLandmark(const QByteArray &bytes, const AsmLine 
         return std::nullopt;
     const auto x = ReadNumber(ArgumentText(bytes, line.arguments[0]));
     const auto y = ReadNumber(ArgumentText(bytes, line.arguments[1]));
-    const QByteArray label = ArgumentText(bytes, line.arguments[2]);
+    const QByteArray label = ArgumentText(bytes, line.arguments[2]).toByteArray();
     if (!x || !y || label.isEmpty())
         return std::nullopt;
     return LandmarkLine{number, *x, *y, label, IsDirective(line.word, "dbbw")};
@@ -63,7 +63,7 @@ std::variant<LandmarkTable, SourcesProblem> ReadLandmarkTable(const QByteArray &
             if (read->arguments.size() == 1)
                 text = StringContents(bytes, read->arguments.front());
             if (IsDirective(read->word, "db") && text && text->length > 0 && bytes[text->end() - 1] == '@') {
-                table.strings.insert(read->label, StringLine{line.number, bytes.mid(text->start, text->length - 1)});
+                table.strings.insert(read->label.toByteArray(), StringLine{line.number, bytes.mid(text->start, text->length - 1)});
             }
             continue;
         }
@@ -133,7 +133,7 @@ std::variant<PaletteMapLines, SourcesProblem> ReadPaletteMapLines(const QByteArr
             value = 0;
         }
         else if (read->word == "const" && read->arguments.size() == 1) {
-            constants.append(ArgumentText(bytes, read->arguments.front()));
+            constants.append(ArgumentText(bytes, read->arguments.front()).toByteArray());
             values.append(value++);
         }
         else if (read->word == "townmappals") {
@@ -147,7 +147,7 @@ std::variant<PaletteMapLines, SourcesProblem> ReadPaletteMapLines(const QByteArr
                 }
             }
             for (const ByteSpan &argument : read->arguments) {
-                const QByteArray name = ArgumentText(bytes, argument);
+                const QByteArray name = ArgumentText(bytes, argument).toByteArray();
                 const auto found = byName.constFind(name);
                 if (found == byName.constEnd())
                     return At(SourcesProblemKind::PaletteNameUnknown, file, line.number, {}, QString::fromUtf8(name));

@@ -3,6 +3,7 @@
 #include "rom/file_io.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <algorithm>
 
 namespace zol {
@@ -21,6 +22,20 @@ bool MayDefine(const QByteArray &bytes, const SourceLine &line, const QByteArray
     while (at < line.span.end() && IsSourceBlank(bytes[at]))
         ++at;
     return line.span.end() - at > name.size() && bytes.mid(at, name.size()) == name && bytes[at + name.size()] == ':';
+}
+
+// The assembly files at the root, by name. A name filter would cost a pattern compiled at
+// each open, more than listing the folder.
+QStringList RootAssemblyFiles(const QString &root)
+{
+    QStringList files;
+    for (QDirIterator it(root, QDir::Files); it.hasNext();) {
+        it.next();
+        if (it.fileName().endsWith(QLatin1String(".asm"), Qt::CaseInsensitive))
+            files.append(it.fileName());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 }  // namespace
@@ -54,7 +69,7 @@ std::variant<QByteArray, SourcesProblem> SourceTree::read(const QString &file, q
 
 std::optional<SourcesProblem> SourceTree::walk()
 {
-    QStringList roots = QDir(root_).entryList({QStringLiteral("*.asm")}, QDir::Files, QDir::Name);
+    const QStringList roots = RootAssemblyFiles(root_);
     // Depth first, each file's includes read where they stand in it.
     QStringList pending(roots.rbegin(), roots.rend());
     while (!pending.isEmpty()) {
@@ -162,10 +177,11 @@ std::variant<SourcePlace, SourcesProblem> SourceTree::constant(const QByteArray 
         if (!bytes.contains(name))
             continue;
         for (const SourceLine &line : lines_[file]) {
-            QList<QByteArray> words = LineWords(bytes, line);
-            if (!words.isEmpty() && IsDirective(words.front(), "DEF"))
-                words.removeFirst();
-            if (words.size() >= 2 && words[0] == name && IsDirective(words[1], "EQU"))
+            if (!QByteArrayView(bytes).sliced(line.span.start, line.span.length).contains(name))
+                continue;
+            const auto words = LineWords(bytes, line);
+            const qsizetype first = !words.isEmpty() && IsDirective(words.front(), "DEF") ? 1 : 0;
+            if (words.size() >= first + 2 && words[first] == name && IsDirective(words[first + 1], "EQU"))
                 return SourcePlace{file, line.number};
         }
     }

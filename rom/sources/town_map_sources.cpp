@@ -150,13 +150,13 @@ std::optional<SourcesProblem> SourcesReader::readNames(const LandmarkTable &tabl
                                   QString::fromUtf8(landmark.label)};
         landmark.stringLine = {file, string->line};
         const QString text = UnescapedText(string->text);
-        const auto shown = sources_.charmap.editorText(text);
-        const auto bytes = sources_.charmap.encode(text);
-        if (const auto *missing = std::get_if<MissingCharacter>(&shown))
+        auto read = sources_.charmap.read(text);
+        if (const auto *missing = std::get_if<MissingCharacter>(&read))
             return SourcesProblem{SourcesProblemKind::CharacterUnknown, file, string->line, {missing->position},
                                   missing->character};
-        landmark.name = std::get<QString>(shown);
-        landmark.nameBytes = std::get<QByteArray>(bytes) + char(NameEnd);
+        auto &[bytes, shown] = std::get<Charmap::Reading>(read);
+        landmark.name = std::move(shown);
+        landmark.nameBytes = std::move(bytes) + char(NameEnd);
         if (landmark.nameBytes.size() > sources_.nameLength)
             return SourcesProblem{SourcesProblemKind::NameTooLong, file, string->line,
                                   {landmark.nameBytes.size(), sources_.nameLength}};
