@@ -1,6 +1,7 @@
 #include "rom/sources/asm_line.h"
 
 #include <cctype>
+#include <string_view>
 
 namespace zol {
 
@@ -165,6 +166,12 @@ QVarLengthArray<QByteArrayView, 8> LineWords(const QByteArray &bytes, const Sour
             words.append(QByteArrayView(bytes).sliced(start, at - start));
     }
     return words;
+}
+
+bool Holds(QByteArrayView text, QByteArrayView piece)
+{
+    return std::string_view(text.data(), text.size()).find(std::string_view(piece.data(), piece.size())) !=
+           std::string_view::npos;
 }
 
 bool IsDirective(QByteArrayView word, QByteArrayView directive)

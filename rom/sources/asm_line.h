@@ -55,6 +55,9 @@ inline bool IsSourceBlank(char c)
 }
 // The words of a line up to its comment, blanks apart: "DEF", "KANTO_LANDMARK", "EQU", "const_value".
 QVarLengthArray<QByteArrayView, 8> LineWords(const QByteArray &bytes, const SourceLine &line);
+// Whether the text holds the piece: a search that costs nothing to set up, as a file is
+// searched line by line.
+bool Holds(QByteArrayView text, QByteArrayView piece);
 // Whether a word names the directive, whatever its case, as rgbds reads directives.
 bool IsDirective(QByteArrayView word, QByteArrayView directive);
 

@@ -166,7 +166,7 @@ std::variant<QList<ColourLine>, SourcesProblem> ReadColourLines(const QByteArray
         const auto read = ReadAsmLine(bytes, line);
         if (!read)
             return At(SourcesProblemKind::ColourUnreadable, file, line.number);
-        if (IsDirective(read->word, "if") && bytes.mid(line.span.start, line.span.length).contains("MONOCHROME"))
+        if (IsDirective(read->word, "if") && Holds(QByteArrayView(bytes).sliced(line.span.start, line.span.length), "MONOCHROME"))
             return At(SourcesProblemKind::ThreeRegionHack, file, line.number);
         if (read->word != "RGB")
             continue;

@@ -21,7 +21,8 @@ bool MayDefine(const QByteArray &bytes, const SourceLine &line, const QByteArray
     qsizetype at = line.span.start;
     while (at < line.span.end() && IsSourceBlank(bytes[at]))
         ++at;
-    return line.span.end() - at > name.size() && bytes.mid(at, name.size()) == name && bytes[at + name.size()] == ':';
+    return line.span.end() - at > name.size() && QByteArrayView(bytes).sliced(at, name.size()) == name &&
+           bytes[at + name.size()] == ':';
 }
 
 // The assembly files at the root, by name. A name filter would cost a pattern compiled at
@@ -88,7 +89,7 @@ std::optional<SourcesProblem> SourceTree::walk()
         QStringList included;
         for (const SourceLine &line : lines) {
             const QByteArrayView text = QByteArrayView(bytes).sliced(line.span.start, line.span.length);
-            if (!text.contains("INCLUDE") && !text.contains("include"))
+            if (!Holds(text, "INCLUDE") && !Holds(text, "include"))
                 continue;
             const auto asmLine = ReadAsmLine(bytes, line);
             if (asmLine && IsDirective(asmLine->word, "INCLUDE"))
@@ -107,7 +108,7 @@ std::variant<SourcePlace, SourcesProblem> SourceTree::label(const QByteArray &na
     const QByteArray defined = name + ':';
     for (const QString &file : files_) {
         const QByteArray &bytes = bytes_[file];
-        if (!bytes.contains(defined))
+        if (!Holds(bytes, defined))
             continue;
         for (const SourceLine &line : lines_[file]) {
             if (!MayDefine(bytes, line, name))
@@ -159,7 +160,7 @@ std::optional<QString> SourceTree::firstFileWith(const char *directive) const
 {
     for (const QString &file : files_) {
         const QByteArray &bytes = bytes_[file];
-        if (!bytes.contains(directive))
+        if (!Holds(bytes, directive))
             continue;
         for (const SourceLine &line : lines_[file]) {
             const auto read = ReadAsmLine(bytes, line);
@@ -174,10 +175,10 @@ std::variant<SourcePlace, SourcesProblem> SourceTree::constant(const QByteArray 
 {
     for (const QString &file : files_) {
         const QByteArray &bytes = bytes_[file];
-        if (!bytes.contains(name))
+        if (!Holds(bytes, name))
             continue;
         for (const SourceLine &line : lines_[file]) {
-            if (!QByteArrayView(bytes).sliced(line.span.start, line.span.length).contains(name))
+            if (!Holds(QByteArrayView(bytes).sliced(line.span.start, line.span.length), name))
                 continue;
             const auto words = LineWords(bytes, line);
             const qsizetype first = !words.isEmpty() && IsDirective(words.front(), "DEF") ? 1 : 0;
