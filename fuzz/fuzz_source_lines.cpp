@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (read->label == "Landmarks")
             tableLine = line.number;
     }
-    const auto table = ReadLandmarkTable(bytes, QStringLiteral("fuzz.asm"), tableLine);
+    const auto table = ReadLandmarkTable(bytes, lines, QStringLiteral("fuzz.asm"), tableLine);
     if (const auto *landmarks = std::get_if<LandmarkTable>(&table)) {
         for (const LandmarkLine &landmark : landmarks->lines) {
             const SourceLine &line = lines.at(landmark.line - 1);

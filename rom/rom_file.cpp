@@ -4,7 +4,6 @@
 #include "rom/code_pattern.h"
 #include "rom/town_map_graphics.h"
 
-#include <QFileInfo>
 
 namespace zol {
 
@@ -85,8 +84,7 @@ std::optional<FileError> SaveRom(RomImage &rom)
 
 std::optional<FileError> CheckSavableInPlace(const QString &path)
 {
-    const QFileInfo file(path);
-    if (file.isWritable() && QFileInfo(file.absolutePath()).isWritable())
+    if (IsWritableInPlace(path))
         return std::nullopt;
     return FileError{FileError::Action::Write, path, FileProblem::ReadOnlyPlace};
 }

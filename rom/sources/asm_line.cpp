@@ -73,6 +73,7 @@ private:
 QList<SourceLine> SplitLines(const QByteArray &bytes)
 {
     QList<SourceLine> lines;
+    lines.reserve(bytes.count('\n') + 1);
     qsizetype start = 0;
     while (start < bytes.size()) {
         qsizetype end = bytes.indexOf('\n', start);

@@ -22,8 +22,10 @@ qsizetype CodePointLength(const QString &text, qsizetype at)
 
 }  // namespace
 
-QString UnescapedText(const QByteArray &text)
+QString UnescapedText(QByteArrayView text)
 {
+    if (!text.contains('\\'))
+        return QString::fromUtf8(text);
     QByteArray read;
     read.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -55,7 +57,7 @@ std::variant<Charmap, SourcesProblem> Charmap::Read(const QByteArray &bytes, con
                 return Unreadable(file, line.number);
             value.append(char(*byte));
         }
-        const QString key = UnescapedText(bytes.mid(text->start, text->length));
+        const QString key = UnescapedText(QByteArrayView(bytes).sliced(text->start, text->length));
         if (key.isEmpty())
             return Unreadable(file, line.number);
         Start &start = charmap.startFor(key.front().unicode());

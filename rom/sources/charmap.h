@@ -56,6 +56,6 @@ private:
 };
 
 // A string's text with rgbds's escapes ("\"", "\\") read.
-QString UnescapedText(const QByteArray &text);
+QString UnescapedText(QByteArrayView text);
 
 }  // namespace zol

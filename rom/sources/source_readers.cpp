@@ -44,12 +44,13 @@ QByteArray CommonPrefix(const QList<QByteArray> &names)
 
 }  // namespace
 
-std::variant<LandmarkTable, SourcesProblem> ReadLandmarkTable(const QByteArray &bytes, const QString &file,
-                                                              int labelLine)
+std::variant<LandmarkTable, SourcesProblem> ReadLandmarkTable(const QByteArray &bytes, const QList<SourceLine> &lines,
+                                                              const QString &file, int labelLine)
 {
     LandmarkTable table;
+    table.strings.reserve(lines.size() / 2);
     bool inTable = false;
-    for (const SourceLine &line : SplitLines(bytes)) {
+    for (const SourceLine &line : lines) {
         const auto read = ReadAsmLine(bytes, line);
         if (!read)
             continue;
@@ -63,7 +64,7 @@ std::variant<LandmarkTable, SourcesProblem> ReadLandmarkTable(const QByteArray &
             if (read->arguments.size() == 1)
                 text = StringContents(bytes, read->arguments.front());
             if (IsDirective(read->word, "db") && text && text->length > 0 && bytes[text->end() - 1] == '@') {
-                table.strings.insert(read->label.toByteArray(), StringLine{line.number, bytes.mid(text->start, text->length - 1)});
+                table.strings.insert(read->label, StringLine{line.number, {text->start, text->length - 1}});
             }
             continue;
         }

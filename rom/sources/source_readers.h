@@ -25,17 +25,18 @@ struct LandmarkLine {
 
 // The table's lines from its label on, up to the first line that is none of them once one
 // was read; and every string line of the file, "Label: db "TEXT@"", by label: its line and
-// text, the "@" left out. A line that calls the macro without readable numbers is refused.
+// where its text lies, the "@" left out. A line that calls the macro without readable numbers
+// is refused. The strings' labels are views into the file's bytes.
 struct StringLine {
     int line = 0;
-    QByteArray text;
+    ByteSpan text;
 };
 struct LandmarkTable {
     QList<LandmarkLine> lines;
-    QHash<QByteArray, StringLine> strings;
+    QHash<QByteArrayView, StringLine> strings;
 };
-std::variant<LandmarkTable, SourcesProblem> ReadLandmarkTable(const QByteArray &bytes, const QString &file,
-                                                              int labelLine);
+std::variant<LandmarkTable, SourcesProblem> ReadLandmarkTable(const QByteArray &bytes, const QList<SourceLine> &lines,
+                                                              const QString &file, int labelLine);
 
 // The "townmappals" lines from `fromLine`: each name, in order, as the palette number the
 // "const" lines above give it, with the line it is on.

@@ -55,7 +55,9 @@ SourceTree::SourceTree(QString root) : root_(std::move(root)) {}
 
 QString SourceTree::pathOf(const QString &file) const
 {
-    return QDir(root_).filePath(file);
+    if (QDir::isAbsolutePath(file))
+        return file;
+    return root_.endsWith(u'/') ? root_ + file : root_ + u'/' + file;
 }
 
 std::variant<QByteArray, SourcesProblem> SourceTree::read(const QString &file, qint64 maxSize)

@@ -149,7 +149,7 @@ std::optional<SourcesProblem> SourcesReader::readNames(const LandmarkTable &tabl
             return SourcesProblem{SourcesProblemKind::StringMissing, file, landmark.line.line, {},
                                   QString::fromUtf8(landmark.label)};
         landmark.stringLine = {file, string->line};
-        const QString text = UnescapedText(string->text);
+        const QString text = UnescapedText(QByteArrayView(tree_.bytes(file)).sliced(string->text.start, string->text.length));
         auto read = sources_.charmap.read(text);
         if (const auto *missing = std::get_if<MissingCharacter>(&read))
             return SourcesProblem{SourcesProblemKind::CharacterUnknown, file, string->line, {missing->position},
@@ -171,7 +171,7 @@ std::optional<SourcesProblem> SourcesReader::readLandmarks()
         return *problem;
     const auto &[file, line] = std::get<SourcePlace>(place);
     keep(file);  // a file the walk read: it is there
-    const auto table = ReadLandmarkTable(tree_.bytes(file), file, line);
+    const auto table = ReadLandmarkTable(tree_.bytes(file), tree_.lines(file), file, line);
     if (const auto *problem = ProblemOf(table))
         return *problem;
     sources_.landmarksFile = file;
