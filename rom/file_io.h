@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <variant>
 
@@ -110,6 +111,9 @@ std::optional<FileIdentity> IdentifyFile(const QString &path);
 // The tick of the clock the system stamps file times with, in nanoseconds: two writes within
 // one tick may leave a file the same time.
 qint64 FileClockTick();
+// The names of the regular files in a folder, hidden ones left out, in no given order; none
+// when the folder cannot be read.
+QStringList FilesIn(const QString &folder);
 // Whether the program may write the file and create files beside it, as a save needs.
 bool IsWritableInPlace(const QString &path);
 // Why a new file must not replace what path names: the image being edited (also through a

@@ -8,7 +8,9 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <memory>
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -211,6 +213,27 @@ std::optional<FileError> WriteFileAtomically(const QString &path, const QByteArr
 
 // Asked of the system directly: through file information, each answer costs a look at the
 // file besides, and an open asks this of every image.
+QStringList FilesIn(const QString &folder)
+{
+    QStringList files;
+    const std::unique_ptr<DIR, int (*)(DIR *)> dir(::opendir(QFile::encodeName(folder).constData()), ::closedir);
+    if (!dir)
+        return files;
+    while (const dirent *entry = ::readdir(dir.get())) {
+        if (entry->d_name[0] == '.')
+            continue;
+        bool regular = entry->d_type == DT_REG;
+        // A link counts as what it names, as does an entry the folder's system does not type.
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat status {};
+            regular = ::fstatat(::dirfd(dir.get()), entry->d_name, &status, 0) == 0 && S_ISREG(status.st_mode);
+        }
+        if (regular)
+            files.append(QFile::decodeName(entry->d_name));
+    }
+    return files;
+}
+
 bool IsWritableInPlace(const QString &path)
 {
     return ::access(QFile::encodeName(path).constData(), W_OK) == 0 &&

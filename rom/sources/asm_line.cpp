@@ -1,6 +1,6 @@
 #include "rom/sources/asm_line.h"
 
-#include <cctype>
+#include <limits>
 #include <string_view>
 
 namespace zol {
@@ -9,7 +9,18 @@ namespace {
 
 bool IsNameCharacter(char c)
 {
-    return std::isalnum(quint8(c)) || c == '_' || c == '.' || c == '@' || c == '#';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '.' ||
+           c == '@' || c == '#';
+}
+
+// The value of a digit in the base, or -1.
+int DigitValue(char c, int base)
+{
+    const int value = c >= '0' && c <= '9'   ? c - '0'
+                      : c >= 'a' && c <= 'z' ? c - 'a' + 10
+                      : c >= 'A' && c <= 'Z' ? c - 'A' + 10
+                                             : -1;
+    return value < base ? value : -1;
 }
 
 // Reads one line from its start, one piece at a time.
@@ -139,17 +150,23 @@ std::optional<ByteSpan> StringContents(const QByteArray &bytes, const ByteSpan &
 
 std::optional<int> ReadNumber(QByteArrayView text)
 {
-    if (text.isEmpty() || text.size() > 12)
-        return std::nullopt;
     const int base = text.startsWith('$') ? 16 : text.startsWith('%') ? 2 : 10;
-    const QByteArrayView digits = base == 10 ? text : text.sliced(1);
-    if (digits.isEmpty() || (base != 10 && !std::isxdigit(quint8(digits[0]))))
+    QByteArrayView digits = base == 10 ? text : text.sliced(1);
+    const bool negative = base == 10 && digits.startsWith('-');
+    if (base == 10 && (negative || digits.startsWith('+')))
+        digits = digits.sliced(1);
+    if (digits.isEmpty() || digits.size() > 32)
         return std::nullopt;
-    bool read = false;
-    const int value = digits.toInt(&read, base);
-    if (!read)
-        return std::nullopt;
-    return value;
+    qint64 value = 0;
+    for (const char c : digits) {
+        const int digit = DigitValue(c, base);
+        if (digit < 0)
+            return std::nullopt;
+        value = value * base + digit;
+        if (value > qint64(std::numeric_limits<int>::max()) + negative)
+            return std::nullopt;
+    }
+    return int(negative ? -value : value);
 }
 
 QVarLengthArray<QByteArrayView, 8> LineWords(const QByteArray &bytes, const SourceLine &line)

@@ -2,12 +2,11 @@
 
 #include "rom/sources/asm_line.h"
 
+#include <cstring>
+
 namespace zol {
 
 namespace {
-
-// The most bytes one text stands for; rgbds allows a few.
-constexpr qsizetype MaxCharmapBytes = 8;
 
 SourcesProblem Unreadable(const QString &file, int line)
 {
@@ -48,14 +47,14 @@ std::variant<Charmap, SourcesProblem> Charmap::Read(const QByteArray &bytes, con
         if (!IsDirective(read->word, "charmap"))
             continue;
         const auto text = read->arguments.isEmpty() ? std::nullopt : StringContents(bytes, read->arguments.front());
-        if (!text || text->length == 0 || read->arguments.size() < 2 || read->arguments.size() > 1 + MaxCharmapBytes)
+        if (!text || text->length == 0 || read->arguments.size() < 2 || read->arguments.size() > 1 + MaxBytes)
             return Unreadable(file, line.number);
-        QByteArray value;
+        Value value;
         for (qsizetype i = 1; i < read->arguments.size(); ++i) {
             const auto byte = ReadNumber(ArgumentText(bytes, read->arguments[i]));
             if (!byte || *byte < 0 || *byte > 0xFF)
                 return Unreadable(file, line.number);
-            value.append(char(*byte));
+            value.bytes[value.size++] = char(*byte);
         }
         const QString key = UnescapedText(QByteArrayView(bytes).sliced(text->start, text->length));
         if (key.isEmpty())
@@ -66,8 +65,8 @@ std::variant<Charmap, SourcesProblem> Charmap::Read(const QByteArray &bytes, con
         else
             charmap.longer_.insert(key, value);
         start.longest = std::max(start.longest, key.size());
-        if (value.size() == 1 && !charmap.spellings_.contains(quint8(value[0])))
-            charmap.spellings_.insert(quint8(value[0]), key);
+        if (QString &spelling = charmap.spellings_[quint8(value.bytes[0])]; value.size == 1 && spelling.isEmpty())
+            spelling = key;
     }
     return charmap;
 }
@@ -85,38 +84,49 @@ Charmap::Start &Charmap::startFor(char16_t c)
     return c < asciiStarts_.size() ? asciiStarts_[c] : otherStarts_[c];
 }
 
+// The longest text of more than one character the table has at `at`, no longer than
+// `length`, which becomes its length.
+const Charmap::Value *Charmap::longerAt(const QString &text, qsizetype at, qsizetype &length) const
+{
+    for (; length > 1; --length)
+        if (const auto found = longer_.constFind(text.mid(at, length)); found != longer_.constEnd())
+            return &*found;
+    return nullptr;
+}
+
 std::variant<Charmap::Reading, MissingCharacter> Charmap::read(const QString &sourceText) const
 {
     Reading reading;
-    reading.bytes.reserve(sourceText.size());
-    reading.shown.reserve(sourceText.size());
+    reading.bytes.resize(sourceText.size() * MaxBytes);
+    qsizetype written = 0;
+    // The shown text is the source's own until a break is met, and copied from there on.
+    qsizetype shownUpTo = 0;
     int position = 1;
     for (qsizetype at = 0; at < sourceText.size(); ++position) {
         const Start *start = startOf(sourceText[at].unicode());
-        const QByteArray *value = nullptr;
         qsizetype length = start ? std::min(start->longest, sourceText.size() - at) : 0;
-        for (; length > 1; --length) {
-            if (const auto found = longer_.constFind(sourceText.mid(at, length)); found != longer_.constEnd()) {
-                value = &*found;
-                break;
-            }
-        }
+        const Value *value = longerAt(sourceText, at, length);
         if (!value && start && start->single) {
             value = &*start->single;
             length = 1;
         }
         if (!value)
             return MissingCharacter{sourceText.mid(at, CodePointLength(sourceText, at)), position};
-        reading.bytes += *value;
-        const int byte = value->size() == 1 ? quint8(value->front()) : -1;
-        if (byte == BreakableSpace)
-            reading.shown += BreakableSpaceMark;
-        else if (byte == WordBreak)
-            reading.shown += WordBreakMark;
-        else
-            reading.shown += QStringView(sourceText).sliced(at, length);
+        std::memcpy(reading.bytes.data() + written, value->bytes.data(), value->size);
+        written += value->size;
+        const int byte = value->size == 1 ? quint8(value->bytes[0]) : -1;
+        if (byte == BreakableSpace || byte == WordBreak) {
+            reading.shown += QStringView(sourceText).sliced(shownUpTo, at - shownUpTo);
+            reading.shown += byte == BreakableSpace ? BreakableSpaceMark : WordBreakMark;
+            shownUpTo = at + length;
+        }
         at += length;
     }
+    reading.bytes.truncate(written);
+    if (shownUpTo == 0)
+        reading.shown = sourceText;
+    else
+        reading.shown += QStringView(sourceText).sliced(shownUpTo);
     return reading;
 }
 
@@ -138,7 +148,7 @@ std::variant<QString, MissingCharacter> Charmap::editorText(const QString &sourc
 
 QString Charmap::spelling(quint8 byte) const
 {
-    return spellings_.value(byte);
+    return spellings_[byte];
 }
 
 QString Charmap::sourceText(const QString &editorText) const

@@ -38,21 +38,28 @@ public:
     QString sourceText(const QString &editorText) const;
 
 private:
+    // The bytes the table gives a text; rgbds allows a few.
+    static constexpr qsizetype MaxBytes = 8;
+    struct Value {
+        qsizetype size = 0;
+        std::array<char, MaxBytes> bytes{};
+    };
     // What the table has for texts that start with a character: the character's own value,
     // and the length of the longest text from it, as a string is looked up piece by piece.
     struct Start {
-        std::optional<QByteArray> single;
+        std::optional<Value> single;
         qsizetype longest = 0;
     };
     const Start *startOf(char16_t c) const;
     Start &startFor(char16_t c);
+    const Value *longerAt(const QString &text, qsizetype at, qsizetype &length) const;
 
     // Texts of more than one character.
-    QHash<QString, QByteArray> longer_;
+    QHash<QString, Value> longer_;
     // Most strings are ASCII: their characters are looked up without hashing.
     std::array<Start, 128> asciiStarts_;
     QHash<char16_t, Start> otherStarts_;
-    QHash<quint8, QString> spellings_;
+    std::array<QString, 256> spellings_;
 };
 
 // A string's text with rgbds's escapes ("\"", "\\") read.

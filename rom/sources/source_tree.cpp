@@ -3,7 +3,6 @@
 #include "rom/file_io.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <algorithm>
 
 namespace zol {
@@ -25,16 +24,11 @@ bool MayDefine(const QByteArray &bytes, const SourceLine &line, const QByteArray
            bytes[at + name.size()] == ':';
 }
 
-// The assembly files at the root, by name. A name filter would cost a pattern compiled at
-// each open, more than listing the folder.
+// The assembly files at the root, by name.
 QStringList RootAssemblyFiles(const QString &root)
 {
-    QStringList files;
-    for (QDirIterator it(root, QDir::Files); it.hasNext();) {
-        it.next();
-        if (it.fileName().endsWith(QLatin1String(".asm"), Qt::CaseInsensitive))
-            files.append(it.fileName());
-    }
+    QStringList files = FilesIn(root);
+    files.removeIf([](const QString &file) { return !file.endsWith(QLatin1String(".asm"), Qt::CaseInsensitive); });
     std::sort(files.begin(), files.end());
     return files;
 }

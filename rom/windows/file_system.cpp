@@ -5,6 +5,7 @@
 #include "rom/file_reasons.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -102,6 +103,16 @@ std::optional<FileError> WriteFileAtomically(const QString &path, const QByteArr
         return std::nullopt;
     ::DeleteFileW(temporary.c_str());
     return WriteError(path, error);
+}
+
+QStringList FilesIn(const QString &folder)
+{
+    QStringList files;
+    for (QDirIterator it(folder, QDir::Files); it.hasNext();) {
+        it.next();
+        files.append(it.fileName());
+    }
+    return files;
 }
 
 bool IsWritableInPlace(const QString &path)
