@@ -23,8 +23,19 @@ void FileWatch::watch(const QStringList &paths)
     if (const QStringList old = watcher_.files() + watcher_.directories(); !old.isEmpty())
         watcher_.removePaths(old);
     watched_.clear();
-    for (const QString &path : paths)
-        rewatch(path);
+    // The files there are watched at once, which costs less than one by one; a path without
+    // a file has its folder watched.
+    QStringList files;
+    for (const QString &path : paths) {
+        std::optional<zol::FileIdentity> &watched = watched_[path];
+        watched = zol::IdentifyFile(path);
+        if (watched)
+            files.append(path);
+        else
+            rewatch(path);
+    }
+    if (!files.isEmpty())
+        watcher_.addPaths(files);
 }
 
 // A file put in the path's place is told by the watch of the file it replaces. Only a path
