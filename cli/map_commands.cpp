@@ -270,7 +270,8 @@ int ImportPicture(const QStringList &arguments)
     if (const auto *error = std::get_if<zol::FileError>(&changed))
         return Refuse(FileErrorText(*error));
     if (!document.isModified() && line.output().isEmpty()) {
-        Out() << Cli::tr("Rien ne change : l'image n'est pas réécrite.\n");
+        Out() << (document.isSources() ? Cli::tr("Rien ne change : aucun fichier des sources n'est réécrit.\n")
+                                       : Cli::tr("Rien ne change : l'image n'est pas réécrite.\n"));
         return Success;
     }
     const zol::SaveOutcome saved = SaveEdits(document, line.output());

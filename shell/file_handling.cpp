@@ -178,6 +178,8 @@ void FileHandling::dropped(const DroppedFile &file)
     // An image or a folder: one document for each run.
     else if (open_->isEnabled())
         openImage(file.path);
+    else if (document_.isSources())
+        dialogs_.showError(window_, TMainForm::tr("Un désassemblage est déjà ouvert. Relancez le programme pour en éditer un autre."));
     else
         dialogs_.showError(window_, TMainForm::tr("Une Rom est déjà ouverte. Relancez le programme pour en éditer une autre."));
 }

@@ -713,6 +713,12 @@ Try &quot;%1 --help&quot;.
         <source>image sauvée</source>
         <translation>image saved</translation>
     </message>
+    <message>
+        <source>Rien ne change : aucun fichier des sources n&apos;est réécrit.
+</source>
+        <translation>Nothing changes: no source file is written again.
+</translation>
+    </message>
 </context>
 <context>
     <name>ColoursDialog</name>
@@ -2076,6 +2082,10 @@ Try &quot;%1 --help&quot;.
     <message>
         <source>Ouvrir un &amp;désassemblage…</source>
         <translation>Open &amp;Disassembly…</translation>
+    </message>
+    <message>
+        <source>Un désassemblage est déjà ouvert. Relancez le programme pour en éditer un autre.</source>
+        <translation>A disassembly is already open. Start the program again to edit another one.</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "tests/window/window_helpers.h"
 
 #include "demo/demo_rom.h"
+#include "demo/demo_sources.h"
 #include "editor/town_map.h"
 
 #include <QCheckBox>
@@ -102,6 +103,22 @@ TEST_F(CliImportPicture, RefusesNewTilesAmongTilesetTilesAndPicturesItCannotRead
     const CliRun unreadable = RunCli({QStringLiteral("import-picture"), image, QStringLiteral("johto"), notPicture});
     EXPECT_EQ(unreadable.status, 1);
     EXPECT_TRUE(unreadable.err.contains(QStringLiteral("ce n'est pas une image PNG ou BMP lisible"))) << unreadable.err;
+}
+
+// The folder's own render changes nothing, and the companion says so in a folder's words.
+TEST_F(CliImportPicture, AFolderItsOwnPictureLeavesIsNotWritten)
+{
+    const QString folder = dir.filePath(QStringLiteral("sources"));
+    ASSERT_FALSE(WriteDemoSources(folder, DemoOptions{Version::Cristal}, SourceSyntax::Modern));
+    const QString png = dir.filePath(QStringLiteral("johto.png"));
+    ASSERT_EQ(RunCli({QStringLiteral("render"), folder, QStringLiteral("johto"), png, QStringLiteral("--tiles"),
+                      QStringLiteral("image")})
+                  .status,
+              0);
+    const CliRun run = RunCli({QStringLiteral("import-picture"), folder, QStringLiteral("johto"), png,
+                               QStringLiteral("--tiles"), QStringLiteral("image")});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.out.contains(QStringLiteral("Rien ne change : aucun fichier des sources n'est réécrit."))) << run.out;
 }
 
 }  // namespace

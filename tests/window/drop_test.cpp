@@ -141,6 +141,7 @@ TEST_F(FileDrop, AFolderDroppedOpensItsSources)
     EXPECT_EQ(document().path(), folder);
     EXPECT_TRUE(drop({QUrl::fromLocalFile(folder)}));
     ASSERT_EQ(dialogs->errors.size(), 1);
+    EXPECT_EQ(dialogs->errors[0], QStringLiteral("Un désassemblage est déjà ouvert. Relancez le programme pour en éditer un autre."));
     EXPECT_EQ(document().path(), folder);
 }
 
