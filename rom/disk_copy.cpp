@@ -44,8 +44,10 @@ qint64 NowNanoseconds()
 
 }  // namespace
 
-DiskCopy::DiskCopy(const QString &path, const QByteArray &bytes)
-    : identity_(IdentifyFile(path)), held_(bytes),
+DiskCopy::DiskCopy(const QString &path, const QByteArray &bytes) : DiskCopy(IdentifyFile(path), bytes) {}
+
+DiskCopy::DiskCopy(std::optional<FileIdentity> identity, const QByteArray &bytes)
+    : identity_(std::move(identity)), held_(bytes),
       timeTells_(identity_ && NowNanoseconds() - identity_->modified > RacyWindowOf(identity_->modified))
 {
 }

@@ -15,6 +15,8 @@ public:
     DiskCopy() = default;
     // The file at path as it stands now, holding `bytes`.
     DiskCopy(const QString &path, const QByteArray &bytes);
+    // The file as it stood when `bytes` were read from it.
+    DiskCopy(std::optional<FileIdentity> identity, const QByteArray &bytes);
 
     // Whether the file at path holds other bytes now; a file that cannot be read, or no
     // longer exists, has changed. A file that kept its identity and time has not, unless it

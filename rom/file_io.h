@@ -108,6 +108,14 @@ struct FileIdentity {
 };
 // Nothing when the path names no file that can be looked at.
 std::optional<FileIdentity> IdentifyFile(const QString &path);
+// A file's bytes, and the identity of the file they were read from, taken from the open file
+// itself: a file put at the path meanwhile is not taken for the one that was read.
+struct IdentifiedBytes {
+    QByteArray bytes;
+    FileIdentity identity;
+};
+// Reads a whole regular file as ReadWholeFile does, with its identity.
+std::variant<IdentifiedBytes, FileError> ReadIdentifiedFile(const QString &path, qint64 maxSize);
 // The tick of the clock the system stamps file times with, in nanoseconds: two writes within
 // one tick may leave a file the same time.
 qint64 FileClockTick();

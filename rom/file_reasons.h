@@ -19,8 +19,9 @@ FileError QtFileError(FileError::Action action, const QString &path, const QFile
 FileError ReadError(const QString &path, FileProblem problem);
 FileError TooLarge(const QString &path, qint64 maxSize);
 
-// Reads at most `limit` bytes from the start of the regular file at path; a file measured
-// larger than maxSize, if given, is refused before anything is read.
-std::variant<QByteArray, FileError> ReadRegularFile(const QString &path, qint64 limit, std::optional<qint64> maxSize);
+// Reads at most `limit` bytes from the start of the regular file at path, with the identity
+// of the file opened; a file measured larger than maxSize, if given, is refused before
+// anything is read.
+std::variant<IdentifiedBytes, FileError> ReadRegularFile(const QString &path, qint64 limit, std::optional<qint64> maxSize);
 
 }  // namespace zol

@@ -38,6 +38,12 @@ private:
     int fd_;
 };
 
+FileIdentity IdentityOf(const struct stat &status)
+{
+    return FileIdentity{quint64(status.st_dev), quint64(status.st_ino), S_ISREG(status.st_mode), qint64(status.st_size),
+                        qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
+}
+
 FileFailure FailureOf(int error)
 {
     switch (error) {
@@ -160,7 +166,7 @@ std::optional<int> KeepAccess(int fd, const struct stat &replaced)
 
 // Reads at most `limit` bytes from the start of the regular file at path; a file measured
 // larger than maxSize, if given, is refused before anything is read.
-std::variant<QByteArray, FileError> ReadRegularFile(const QString &path, qint64 limit, std::optional<qint64> maxSize)
+std::variant<IdentifiedBytes, FileError> ReadRegularFile(const QString &path, qint64 limit, std::optional<qint64> maxSize)
 {
     // Opening a pipe that has no writer would wait forever without O_NONBLOCK, and the path
     // may name something else by the time it is opened: what was opened is what is checked.
@@ -177,7 +183,8 @@ std::variant<QByteArray, FileError> ReadRegularFile(const QString &path, qint64 
     QByteArray bytes(std::min<qint64>(status.st_size, limit), Qt::Uninitialized);
     if (const auto error = ReadMeasuredFile(file.get(), bytes, limit))
         return ErrorFor(FileError::Action::Read, path, *error);
-    return bytes;
+    // Measured before the bytes were read: a write meanwhile leaves a later time than this.
+    return IdentifiedBytes{std::move(bytes), IdentityOf(status)};
 }
 
 std::optional<FileError> WriteFileAtomically(const QString &path, const QByteArray &bytes)
@@ -245,8 +252,7 @@ std::optional<FileIdentity> IdentifyFile(const QString &path)
     struct stat status {};
     if (::stat(QFile::encodeName(path).constData(), &status) != 0)
         return std::nullopt;
-    return FileIdentity{quint64(status.st_dev), quint64(status.st_ino), S_ISREG(status.st_mode), qint64(status.st_size),
-                        qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
+    return IdentityOf(status);
 }
 
 qint64 FileClockTick()

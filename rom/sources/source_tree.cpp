@@ -54,14 +54,14 @@ QString SourceTree::pathOf(const QString &file) const
     return root_.endsWith(u'/') ? root_ + file : root_ + u'/' + file;
 }
 
-std::variant<QByteArray, SourcesProblem> SourceTree::read(const QString &file, qint64 maxSize)
+std::variant<IdentifiedBytes, SourcesProblem> SourceTree::read(const QString &file, qint64 maxSize)
 {
     if (const auto held = bytes_.constFind(file); held != bytes_.constEnd())
-        return *held;
-    auto read = ReadWholeFile(pathOf(file), maxSize);
+        return IdentifiedBytes{*held, identities_.value(file)};
+    auto read = ReadIdentifiedFile(pathOf(file), maxSize);
     if (const auto *error = std::get_if<FileError>(&read))
         return Unreadable(file, *error);
-    return std::get<QByteArray>(std::move(read));
+    return std::get<IdentifiedBytes>(std::move(read));
 }
 
 std::optional<SourcesProblem> SourceTree::walk()
@@ -73,13 +73,15 @@ std::optional<SourcesProblem> SourceTree::walk()
         const QString file = pending.takeLast();
         if (bytes_.contains(file))
             continue;
-        auto read = ReadWholeFile(pathOf(file), MaxSourceFileSize);
+        auto read = ReadIdentifiedFile(pathOf(file), MaxSourceFileSize);
         if (const auto *error = std::get_if<FileError>(&read)) {
             if (error->problem == FileProblem::Missing)
                 continue;
             return Unreadable(file, *error);
         }
-        const QByteArray &bytes = *bytes_.insert(file, std::get<QByteArray>(std::move(read)));
+        auto &[readBytes, identity] = std::get<IdentifiedBytes>(read);
+        identities_.insert(file, identity);
+        const QByteArray &bytes = *bytes_.insert(file, std::move(readBytes));
         const QList<SourceLine> &lines = *lines_.insert(file, SplitLines(bytes));
         files_.append(file);
         QStringList included;

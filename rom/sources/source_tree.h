@@ -39,8 +39,8 @@ public:
     // A reached file's bytes, as read by the walk.
     const QByteArray &bytes(const QString &file) const { return bytes_.find(file).value(); }
     const QList<SourceLine> &lines(const QString &file) const { return lines_.find(file).value(); }
-    // Reads a file the sources name, once.
-    std::variant<QByteArray, SourcesProblem> read(const QString &file, qint64 maxSize = MaxSourceFileSize);
+    // Reads a file the sources name, once, with the identity of the file read.
+    std::variant<IdentifiedBytes, SourcesProblem> read(const QString &file, qint64 maxSize = MaxSourceFileSize);
 
     // The one line of the reached files that defines the global label; a label defined twice
     // is refused rather than guessed between.
@@ -63,6 +63,7 @@ private:
     QString root_;
     QStringList files_;
     QHash<QString, QByteArray> bytes_;
+    QHash<QString, FileIdentity> identities_;
     QHash<QString, QList<SourceLine>> lines_;
 };
 

@@ -58,9 +58,11 @@ private:
 std::variant<QByteArray, SourcesProblem> SourcesReader::keep(const QString &file, qint64 maxSize)
 {
     auto read = tree_.read(file, maxSize);
-    if (const auto *bytes = std::get_if<QByteArray>(&read))
-        sources_.files[file] = {*bytes, DiskCopy(tree_.pathOf(file), *bytes)};
-    return read;
+    if (const auto *problem = ProblemOf(read))
+        return *problem;
+    auto &[bytes, identity] = std::get<IdentifiedBytes>(read);
+    sources_.files[file] = {bytes, DiskCopy(identity, bytes)};
+    return std::move(bytes);
 }
 
 std::variant<SourceTree::Reference, SourcesProblem> SourcesReader::referenceAfter(const QByteArray &label,

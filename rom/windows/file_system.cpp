@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <io.h>
 #include <system_error>
 #include <windows.h>
 
@@ -52,9 +53,19 @@ qint64 Nanoseconds(const FILETIME &time)
     return qint64((quint64(time.dwHighDateTime) << 32) | time.dwLowDateTime) * 100;
 }
 
+std::optional<FileIdentity> IdentityOf(HANDLE handle)
+{
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (handle == INVALID_HANDLE_VALUE || !::GetFileInformationByHandle(handle, &info))
+        return std::nullopt;
+    const bool regular = ::GetFileType(handle) == FILE_TYPE_DISK && !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+    return FileIdentity{info.dwVolumeSerialNumber, (quint64(info.nFileIndexHigh) << 32) | info.nFileIndexLow, regular,
+                        qint64((quint64(info.nFileSizeHigh) << 32) | info.nFileSizeLow), Nanoseconds(info.ftLastWriteTime)};
+}
+
 }  // namespace
 
-std::variant<QByteArray, FileError> ReadRegularFile(const QString &path, qint64 limit, std::optional<qint64> maxSize)
+std::variant<IdentifiedBytes, FileError> ReadRegularFile(const QString &path, qint64 limit, std::optional<qint64> maxSize)
 {
     QFile file(path);
     if (!file.exists())
@@ -65,10 +76,14 @@ std::variant<QByteArray, FileError> ReadRegularFile(const QString &path, qint64 
         return QtFileError(FileError::Action::Read, path, file);
     if (maxSize && file.size() > *maxSize)
         return TooLarge(path, *maxSize);
+    // Measured before the bytes are read: a write meanwhile leaves a later time than this.
+    const auto identity = IdentityOf(reinterpret_cast<HANDLE>(::_get_osfhandle(file.handle())));
+    if (!identity)
+        return ReadError(path, FileProblem::ReadFailed);
     QByteArray bytes = file.read(limit);
     if (file.error() != QFileDevice::NoError)
         return QtFileError(FileError::Action::Read, path, file);
-    return bytes;
+    return IdentifiedBytes{std::move(bytes), *identity};
 }
 
 std::optional<FileError> WriteFileAtomically(const QString &path, const QByteArray &bytes)
@@ -128,15 +143,9 @@ std::optional<FileIdentity> IdentifyFile(const QString &path)
                                         nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return std::nullopt;
-    BY_HANDLE_FILE_INFORMATION info{};
-    const bool known = ::GetFileInformationByHandle(handle, &info);
-    const bool disk = ::GetFileType(handle) == FILE_TYPE_DISK;
+    const auto identity = IdentityOf(handle);
     ::CloseHandle(handle);
-    if (!known)
-        return std::nullopt;
-    const bool regular = disk && !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
-    return FileIdentity{info.dwVolumeSerialNumber, (quint64(info.nFileIndexHigh) << 32) | info.nFileIndexLow, regular,
-                        qint64((quint64(info.nFileSizeHigh) << 32) | info.nFileSizeLow), Nanoseconds(info.ftLastWriteTime)};
+    return identity;
 }
 
 qint64 FileClockTick()

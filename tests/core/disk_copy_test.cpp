@@ -50,3 +50,21 @@ TEST(DiskCopy, ReadsTheContentsWhereTheTimeCannotTellAWrite)
         EXPECT_EQ(copy.changedOn(path, 8192), told);
     }
 }
+
+// A file put in the path's place just after another was read, with the same size and time, is
+// not taken for the one read: the record names the file the bytes came from.
+TEST(DiskCopy, RecordsTheFileTheBytesWereReadFrom)
+{
+    QTemporaryDir dir;
+    const QDateTime time = QDateTime::currentDateTime().addSecs(-10);
+    const QString path = WriteFile(dir, QStringLiteral("johto.bin"), QByteArray(361, 'a'));
+    SetModified(path, time);
+    const auto read = ReadIdentifiedFile(path, 4096);
+    ASSERT_TRUE(std::holds_alternative<IdentifiedBytes>(read));
+    const QString other = WriteFile(dir, QStringLiteral("johto.bin.new"), QByteArray(361, 'b'));
+    SetModified(other, time);
+    ASSERT_TRUE(QFile::remove(path) && QFile::rename(other, path));
+    const auto &[bytes, identity] = std::get<IdentifiedBytes>(read);
+    EXPECT_EQ(bytes, QByteArray(361, 'a'));
+    EXPECT_TRUE(DiskCopy(identity, bytes).changedOn(path, 4096));
+}
