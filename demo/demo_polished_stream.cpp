@@ -107,8 +107,10 @@ std::vector<quint8> PolishedGraphicsStream(std::span<const quint8> data)
     const int n = int(data.size());
     int at = std::min(n, LongDataLength);
     if (at == LongDataLength) {
-        stream = {quint8(int(LzCommand::Long) << 5 | int(LzCommand::Literal) << 2), quint8(LongDataLength - 1)};
-        stream.insert(stream.end(), data.begin(), data.begin() + LongDataLength);
+        stream.resize(2 + LongDataLength);
+        stream[0] = quint8(int(LzCommand::Long) << 5 | int(LzCommand::Literal) << 2);
+        stream[1] = quint8(LongDataLength - 1);
+        std::copy_n(data.begin(), LongDataLength, stream.begin() + 2);
     } else {
         PutData(stream, data.first(size_t(at)));
     }
