@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             const SourceLine &line = lines.at(landmark.line - 1);
             const QByteArray moved = WithArgument(bytes.mid(line.span.start, line.span.length), 0, "-123", ArgumentAlign::Right);
             const auto reread = ReadAsmLine(moved, SourceLine{1, {0, moved.size()}});
-            Require(reread && ArgumentText(moved, reread->arguments.value(0)) == "-123", "a moved landmark reads otherwise");
+            Require(reread && TextAt(moved, reread->arguments.value(0)) == "-123", "a moved landmark reads otherwise");
         }
     }
     (void)ReadPaletteMapLines(bytes, QStringLiteral("fuzz.asm"));

@@ -22,6 +22,7 @@ FileError TooLarge(const QString &path, qint64 maxSize);
 // Reads at most `limit` bytes from the start of the regular file at path, with the identity
 // of the file opened; a file measured larger than maxSize, if given, is refused before
 // anything is read.
-std::variant<IdentifiedBytes, FileError> ReadRegularFile(const QString &path, qint64 limit, std::optional<qint64> maxSize);
+std::variant<IdentifiedBytes, FileError> ReadRegularFile(const QString &path, qint64 limit,
+                                                         std::optional<qint64> maxSize);
 
 }  // namespace zol

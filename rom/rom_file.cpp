@@ -4,7 +4,6 @@
 #include "rom/code_pattern.h"
 #include "rom/town_map_graphics.h"
 
-
 namespace zol {
 
 namespace {

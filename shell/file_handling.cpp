@@ -179,7 +179,8 @@ void FileHandling::dropped(const DroppedFile &file)
     else if (open_->isEnabled())
         openImage(file.path);
     else if (document_.isSources())
-        dialogs_.showError(window_, TMainForm::tr("Un désassemblage est déjà ouvert. Relancez le programme pour en éditer un autre."));
+        dialogs_.showError(window_,
+                           TMainForm::tr("Un désassemblage est déjà ouvert. Relancez le programme pour en éditer un autre."));
     else
         dialogs_.showError(window_, TMainForm::tr("Une Rom est déjà ouverte. Relancez le programme pour en éditer une autre."));
 }

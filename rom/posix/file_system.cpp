@@ -8,10 +8,10 @@
 #include <QSaveFile>
 
 #include <algorithm>
-#include <memory>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <system_error>
 #include <time.h>
@@ -166,7 +166,8 @@ std::optional<int> KeepAccess(int fd, const struct stat &replaced)
 
 // Reads at most `limit` bytes from the start of the regular file at path; a file measured
 // larger than maxSize, if given, is refused before anything is read.
-std::variant<IdentifiedBytes, FileError> ReadRegularFile(const QString &path, qint64 limit, std::optional<qint64> maxSize)
+std::variant<IdentifiedBytes, FileError> ReadRegularFile(const QString &path, qint64 limit,
+                                                         std::optional<qint64> maxSize)
 {
     // Opening a pipe that has no writer would wait forever without O_NONBLOCK, and the path
     // may name something else by the time it is opened: what was opened is what is checked.
@@ -218,8 +219,6 @@ std::optional<FileError> WriteFileAtomically(const QString &path, const QByteArr
     return std::nullopt;
 }
 
-// Asked of the system directly: through file information, each answer costs a look at the
-// file besides, and an open asks this of every image.
 QStringList FilesIn(const QString &folder)
 {
     QStringList files;
@@ -241,6 +240,8 @@ QStringList FilesIn(const QString &folder)
     return files;
 }
 
+// Asked of the system directly: through file information, each answer costs a look at the
+// file besides, and an open asks this of every image.
 bool IsWritableInPlace(const QString &path)
 {
     return ::access(QFile::encodeName(path).constData(), W_OK) == 0 &&

@@ -136,9 +136,9 @@ std::optional<AsmLine> ReadAsmLine(const QByteArray &bytes, const SourceLine &li
     return read;
 }
 
-QByteArrayView ArgumentText(const QByteArray &bytes, const ByteSpan &argument)
+QByteArrayView TextAt(const QByteArray &bytes, const ByteSpan &span)
 {
-    return QByteArrayView(bytes).sliced(argument.start, argument.length);
+    return QByteArrayView(bytes).sliced(span.start, span.length);
 }
 
 std::optional<ByteSpan> StringContents(const QByteArray &bytes, const ByteSpan &argument)

@@ -42,8 +42,8 @@ struct AsmLine {
 
 // The line's pieces; nothing when a quote is left open.
 std::optional<AsmLine> ReadAsmLine(const QByteArray &bytes, const SourceLine &line);
-// What an argument holds.
-QByteArrayView ArgumentText(const QByteArray &bytes, const ByteSpan &argument);
+// What a piece of the file holds: an argument, a line, a string's text.
+QByteArrayView TextAt(const QByteArray &bytes, const ByteSpan &span);
 // The text between the quotes of a string argument; nothing when it is no string.
 std::optional<ByteSpan> StringContents(const QByteArray &bytes, const ByteSpan &argument);
 // A number as rgbds writes it: decimal with an optional sign, "$" hexadecimal, "%" binary.

@@ -51,12 +51,12 @@ std::variant<Charmap, SourcesProblem> Charmap::Read(const QByteArray &bytes, con
             return Unreadable(file, line.number);
         Value value;
         for (qsizetype i = 1; i < read->arguments.size(); ++i) {
-            const auto byte = ReadNumber(ArgumentText(bytes, read->arguments[i]));
+            const auto byte = ReadNumber(TextAt(bytes, read->arguments[i]));
             if (!byte || *byte < 0 || *byte > 0xFF)
                 return Unreadable(file, line.number);
             value.bytes[value.size++] = char(*byte);
         }
-        const QString key = UnescapedText(QByteArrayView(bytes).sliced(text->start, text->length));
+        const QString key = UnescapedText(TextAt(bytes, *text));
         if (key.isEmpty())
             return Unreadable(file, line.number);
         Start &start = charmap.startFor(key.front().unicode());

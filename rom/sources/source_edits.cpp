@@ -159,7 +159,7 @@ void SourceEdits::setColour(int set, int palette, int index, int red, int green,
                             });
     const int channels[3] = {red, green, blue};
     for (int channel = 0; channel < 3; ++channel) {
-        const QByteArray old = ArgumentText(text, read->arguments.value(first + channel)).toByteArray();
+        const QByteArray old = TextAt(text, read->arguments.value(first + channel)).toByteArray();
         text = WithArgument(text, first + channel, NumberLike(channels[channel], old, zeroPadded), ArgumentAlign::Right);
     }
 }

@@ -19,9 +19,9 @@ std::optional<LandmarkLine> ReadLandmark(const QByteArray &bytes, const AsmLine 
 {
     if (line.arguments.size() != 3)
         return std::nullopt;
-    const auto x = ReadNumber(ArgumentText(bytes, line.arguments[0]));
-    const auto y = ReadNumber(ArgumentText(bytes, line.arguments[1]));
-    const QByteArray label = ArgumentText(bytes, line.arguments[2]).toByteArray();
+    const auto x = ReadNumber(TextAt(bytes, line.arguments[0]));
+    const auto y = ReadNumber(TextAt(bytes, line.arguments[1]));
+    const QByteArray label = TextAt(bytes, line.arguments[2]).toByteArray();
     if (!x || !y || label.isEmpty())
         return std::nullopt;
     return LandmarkLine{number, *x, *y, label, IsDirective(line.word, "dbbw")};
@@ -88,8 +88,8 @@ std::optional<std::pair<int, int>> CopyCountAfter(const QByteArray &bytes, const
             continue;
         if (!read->label.isEmpty() && !read->label.startsWith('.'))
             break;
-        if (read->word == "ld" && read->arguments.size() == 2 && ArgumentText(bytes, read->arguments[0]) == "c")
-            if (const auto count = ReadNumber(ArgumentText(bytes, read->arguments[1])))
+        if (read->word == "ld" && read->arguments.size() == 2 && TextAt(bytes, read->arguments[0]) == "c")
+            if (const auto count = ReadNumber(TextAt(bytes, read->arguments[1])))
                 return std::pair(*count, lines[index].number);
     }
     return std::nullopt;
@@ -106,7 +106,7 @@ std::optional<int> ConstValueAt(const QByteArray &bytes, const QList<SourceLine>
             continue;
         std::optional<int> first;
         if (!read->arguments.isEmpty())
-            first = ReadNumber(ArgumentText(bytes, read->arguments.front()));
+            first = ReadNumber(TextAt(bytes, read->arguments.front()));
         if (read->word == "const_def")
             value = first.value_or(0);
         else if (value && read->word == "const")
@@ -134,7 +134,7 @@ std::variant<PaletteMapLines, SourcesProblem> ReadPaletteMapLines(const QByteArr
             value = 0;
         }
         else if (read->word == "const" && read->arguments.size() == 1) {
-            constants.append(ArgumentText(bytes, read->arguments.front()).toByteArray());
+            constants.append(TextAt(bytes, read->arguments.front()).toByteArray());
             values.append(value++);
         }
         else if (read->word == "townmappals") {
@@ -148,7 +148,7 @@ std::variant<PaletteMapLines, SourcesProblem> ReadPaletteMapLines(const QByteArr
                 }
             }
             for (const ByteSpan &argument : read->arguments) {
-                const QByteArray name = ArgumentText(bytes, argument).toByteArray();
+                const QByteArray name = TextAt(bytes, argument).toByteArray();
                 const auto found = byName.constFind(name);
                 if (found == byName.constEnd())
                     return At(SourcesProblemKind::PaletteNameUnknown, file, line.number, {}, QString::fromUtf8(name));
@@ -167,7 +167,7 @@ std::variant<QList<ColourLine>, SourcesProblem> ReadColourLines(const QByteArray
         const auto read = ReadAsmLine(bytes, line);
         if (!read)
             return At(SourcesProblemKind::ColourUnreadable, file, line.number);
-        if (IsDirective(read->word, "if") && Holds(QByteArrayView(bytes).sliced(line.span.start, line.span.length), "MONOCHROME"))
+        if (IsDirective(read->word, "if") && Holds(TextAt(bytes, line.span), "MONOCHROME"))
             return At(SourcesProblemKind::ThreeRegionHack, file, line.number);
         if (read->word != "RGB")
             continue;
@@ -176,7 +176,7 @@ std::variant<QList<ColourLine>, SourcesProblem> ReadColourLines(const QByteArray
         for (qsizetype first = 0; first < read->arguments.size(); first += 3) {
             ColourLine colour{line.number};
             for (int channel = 0; channel < 3; ++channel) {
-                const auto number = ReadNumber(ArgumentText(bytes, read->arguments[first + channel]));
+                const auto number = ReadNumber(TextAt(bytes, read->arguments[first + channel]));
                 if (!number)
                     return At(SourcesProblemKind::ColourUnreadable, file, line.number);
                 if (*number < 0 || *number > MaxChannel)

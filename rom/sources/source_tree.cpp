@@ -86,7 +86,7 @@ std::optional<SourcesProblem> SourceTree::walk()
         files_.append(file);
         QStringList included;
         for (const SourceLine &line : lines) {
-            const QByteArrayView text = QByteArrayView(bytes).sliced(line.span.start, line.span.length);
+            const QByteArrayView text = TextAt(bytes, line.span);
             if (!Holds(text, "INCLUDE") && !Holds(text, "include"))
                 continue;
             const auto asmLine = ReadAsmLine(bytes, line);
@@ -176,7 +176,7 @@ std::variant<SourcePlace, SourcesProblem> SourceTree::constant(const QByteArray 
         if (!Holds(bytes, name))
             continue;
         for (const SourceLine &line : lines_[file]) {
-            if (!Holds(QByteArrayView(bytes).sliced(line.span.start, line.span.length), name))
+            if (!Holds(TextAt(bytes, line.span), name))
                 continue;
             const auto words = LineWords(bytes, line);
             const qsizetype first = !words.isEmpty() && IsDirective(words.front(), "DEF") ? 1 : 0;

@@ -151,7 +151,7 @@ std::optional<SourcesProblem> SourcesReader::readNames(const LandmarkTable &tabl
             return SourcesProblem{SourcesProblemKind::StringMissing, file, landmark.line.line, {},
                                   QString::fromUtf8(landmark.label)};
         landmark.stringLine = {file, string->line};
-        const QString text = UnescapedText(QByteArrayView(tree_.bytes(file)).sliced(string->text.start, string->text.length));
+        const QString text = UnescapedText(TextAt(tree_.bytes(file), string->text));
         auto read = sources_.charmap.read(text);
         if (const auto *missing = std::get_if<MissingCharacter>(&read))
             return SourcesProblem{SourcesProblemKind::CharacterUnknown, file, string->line, {missing->position},

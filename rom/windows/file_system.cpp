@@ -65,7 +65,8 @@ std::optional<FileIdentity> IdentityOf(HANDLE handle)
 
 }  // namespace
 
-std::variant<IdentifiedBytes, FileError> ReadRegularFile(const QString &path, qint64 limit, std::optional<qint64> maxSize)
+std::variant<IdentifiedBytes, FileError> ReadRegularFile(const QString &path, qint64 limit,
+                                                         std::optional<qint64> maxSize)
 {
     QFile file(path);
     if (!file.exists())
