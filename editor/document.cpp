@@ -624,8 +624,14 @@ SaveOutcome Document::save()
     if (isReadOnly())
         return {writeRefusal(), {}};
     StoreSave written = store_->save(editableGraphics());
-    if (written.failed())
+    if (written.failed()) {
+        // Files written before a folder's save stopped hold this step now, not the clean one.
+        if (written.files && !written.files->written.isEmpty()) {
+            cleanStepSaved_ = false;
+            setModified(true);
+        }
         return {written.error, {}, written.files};
+    }
     const auto saved = savedPlaces();
     savedMap_ = map_;
     cleanStepSaved_ = true;

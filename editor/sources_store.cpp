@@ -338,30 +338,38 @@ std::variant<std::map<QString, QByteArray>, SourcesProblem> SourcesStore::change
     return edits.changedFiles();
 }
 
-void SourcesStore::keepSaved(const MapGraphics *graphics)
+void SourcesStore::keepSaved(const MapGraphics *graphics, const QStringList &written)
 {
     for (int region : {Johto, Kanto})
-        sources_.maps[size_t(region)].cells =
-            QByteArray(reinterpret_cast<const char *>(maps_[size_t(region)].data()), MapBytes);
+        if (MapSource &map = sources_.maps[size_t(region)]; written.contains(map.file))
+            map.cells = QByteArray(reinterpret_cast<const char *>(maps_[size_t(region)].data()), MapBytes);
     for (size_t entry = 0; entry < sources_.landmarks.size(); ++entry) {
         LandmarkSource &landmark = sources_.landmarks[entry];
-        landmark.x = locations_[entry].XPos - SpriteXOffset;
-        landmark.y = locations_[entry].YPos - SpriteYOffset;
-        landmark.name = names_[entry];
-        landmark.nameBytes = NameBytesOf(sources_.charmap, names_[entry]).value_or(landmark.nameBytes);
+        if (written.contains(landmark.line.file)) {
+            landmark.x = locations_[entry].XPos - SpriteXOffset;
+            landmark.y = locations_[entry].YPos - SpriteYOffset;
+        }
+        if (written.contains(landmark.stringLine.file)) {
+            landmark.name = names_[entry];
+            landmark.nameBytes = NameBytesOf(sources_.charmap, names_[entry]).value_or(landmark.nameBytes);
+        }
     }
     auto *read = std::get_if<GraphicsSources>(&sources_.graphics);
     if (!graphics || !read)
         return;
-    for (int tile = 0; tile < graphics->tileCount; ++tile)
-        read->tiles[size_t(tile)] = TileShadesOf(*graphics, tile);
+    if (written.contains(read->tilesFile))
+        for (int tile = 0; tile < graphics->tileCount; ++tile)
+            read->tiles[size_t(tile)] = TileShadesOf(*graphics, tile);
     for (int tile = 0; tile < graphics->paletteThreshold; ++tile)
-        read->palettes[size_t(tile)] = TilePalette(graphics->paletteMap, tile, graphics->paletteThreshold);
+        if (written.contains(read->paletteLines[size_t(tile)].file))
+            read->palettes[size_t(tile)] = TilePalette(graphics->paletteMap, tile, graphics->paletteThreshold);
     for (size_t set = 0; set < read->colourSets.size(); ++set)
         for (size_t palette = 0; palette < read->colourSets[set].size(); ++palette)
             for (size_t colour = 0; colour < ColoursPerPalette; ++colour) {
-                const quint16 word = graphics->colourSets[set][palette][colour];
                 GraphicsSources::Colour &kept = read->colourSets[set][palette][colour];
+                if (!written.contains(kept.line.file))
+                    continue;
+                const quint16 word = graphics->colourSets[set][palette][colour];
                 kept.red = word & 0x1F;
                 kept.green = word >> 5 & 0x1F;
                 kept.blue = word >> 10 & 0x1F;
@@ -376,8 +384,7 @@ StoreSave SourcesStore::save(const MapGraphics *graphics)
     if (const auto *problem = std::get_if<SourcesProblem>(&changed))
         return {std::nullopt, SourcesSaved{{}, *problem}};
     SourcesSaved saved = SaveSourceFiles(sources_, std::get<std::map<QString, QByteArray>>(changed));
-    if (!saved.problem)
-        keepSaved(graphics);
+    keepSaved(graphics, saved.written);
     return {std::nullopt, std::move(saved)};
 }
 

@@ -62,7 +62,9 @@ private:
     // The edits that take the sources as saved to the values held now.
     std::variant<std::map<QString, QByteArray>, SourcesProblem> changedFiles(const MapGraphics *graphics) const;
     // After a save, the values written become the sources' own.
-    void keepSaved(const MapGraphics *graphics);
+    // Takes the values the written files now hold as the ones read: every file's after a
+    // whole save, those written before it stopped otherwise.
+    void keepSaved(const MapGraphics *graphics, const QStringList &written);
 
     TownMapSources sources_;
     MapFormat format_;

@@ -207,6 +207,8 @@ TEST(SourcesDocument, AFailedSaveLeavesEveryFileOldOrNewAndNamesThoseWritten)
     // before it in name order, is new, the palette map old.
     ASSERT_TRUE(std::holds_alternative<Version>(document.reload()));
     EXPECT_FALSE(document.isModified());
+    const QByteArray mapAsRead = folder->bytes(JohtoBin);
+    ASSERT_NE(quint8(mapAsRead[0]), 2);
     ASSERT_TRUE(document.loadRegion(Johto));
     ASSERT_TRUE(document.startStroke(0, MapCell{2}));
     document.endStroke();
@@ -229,6 +231,16 @@ TEST(SourcesDocument, AFailedSaveLeavesEveryFileOldOrNewAndNamesThoseWritten)
     EXPECT_EQ(quint8(folder->bytes(JohtoBin)[0]), 2);
     EXPECT_EQ(folder->bytes(PaletteMap), palettes);
     EXPECT_TRUE(document.isModified());
+
+    // The map written holds the stroke: with every step taken back, the document is still
+    // to be saved, and saving puts the map back as it was read.
+    while (document.history().canUndo())
+        document.history().undo();
+    EXPECT_TRUE(document.isModified());
+    ASSERT_FALSE(document.save().failed());
+    EXPECT_EQ(folder->bytes(JohtoBin), mapAsRead);
+    EXPECT_EQ(folder->bytes(PaletteMap), palettes);
+    EXPECT_FALSE(document.isModified());
 }
 
 // A tree that cannot be written opens to be viewed: every edit and the save are refused.
