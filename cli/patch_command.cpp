@@ -11,8 +11,6 @@ namespace {
 // Writes the patch that turns the original into the image.
 int WritePatch(const QString &originalPath, const QString &imagePath, const QString &patchPath)
 {
-    if (const auto error = zol::CheckReplaceable(patchPath, originalPath))
-        return Refuse(FileErrorText(*error));
     QByteArray files[2];
     for (int file = 0; file < 2; ++file) {
         auto read = zol::ReadWholeFile(file == 0 ? originalPath : imagePath, zol::MaxRomSize);
@@ -20,7 +18,7 @@ int WritePatch(const QString &originalPath, const QString &imagePath, const QStr
             return Refuse(FileErrorText(*error));
         files[file] = std::get<QByteArray>(std::move(read));
     }
-    if (const auto error = zol::ExportPatch(patchPath, files[0], files[1], imagePath))
+    if (const auto error = zol::ExportPatch(patchPath, files[0], originalPath, files[1], imagePath))
         return Refuse(FileErrorText(*error));
     Out() << Cli::tr("Patch « %1 » écrit : il change « %2 » en « %3 ».\n").arg(patchPath, originalPath, imagePath);
     return Success;
@@ -29,7 +27,7 @@ int WritePatch(const QString &originalPath, const QString &imagePath, const QStr
 // Writes the image the patch makes of the original.
 int ApplyPatch(const QString &originalPath, const QString &patchPath, const QString &imagePath)
 {
-    if (const auto error = zol::CheckReplaceable(imagePath, originalPath))
+    if (const auto error = zol::CheckOriginalKept(imagePath, originalPath))
         return Refuse(FileErrorText(*error));
     const auto applied = zol::ApplyPatchFile(originalPath, patchPath);
     if (const auto *error = std::get_if<zol::FileError>(&applied))

@@ -53,9 +53,11 @@ std::variant<QByteArray, FileError> OriginalBytes(const RomImage &rom, const QSt
 
 }  // namespace
 
-std::optional<FileError> ExportPatch(const QString &patchPath, const QByteArray &original, const QByteArray &image,
-                                     const QString &imagePath)
+std::optional<FileError> ExportPatch(const QString &patchPath, const QByteArray &original, const QString &originalPath,
+                                     const QByteArray &image, const QString &imagePath)
 {
+    if (auto refusal = CheckOriginalKept(patchPath, originalPath))
+        return refusal;
     if (auto refusal = CheckReplaceable(patchPath, imagePath))
         return refusal;
     return WriteFileAtomically(patchPath, EncodeBps(BytesOf(original), BytesOf(image)));
@@ -73,7 +75,16 @@ std::optional<FileError> ExportImagePatch(const Document &document, const QStrin
         patchError.file = patchPath;
         return patchError;
     }
-    return ExportPatch(patchPath, std::get<QByteArray>(original), std::get<QByteArray>(image), document.rom().path());
+    return ExportPatch(patchPath, std::get<QByteArray>(original), originalPath, std::get<QByteArray>(image),
+                       document.rom().path());
+}
+
+std::optional<FileError> CheckOriginalKept(const QString &path, const QString &originalPath)
+{
+    auto refusal = CheckReplaceable(path, originalPath);
+    if (refusal && refusal->problem == FileProblem::OpenImage)
+        refusal->problem = FileProblem::PatchOriginal;
+    return refusal;
 }
 
 QString SuggestedPatchPath(const QString &imagePath)

@@ -55,6 +55,7 @@ enum class FileProblem {
     PatchOtherOriginal,  // the original's file; text: the patch; numbers: the size and CRC-32 the patch
                          // was made for, the original's size and CRC-32
     PatchWrongTarget,
+    PatchOriginal,  // a file made from a patch's original would replace that original
 };
 
 // Why a file could not be read or written: wording/file_errors.h words it.

@@ -1069,6 +1069,10 @@ XPos %2, YPos %3</translation>
         <source>ce n&apos;est pas une image PNG ou BMP lisible</source>
         <translation>it is not a readable PNG or BMP picture</translation>
     </message>
+    <message>
+        <source>c&apos;est l&apos;original du patch</source>
+        <translation>it is the patch&apos;s original</translation>
+    </message>
 </context>
 <context>
     <name>GameTexts</name>

@@ -153,6 +153,7 @@ QString ProblemText(const FileError &error)
             .arg(CrcText(Number(error, 3)));
     case FileProblem::PatchWrongTarget:
         return FileErrors::tr("le patch ne donne pas l'image qu'il annonce : le CRC-32 du résultat n'est pas le sien");
+    case FileProblem::PatchOriginal: return FileErrors::tr("c'est l'original du patch");
     }
     return {};
 }

@@ -134,6 +134,7 @@ TEST_F(CliPatch, AWrongOriginalADamagedPatchAndAnOutputOntoTheOriginalAreRefused
 
     const CliRun ontoOriginal = apply(original, original);
     EXPECT_EQ(ontoOriginal.status, 1);
+    EXPECT_TRUE(ontoOriginal.err.contains(QStringLiteral("c'est l'original du patch"))) << ontoOriginal.err;
     EXPECT_EQ(ReadFile(original), MakeTestRom('G'));
 }
 

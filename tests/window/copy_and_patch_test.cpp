@@ -154,6 +154,12 @@ TEST_F(CopyAndPatch, APatchAppliedToTheImageAsOpenedGivesTheEditedImageExactly)
     dialogs->patchToExport = path;
     action("PatchExport1")->trigger();
     EXPECT_EQ(dialogs->errors, QStringList{FileErrorText({FileError::Action::Write, path, FileProblem::OpenImage})});
+    // Nor does a patch replace its original.
+    dialogs->patchToExport = dialogs->patchOriginal;
+    action("PatchExport1")->trigger();
+    ASSERT_EQ(dialogs->errors.size(), 2);
+    EXPECT_EQ(dialogs->errors[1], FileErrorText({FileError::Action::Write, dialogs->patchOriginal, FileProblem::PatchOriginal}));
+    EXPECT_EQ(ReadFile(dialogs->patchOriginal), other);
 }
 
 // The real file dialogs of the two items: their titles, filters and first choices.
