@@ -63,6 +63,25 @@ int Refuse(const QString &reason)
     return UsageError;
 }
 
+// A demo folder has the image's values in the layout of the disassemblies it follows: only the
+// language and the older syntax are chosen.
+int WriteSourcesFolder(const QString &folder, zol::Version version, QStringList optionNames)
+{
+    const bool oldSyntax = optionNames.removeAll(QStringLiteral("ancienne")) > 0;
+    const auto options = OptionsNamed(version, optionNames);
+    if (!options || options->movedTables || options->hackTiles || options->polished)
+        return Refuse(DemoRom::tr("option inconnue parmi « %1 » : une lettre de langue ou ancienne.")
+                          .arg(optionNames.join(QLatin1Char(' '))));
+    const auto syntax = oldSyntax ? zol::SourceSyntax::Old : zol::SourceSyntax::Modern;
+    if (const auto error = zol::WriteDemoSources(folder, *options, syntax)) {
+        QTextStream(stderr) << FileErrorText(*error) << '\n';
+        return 1;
+    }
+    QTextStream(stdout) << DemoRom::tr("Désassemblage de démonstration %1 écrit dans « %2 ».\n")
+                               .arg(zol::GameText(options->version), folder);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -132,22 +151,12 @@ int main(int argc, char *argv[])
     const auto gameVersion = VersionNamed(arguments.value(1, QStringLiteral("or")));
     if (!gameVersion)
         return Refuse(DemoRom::tr("version inconnue « %1 » : or, argent ou cristal.").arg(arguments[1]));
-    QStringList optionNames = arguments.mid(2);
-    const bool oldSyntax = parser.isSet(sources) && optionNames.removeAll(QStringLiteral("ancienne")) > 0;
-    const auto options = OptionsNamed(*gameVersion, optionNames);
+    if (parser.isSet(sources))
+        return WriteSourcesFolder(arguments[0], *gameVersion, arguments.mid(2));
+    const auto options = OptionsNamed(*gameVersion, arguments.mid(2));
     if (!options)
         return Refuse(DemoRom::tr("option inconnue parmi « %1 » : une lettre de langue, deplacee, 128tiles ou polished.")
                           .arg(arguments.mid(2).join(QLatin1Char(' '))));
-    if (parser.isSet(sources)) {
-        const auto syntax = oldSyntax ? zol::SourceSyntax::Old : zol::SourceSyntax::Modern;
-        if (const auto error = zol::WriteDemoSources(arguments[0], *options, syntax)) {
-            QTextStream(stderr) << FileErrorText(*error) << '\n';
-            return 1;
-        }
-        out << DemoRom::tr("Désassemblage de démonstration %1 écrit dans « %2 ».\n")
-                   .arg(zol::GameText(options->version), arguments[0]);
-        return 0;
-    }
     if (const auto error = zol::WriteFileAtomically(arguments[0], zol::MakeDemoRom(*options))) {
         QTextStream(stderr) << FileErrorText(*error) << '\n';
         return 1;

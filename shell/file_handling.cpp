@@ -93,7 +93,7 @@ bool FileHandling::save()
     if (outcome.files)
         emit status(ActionPanel, [saved = *outcome.files] { return SourcesSavedText(saved); });
     else if (outcome.saved)
-        emit fixedStatus(ActionPanel, SavedText(outcome.saved->mapPos, outcome.saved->locPos));
+        emit status(ActionPanel, [saved = *outcome.saved] { return SavedText(saved.mapPos, saved.locPos); });
     return true;
 }
 
@@ -147,6 +147,8 @@ bool FileHandling::reload()
         dialogs_.showError(window_, SourcesProblemText(*problem));
         return false;
     }
+    // A tree read again may reach other files.
+    watchImage();
     return true;
 }
 

@@ -52,10 +52,8 @@ signals:
     void opened();
     // A Worldmap was dropped on a loaded map.
     void worldmapDropped(const QString &path);
-    // A text for a panel of the status bar, made again when the language changes, or the same
-    // in every language.
+    // A text for a panel of the status bar, made again when the language changes.
     void status(int panel, const std::function<QString()> &text);
-    void fixedStatus(int panel, const QString &text);
 
 private:
     // Another program wrote the image's file: with nothing unsaved it is read again; unsaved

@@ -66,15 +66,17 @@ void FileWatch::FileChanged(const QString &path)
 // Other files of the folder change too; only another file at a watched path counts.
 void FileWatch::FolderChanged(const QString &folder)
 {
-    for (auto it = watched_.begin(); it != watched_.end(); ++it) {
+    // One report may tell of several files put back at once.
+    QStringList changed;
+    for (auto it = watched_.cbegin(); it != watched_.cend(); ++it) {
         if (QFileInfo(it.key()).absolutePath() != folder)
             continue;
         const auto now = zol::IdentifyFile(it.key());
-        if (now.has_value() == it->has_value() && (!now || now->isSameFile(**it)))
-            continue;
-        const QString path = it.key();
-        rewatch(path);
-        settle_.start();
-        return;
+        if (now.has_value() != it->has_value() || (now && !now->isSameFile(**it)))
+            changed.append(it.key());
     }
+    for (const QString &path : changed)
+        rewatch(path);
+    if (!changed.isEmpty())
+        settle_.start();
 }

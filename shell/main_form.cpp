@@ -184,7 +184,6 @@ void TMainForm::ConnectHandlers()
     connect(files_, &FileHandling::opened, this, &TMainForm::ImageOpened);
     connect(files_, &FileHandling::worldmapDropped, this, &TMainForm::ImportWorldmap);
     connect(files_, &FileHandling::status, this, &TMainForm::showStatus);
-    connect(files_, &FileHandling::fixedStatus, this, &TMainForm::setPanelText);
     connect(tileSource_, &TileSourceMenu::changed, this, &TMainForm::TilesChosen);
     connect(tiles_, &TilePanel::resized, this, [this] { MapZoomed(viewItems_->zoom()); });
     connect(&document_, &Document::graphicsChanged, this, &TMainForm::GraphicsRead);

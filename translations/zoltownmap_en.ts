@@ -833,6 +833,10 @@ Try &quot;%1 --help&quot;.
         <translation>Demo disassembly %1 written to &quot;%2&quot;.
 </translation>
     </message>
+    <message>
+        <source>option inconnue parmi « %1 » : une lettre de langue ou ancienne.</source>
+        <translation>unknown option among &quot;%1&quot;: a language letter or ancienne.</translation>
+    </message>
 </context>
 <context>
     <name>DocumentTexts</name>

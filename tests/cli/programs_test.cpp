@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -140,6 +141,17 @@ TEST(Programs, TheDemoGeneratorWritesADisassemblyFolder)
     ASSERT_TRUE(std::holds_alternative<zol::TownMapSources>(read));
     EXPECT_TRUE(std::get<zol::TownMapSources>(read).landmarks.front().writesBytes);
     EXPECT_EQ(std::get<zol::GraphicsSources>(std::get<zol::TownMapSources>(read).graphics).colourSets.size(), 2u);
+
+    // The image's layouts have no folder of their own: asked for one, the generator says so.
+    for (const char *option : {"polished", "128tiles", "deplacee"}) {
+        const QString other = QDir(dir.path()).filePath(QString::fromLatin1(option));
+        const CliRun refused =
+            RunCli({QStringLiteral("--sources"), other, QStringLiteral("cristal"), QString::fromLatin1(option)},
+                   Program("ZOLDemoRom"));
+        EXPECT_EQ(refused.status, 2) << option;
+        EXPECT_TRUE(refused.err.contains(QStringLiteral("une lettre de langue ou ancienne"))) << refused.err;
+        EXPECT_FALSE(QFileInfo::exists(other)) << option;
+    }
 }
 
 }  // namespace
