@@ -34,12 +34,9 @@ void Document::close()
     image_ = nullptr;
     sources_ = nullptr;
     region_.reset();
-    graphics_.reset();
-    tileEditRefusal_.reset();
-    tileStrokeStart_.reset();
     area_ = -1;
     locPos_ = 0;
-    forgetHistory();
+    dropEditsInProgress();
 }
 
 std::variant<Version, SourcesProblem> Document::openSources(const QString &root, OpenMode mode)
@@ -84,12 +81,7 @@ std::variant<Version, InvalidRom, FileError, SourcesProblem> Document::reload()
     if (auto failed = store_->reload())
         return std::visit([](auto &why) -> std::variant<Version, InvalidRom, FileError, SourcesProblem> { return why; },
                           *failed);
-    graphics_.reset();
-    tileEditRefusal_.reset();
-    tileStrokeStart_.reset();
-    painting_ = false;
-    strokeCell_.reset();
-    forgetHistory();
+    dropEditsInProgress();
     const auto cells = region_ ? store_->readMap(*region_) : std::nullopt;
     if (cells) {
         mapPos_ = store_->mapPlace(*region_);
@@ -109,8 +101,14 @@ std::variant<Version, InvalidRom, FileError, SourcesProblem> Document::reload()
     return version();
 }
 
-void Document::forgetHistory()
+// The graphics read, a stroke under way and the history go with the files they were read from.
+void Document::dropEditsInProgress()
 {
+    graphics_.reset();
+    tileEditRefusal_.reset();
+    tileStrokeStart_.reset();
+    painting_ = false;
+    strokeCell_.reset();
     history_.clear();
     cleanStepSaved_ = true;
     setModified(false);

@@ -233,7 +233,7 @@ private:
     void updateModified();
     // Drops the steps that go with the region left, keeping the others where they stand.
     void keepStepsAcrossRegions();
-    void forgetHistory();
+    void dropEditsInProgress();
     MapGraphics *graphicsToEdit();
     // Takes the graphics from what they are now to `after` as one step.
     void pushGraphicsEdit(MapGraphics after, const StepName &name);

@@ -9,16 +9,6 @@
 
 namespace zol {
 
-namespace {
-
-// Why an image opened only to be viewed is not written, whatever its file allows.
-FileError OpenedReadOnlyError(const QString &path)
-{
-    return {FileError::Action::Write, path, FileProblem::ReadOnlyDocument};
-}
-
-}  // namespace
-
 std::variant<std::unique_ptr<ImageStore>, InvalidRom, FileError> ImageStore::open(const QString &path, OpenMode mode)
 {
     auto opened = OpenRom(path);

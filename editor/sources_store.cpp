@@ -10,11 +10,6 @@ namespace zol {
 
 namespace {
 
-FileError OpenedReadOnlyError(const QString &path)
-{
-    return {FileError::Action::Write, path, FileProblem::ReadOnlyDocument};
-}
-
 // The first file the sources were read from that could not be saved back where it lies.
 std::optional<FileError> WriteRefusal(const TownMapSources &sources, OpenMode mode)
 {
@@ -92,8 +87,7 @@ NamePool Repacked(const NamePool &pool, int item, const QByteArray &name)
     return repacked;
 }
 
-}  // namespace
-
+// The graphics of a tree's sources as the document edits an image's.
 std::variant<MapGraphics, GraphicsProblem> MapGraphicsOf(const TownMapSources &sources)
 {
     if (const auto *problem = std::get_if<SourcesProblem>(&sources.graphics))
@@ -127,6 +121,8 @@ std::variant<MapGraphics, GraphicsProblem> MapGraphicsOf(const TownMapSources &s
     }
     return graphics;
 }
+
+}  // namespace
 
 std::variant<std::unique_ptr<SourcesStore>, SourcesProblem> SourcesStore::open(const QString &root, OpenMode mode)
 {

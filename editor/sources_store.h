@@ -75,7 +75,4 @@ private:
     std::vector<QString> names_;
 };
 
-// The graphics of a tree's sources as the document edits an image's.
-std::variant<MapGraphics, GraphicsProblem> MapGraphicsOf(const TownMapSources &sources);
-
 }  // namespace zol

@@ -26,6 +26,12 @@ struct StoredCell {
     quint8 byte;
 };
 
+// Why what was opened only to be viewed is not written, whatever its files allow.
+inline FileError OpenedReadOnlyError(const QString &path)
+{
+    return {FileError::Action::Write, path, FileProblem::ReadOnlyDocument};
+}
+
 // Why a store could not be read: an image that is none, a file that failed, sources refused.
 using StoreProblem = std::variant<InvalidRom, FileError, SourcesProblem>;
 

@@ -123,11 +123,6 @@ void RomImage::noteSaved()
     sumChange_ = 0;
 }
 
-int RegionCount(const RomImage &rom)
-{
-    return int(rom.tables().regions.size());
-}
-
 const RegionTable &RegionOf(const RomImage &rom, int region)
 {
     return rom.tables().regions.at(size_t(region));
@@ -146,11 +141,6 @@ qint32 LocationEntryOffset(const RomImage &rom, int item)
 int AreaCount(const RomImage &rom)
 {
     return rom.tables().areaCount;
-}
-
-std::optional<int> AreaRegion(const RomImage &rom, int item)
-{
-    return rom.format().areaRegion(item);
 }
 
 }  // namespace zol

@@ -88,13 +88,10 @@ private:
 };
 
 // The image's own layout: every read and write of its tables goes through these.
-int RegionCount(const RomImage &rom);
 const RegionTable &RegionOf(const RomImage &rom, int region);
 qint32 MapOffset(const RomImage &rom, int region);
 // Area-list item k owns entry k of the location table.
 qint32 LocationEntryOffset(const RomImage &rom, int item);
 int AreaCount(const RomImage &rom);
-// The region an area lies in; nothing for an area of no region.
-std::optional<int> AreaRegion(const RomImage &rom, int item);
 
 }  // namespace zol

@@ -80,7 +80,7 @@ std::variant<LandmarkTable, SourcesProblem> ReadLandmarkTable(const QByteArray &
     return table;
 }
 
-std::optional<std::pair<int, int>> CopyCountAfter(const QByteArray &bytes, const QList<SourceLine> &lines, int label)
+std::optional<int> CopyCountAfter(const QByteArray &bytes, const QList<SourceLine> &lines, int label)
 {
     for (qsizetype index = label; index < lines.size(); ++index) {
         const auto read = ReadAsmLine(bytes, lines[index]);
@@ -90,7 +90,7 @@ std::optional<std::pair<int, int>> CopyCountAfter(const QByteArray &bytes, const
             break;
         if (read->word == "ld" && read->arguments.size() == 2 && TextAt(bytes, read->arguments[0]) == "c")
             if (const auto count = ReadNumber(TextAt(bytes, read->arguments[1])))
-                return std::pair(*count, lines[index].number);
+                return *count;
     }
     return std::nullopt;
 }

@@ -57,7 +57,7 @@ std::variant<QList<ColourLine>, SourcesProblem> ReadColourLines(const QByteArray
 
 // The count of the first "ld c, N" line of the code from a label on, before the next global
 // label: how many bytes the game's name routine copies.
-std::optional<std::pair<int, int>> CopyCountAfter(const QByteArray &bytes, const QList<SourceLine> &lines, int label);
+std::optional<int> CopyCountAfter(const QByteArray &bytes, const QList<SourceLine> &lines, int label);
 
 // The number of "const" lines between the "const_def" before a line and that line: the value
 // of "const_value" there.

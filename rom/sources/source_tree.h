@@ -34,8 +34,6 @@ public:
     // Reads the root's assembly files and every file they include; an include that names no
     // file is passed over, as a tree not built yet may lack a generated one.
     std::optional<SourcesProblem> walk();
-    // The files reached, in the order rgbds reads them.
-    const QStringList &files() const { return files_; }
     // A reached file's bytes, as read by the walk.
     const QByteArray &bytes(const QString &file) const { return bytes_.find(file).value(); }
     const QList<SourceLine> &lines(const QString &file) const { return lines_.find(file).value(); }

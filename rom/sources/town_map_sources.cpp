@@ -26,7 +26,6 @@ const SourcesProblem *ProblemOf(const std::variant<T, SourcesProblem> &read)
 // A file a line of the tree names, read.
 struct NamedFile {
     QString file;
-    SourcePlace line;
     QByteArray bytes;
 };
 
@@ -79,11 +78,11 @@ std::variant<NamedFile, SourcesProblem> SourcesReader::keepReferenced(
 {
     if (const auto *problem = ProblemOf(reference))
         return *problem;
-    const auto &[file, line] = std::get<SourceTree::Reference>(reference);
+    const QString &file = std::get<SourceTree::Reference>(reference).file;
     auto read = keep(file);
     if (const auto *problem = ProblemOf(read))
         return *problem;
-    return NamedFile{file, line, std::move(std::get<QByteArray>(read))};
+    return NamedFile{file, std::move(std::get<QByteArray>(read))};
 }
 
 std::optional<SourcesProblem> SourcesReader::readMap(int region)
@@ -91,13 +90,13 @@ std::optional<SourcesProblem> SourcesReader::readMap(int region)
     const auto read = keepReferenced(referenceAfter(MapLabels[region], "INCBIN"));
     if (const auto *problem = ProblemOf(read))
         return *problem;
-    const auto &[file, line, bytes] = std::get<NamedFile>(read);
+    const auto &[file, bytes] = std::get<NamedFile>(read);
     if (bytes.size() != MapFileBytes)
         return SourcesProblem{SourcesProblemKind::MapWrongSize, file, 0, {bytes.size(), MapFileBytes}};
     const qsizetype end = bytes.indexOf(char(MapEndByte));
     if (end != MapBytes)
         return SourcesProblem{SourcesProblemKind::MapNotEnded, file, 0, {end < 0 ? MapBytes : end}};
-    sources_.maps[region] = {bytes.first(MapBytes), file, line};
+    sources_.maps[region] = {bytes.first(MapBytes), file};
     return std::nullopt;
 }
 
@@ -124,7 +123,6 @@ std::optional<SourcesProblem> SourcesReader::readConstants()
     if (*first <= 0 || *first >= lines)
         return SourcesProblem{SourcesProblemKind::KantoOutsideAreas, kantoLine.file, kantoLine.line, {*first, lines}};
     sources_.firstKantoArea = *first;
-    sources_.kantoConstant = kantoLine;
     return std::nullopt;
 }
 
@@ -135,10 +133,9 @@ std::optional<SourcesProblem> SourcesReader::readNameLength()
         return *problem;
     const SourcePlace &place = std::get<SourcePlace>(routine);
     const auto count = CopyCountAfter(tree_.bytes(place.file), tree_.lines(place.file), place.line);
-    if (!count || count->first < 1)
+    if (!count || *count < 1)
         return SourcesProblem{SourcesProblemKind::NameCopyMissing, place.file, place.line};
-    sources_.nameLength = count->first;
-    sources_.nameCopy = {place.file, count->second};
+    sources_.nameLength = *count;
     return std::nullopt;
 }
 
@@ -235,7 +232,6 @@ std::optional<SourcesProblem> SourcesReader::readPaletteMap(GraphicsSources &gra
     for (const int line : map.lines)
         graphics.paletteLines.push_back({file, line});
     graphics.paletteNames = map.names;
-    graphics.paletteMapFile = file;
     return std::nullopt;
 }
 

@@ -31,7 +31,6 @@ struct SourceFile {
 struct MapSource {
     QByteArray cells;
     QString file;
-    SourcePlace reference;
 };
 
 // One entry of the Landmarks table.
@@ -70,7 +69,6 @@ struct GraphicsSources {
     // The palette number of each tile, with its "townmappals" line.
     std::vector<int> palettes;
     std::vector<SourcePlace> paletteLines;
-    QString paletteMapFile;
     // The palettes' names, by number, as the "const" lines above define them.
     std::vector<QByteArray> paletteNames;
     // Each set's palettes of four colours, each channel 0 to 31, and their RGB lines.
@@ -90,10 +88,8 @@ struct TownMapSources {
     std::vector<LandmarkSource> landmarks;
     QString landmarksFile;
     int firstKantoArea = 0;
-    SourcePlace kantoConstant;
-    // The most bytes the game's name routine copies, the name's end included, and its line.
+    // The most bytes the game's name routine copies, the name's end included.
     int nameLength = 0;
-    SourcePlace nameCopy;
     Charmap charmap;
     // Nothing, with the reason, when only the graphics cannot be read.
     std::variant<GraphicsSources, SourcesProblem> graphics = SourcesProblem{SourcesProblemKind::LabelMissing};
