@@ -174,8 +174,6 @@ bool Document::loadRegion(int region)
     return true;
 }
 
-// The map left holds its saved cells again, so every step of the history that still stands
-// leads back to what the file holds, where the clean step was.
 // The history gives its steps read-only; they are the document's own, made by it.
 void Document::nameStepsAgain()
 {
@@ -183,6 +181,8 @@ void Document::nameStepsAgain()
         const_cast<HistoryStep *>(static_cast<const HistoryStep *>(history_.command(step)))->nameAgain();
 }
 
+// The map left holds its saved cells again, so every step of the history that still stands
+// leads back to what the file holds, where the clean step was.
 void Document::keepStepsAcrossRegions()
 {
     std::vector<HistoryStep *> kept;

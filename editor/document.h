@@ -1,9 +1,10 @@
 #pragma once
-// The image being edited, the region and area chosen in it, its town map graphics and the
-// steps that can be undone: everything an edit changes, and every rule of it. Every edit is one
-// step of the history; the map's, the locations' and the names' go into the store (today the
-// image held in memory, editor/image_store.h) at once, the graphics' are held with the graphics
-// read and written into it at the save. Views read the document and repaint from its signals.
+// The image or the disassembly's sources being edited, the region and area chosen in it, its
+// town map graphics and the steps that can be undone: everything an edit changes, and every
+// rule of it. Every edit is one step of the history; the map's, the locations' and the names' go
+// into the store (the image held in memory, editor/image_store.h, or the sources' values,
+// editor/sources_store.h) at once, the graphics' are held with the graphics read and written
+// into it at the save. Views read the document and repaint from its signals.
 
 #include "editor/area_locations.h"
 #include "editor/history_steps.h"

@@ -105,6 +105,9 @@ namespace {
 
 std::optional<quint8> CommonByte(std::span<const CodePattern *const> patterns)
 {
+    // No pattern has no byte to share, and nothing to look for.
+    if (patterns.empty())
+        return std::nullopt;
     for (int byte = 0; byte < 256; ++byte)
         if (std::all_of(patterns.begin(), patterns.end(),
                         [byte](const CodePattern *pattern) { return pattern->indexOf(quint8(byte)).has_value(); }))
@@ -346,7 +349,6 @@ void SearchAnchors(AnchoredSearch &search, std::span<const quint8> image, quint8
     CompareEachPlace(search, image, common, 0, qint64(image.size()));
 }
 #endif
-
 
 }  // namespace
 

@@ -23,8 +23,8 @@ struct LandmarkLine {
     bool writesBytes = false;
 };
 
-// The table's lines from its label on, up to the first line that is none of them once one
-// was read; and every string line of the file, "Label: db "TEXT@"", by label: its line and
+// The table's lines from its label up to the next global label, other lines between them
+// passed over; and every string line of the file, "Label: db "TEXT@"", by label: its line and
 // where its text lies, the "@" left out. A line that calls the macro without readable numbers
 // is refused. The strings' labels are views into the file's bytes.
 struct StringLine {

@@ -37,7 +37,8 @@ public:
     // A reached file's bytes, as read by the walk.
     const QByteArray &bytes(const QString &file) const { return bytes_.find(file).value(); }
     const QList<SourceLine> &lines(const QString &file) const { return lines_.find(file).value(); }
-    // Reads a file the sources name, once, with the identity of the file read.
+    // A file the sources name, with the identity of the file read: a reached file as the walk
+    // read it, another read now.
     std::variant<IdentifiedBytes, SourcesProblem> read(const QString &file, qint64 maxSize = MaxSourceFileSize);
 
     // The one line of the reached files that defines the global label; a label defined twice

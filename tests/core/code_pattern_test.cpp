@@ -63,35 +63,50 @@ TEST(FindEach, FindsEveryPatternInOnePassAsEachAloneWould)
 // The pass compares many places at once, and goes through pieces that hold the shared byte
 // rarely one place at a time: a match is found wherever it lies, at the image's ends, across
 // the blocks and pieces, in code dense with the shared byte and after long runs of zeros, with
-// each width of vector the processor has.
+// each width of vector the processor has, for sets of patterns that compare one, two, four or
+// eight second bytes beside the shared one, or too many to compare together, after it or before.
 TEST(FindEach, FindsEveryMatchWhereverItLies)
 {
-    const CodePattern first("11 ?? ?? 18 03");
-    const CodePattern second("E5 29 11 00 90");
-    const CodePattern third("21 ?? ?? 11 ?? ?? 01");
-    const CodePattern *const patterns[] = {&first, &second, &third};
-    for (const size_t size : {size_t(5), size_t(40), size_t(20000)}) {
-        SCOPED_TRACE(size);
-        std::vector<quint8> image(size);
-        // Code full of the shared byte, then zeros, then code again.
-        for (size_t at = 0; at < size; ++at)
-            image[at] = at > size / 3 && at < 2 * size / 3 ? 0 : quint8(at * 7 % 5 == 0 ? 0x11 : at * 13);
-        const auto put = [&](const CodePattern &pattern, size_t at) {
-            for (int i = 0; i < pattern.size() && at + size_t(i) < size; ++i)
-                image[at + size_t(i)] = pattern.byteAt(i).value_or(0x42);
-        };
-        for (size_t at = 0; at + 8 < size; at += 4093)
-            put(*patterns[at % 3], at);
-        put(first, 4096 - 2);
-        put(second, size / 2);
-        if (size >= size_t(third.size()))
-            put(third, size - size_t(third.size()));
-        for (const SearchVectors vectors : {SearchVectors::Widest, SearchVectors::Avx2, SearchVectors::None}) {
-            SCOPED_TRACE(int(vectors));
-            const auto found = FindEach(patterns, image, vectors);
-            for (size_t i = 0; i < std::size(patterns); ++i) {
-                EXPECT_EQ(found[i], patterns[i]->findIn(image));
-                EXPECT_TRUE(size < 20000 || found[i].size() >= 2);
+    const std::vector<std::vector<const char *>> sets = {
+        {"11 ?? ?? 18 03", "E5 29 11 00 90", "21 ?? ?? 11 ?? ?? 01"},
+        {"11 ?? ?? 18 03"},
+        {"E5 11 ?? ??", "11 29"},
+        {"11 01 C9", "11 02 C9", "11 03 C9", "11 04 C9", "11 05 C9", "11 06 C9", "11 07 C9", "11 08 C9", "11 09 C9"},
+        {},
+    };
+    for (const auto &texts : sets) {
+        SCOPED_TRACE(texts.size());
+        const std::vector<CodePattern> set(texts.begin(), texts.end());
+        std::vector<const CodePattern *> patterns;
+        for (const CodePattern &pattern : set)
+            patterns.push_back(&pattern);
+        for (const size_t size : {size_t(5), size_t(40), size_t(20000)}) {
+            SCOPED_TRACE(size);
+            std::vector<quint8> image(size);
+            // Code full of the shared byte, then zeros, then code again.
+            for (size_t at = 0; at < size; ++at)
+                image[at] = at > size / 3 && at < 2 * size / 3 ? 0 : quint8(at * 7 % 5 == 0 ? 0x11 : at * 13);
+            const auto put = [&](size_t pattern, size_t at) {
+                if (set.empty())
+                    return;
+                const CodePattern &put = set[pattern % set.size()];
+                for (int i = 0; i < put.size() && at + size_t(i) < size; ++i)
+                    image[at + size_t(i)] = put.byteAt(i).value_or(0x42);
+            };
+            for (size_t at = 0; at + 8 < size; at += 4093)
+                put(at, at);
+            put(0, 4096 - 2);
+            put(1, size / 2);
+            if (!set.empty() && size >= size_t(set.back().size()))
+                put(set.size() - 1, size - size_t(set.back().size()));
+            for (const SearchVectors vectors : {SearchVectors::Widest, SearchVectors::Avx2, SearchVectors::None}) {
+                SCOPED_TRACE(int(vectors));
+                const auto found = FindEach(patterns, image, vectors);
+                ASSERT_EQ(found.size(), set.size());
+                for (size_t i = 0; i < set.size(); ++i) {
+                    EXPECT_EQ(found[i], set[i].findIn(image));
+                    EXPECT_TRUE(size < 20000 || set.size() > 3 || found[i].size() >= 2);
+                }
             }
         }
     }
