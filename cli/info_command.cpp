@@ -2,7 +2,6 @@
 #include "cli/commands.h"
 #include "editor/status_text.h"
 #include "wording/game_texts.h"
-#include "wording/status_texts.h"
 #include "wording/table_reasons.h"
 
 #include <QFileInfo>
@@ -23,7 +22,7 @@ int SourcesInfo(const QString &path)
     if (!OpenForReading(document, path))
         return Refused;
     const zol::TownMapSources &sources = document.sources();
-    Out() << Cli::tr("Sources : %1\n").arg(zol::SourcesGameText(document.version(), false));
+    Out() << Cli::tr("Sources : %1\n").arg(zol::GameText(document.version()));
     for (int region = 0; region < document.format().regionCount(); ++region) {
         const zol::RegionFormat &format = document.format().regions[size_t(region)];
         Out() << Cli::tr("Worldmap %1 : %2, zones %3 à %4\n")

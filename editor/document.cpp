@@ -617,11 +617,11 @@ std::optional<SavedPlaces> Document::savedPlaces() const
     return modified_ && region_ ? std::optional(SavedPlaces{mapPos_, locPos_}) : std::nullopt;
 }
 
-SaveOutcome Document::save()
+SaveOutcome Document::save(OutsideWrites outsideWrites)
 {
     if (isReadOnly())
         return {writeRefusal(), {}};
-    StoreSave written = store_->save(editableGraphics());
+    StoreSave written = store_->save(editableGraphics(), outsideWrites);
     if (written.failed()) {
         // Files written before a folder's save stopped hold this step now, not the clean one.
         if (written.files && !written.files->written.isEmpty()) {

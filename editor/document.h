@@ -192,8 +192,9 @@ public:
     const QUndoStack &history() const { return history_; }
     // Whether the image in memory holds edits its file does not.
     bool isModified() const { return modified_; }
-    // Writes the whole image back to its file; a read-only image's save is refused.
-    SaveOutcome save();
+    // Writes the whole image back to its file, or a folder's changed files; a read-only
+    // document's save is refused.
+    SaveOutcome save(OutsideWrites outsideWrites = OutsideWrites::Refused);
     // The image as a save would write it now: the edited graphics in it, its global checksum
     // kept. Refused when the edited tiles do not fit.
     std::variant<QByteArray, FileError> bytesToSave() const;

@@ -168,7 +168,7 @@ std::optional<FileError> ImageStore::putGraphics(RomImage &image, const MapGraph
     return std::nullopt;
 }
 
-StoreSave ImageStore::save(const MapGraphics *graphics)
+StoreSave ImageStore::save(const MapGraphics *graphics, OutsideWrites)
 {
     if (writeRefusal_)
         return {writeRefusal_};

@@ -50,7 +50,7 @@ public:
     std::variant<MapGraphics, GraphicsProblem> readGraphics() override;
     std::optional<GraphicsProblem> tileEditRefusal(const MapGraphics &graphics) const override;
 
-    StoreSave save(const MapGraphics *graphics) override;
+    StoreSave save(const MapGraphics *graphics, OutsideWrites outsideWrites) override;
     std::optional<FileError> saveCopy(const QString &path, const MapGraphics *graphics) const override;
     std::optional<StoreProblem> reload() override;
 

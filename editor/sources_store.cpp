@@ -372,14 +372,15 @@ void SourcesStore::keepSaved(const MapGraphics *graphics, const QStringList &wri
             }
 }
 
-StoreSave SourcesStore::save(const MapGraphics *graphics)
+StoreSave SourcesStore::save(const MapGraphics *graphics, OutsideWrites outsideWrites)
 {
     if (writeRefusal_)
         return {writeRefusal_};
     const auto changed = changedFiles(graphics);
     if (const auto *problem = std::get_if<SourcesProblem>(&changed))
         return {std::nullopt, SourcesSaved{{}, *problem}};
-    SourcesSaved saved = SaveSourceFiles(sources_, std::get<std::map<QString, QByteArray>>(changed));
+    SourcesSaved saved = SaveSourceFiles(sources_, std::get<std::map<QString, QByteArray>>(changed),
+                                         outsideWrites == OutsideWrites::Replaced);
     keepSaved(graphics, saved.written);
     return {std::nullopt, std::move(saved)};
 }

@@ -46,7 +46,7 @@ public:
     std::variant<MapGraphics, GraphicsProblem> readGraphics() override;
     std::optional<GraphicsProblem> tileEditRefusal(const MapGraphics &) const override { return std::nullopt; }
 
-    StoreSave save(const MapGraphics *graphics) override;
+    StoreSave save(const MapGraphics *graphics, OutsideWrites outsideWrites) override;
     // A tree is its own copy: it is never written elsewhere.
     std::optional<FileError> saveCopy(const QString &path, const MapGraphics *graphics) const override;
     std::optional<StoreProblem> reload() override;

@@ -35,6 +35,10 @@ inline FileError OpenedReadOnlyError(const QString &path)
 // Why a store could not be read: an image that is none, a file that failed, sources refused.
 using StoreProblem = std::variant<InvalidRom, FileError, SourcesProblem>;
 
+// What a save does with a file another program wrote since it was read: refuses to write it,
+// or replaces it, as the user chose once told.
+enum class OutsideWrites { Refused, Replaced };
+
 // What a save wrote.
 struct StoreSave {
     // Why an image's save failed, or why a folder's could not start.
@@ -88,8 +92,9 @@ public:
     virtual std::variant<MapGraphics, GraphicsProblem> readGraphics() = 0;
     virtual std::optional<GraphicsProblem> tileEditRefusal(const MapGraphics &graphics) const = 0;
 
-    // Writes every edit back, with the graphics as edited (none when they were not read).
-    virtual StoreSave save(const MapGraphics *graphics) = 0;
+    // Writes every edit back, with the graphics as edited (none when they were not read). An
+    // image is written whole, the user told first of another program's write.
+    virtual StoreSave save(const MapGraphics *graphics, OutsideWrites outsideWrites) = 0;
     // Writes the same to another place; the store still names its own.
     virtual std::optional<FileError> saveCopy(const QString &path, const MapGraphics *graphics) const = 0;
     // Reads the store again, dropping what was not saved; on failure it stays as it was.

@@ -78,14 +78,15 @@ void FileHandling::watchImage()
 
 bool FileHandling::save()
 {
+    OutsideWrites outsideWrites = OutsideWrites::Refused;
     if (document_.changedOnDisk()) {
         switch (dialogs_.askFileChangedOnDisk(window_, document_.isModified())) {
-        case Dialogs::DiskAnswer::Replace: break;
+        case Dialogs::DiskAnswer::Replace: outsideWrites = OutsideWrites::Replaced; break;
         case Dialogs::DiskAnswer::Reload: return reload();
         case Dialogs::DiskAnswer::Cancel: return false;
         }
     }
-    const SaveOutcome outcome = document_.save();
+    const SaveOutcome outcome = document_.save(outsideWrites);
     if (outcome.failed()) {
         dialogs_.showError(window_, SaveFailureText(outcome));
         return false;

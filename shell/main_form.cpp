@@ -291,7 +291,7 @@ void TMainForm::ImageReloaded()
     TilesChosen();
     if (document_.area() >= 0)
         AreaChanged(document_.area());
-    showStatus(ActionPanel, ReloadedText);
+    showStatus(ActionPanel, document_.isSources() ? SourcesReloadedText : ReloadedText);
 }
 
 void TMainForm::closeEvent(QCloseEvent *event)

@@ -559,7 +559,7 @@ Try &quot;%1 --help&quot;.
     </message>
     <message>
         <source>0 pour les couleurs du joueur, 1 pour celles de la joueuse (Cristal), 2 et 3 pour la palette 0 du joueur non binaire et de celui de la bêta (hack à trois régions)</source>
-        <translation>0 for the boy&apos;s colours, 1 for the girl&apos;s (Crystal), 2 and 3 for palette 0 of the non-binary player and of the beta&apos;s player (three-region hack)</translation>
+        <translation>0 for the boy&apos;s colours, 1 for the girl&apos;s (Crystal), 2 and 3 for the non-binary and the beta player&apos;s palette 0 (three-region hack)</translation>
     </message>
     <message>
         <source>jeu de couleurs « %1 » inconnu : de 0 à %2.</source>
@@ -1723,7 +1723,7 @@ XPos %2, YPos %3</translation>
     </message>
     <message>
         <source>l&apos;étiquette « %1 » n&apos;a pas de ligne « %1: db &quot;…@&quot; »</source>
-        <translation>the label &quot;%1&quot; has no line &quot;%1: db &quot;…@&quot;&quot;</translation>
+        <translation>the label &quot;%1&quot; has no line %1: db &quot;…@&quot;</translation>
     </message>
     <message>
         <source>aucun fichier inclus ne définit de « charmap »</source>
@@ -1775,7 +1775,7 @@ XPos %2, YPos %3</translation>
     </message>
     <message>
         <source>ce sont les sources du hack de Cristal à trois régions, dont la disposition n&apos;est pas encore prise en charge</source>
-        <translation>these are the sources of the Crystal hack with three regions, whose layout is not supported yet</translation>
+        <translation>these are the sources of the three-region Crystal hack, whose layout is not supported yet</translation>
     </message>
     <message>
         <source>le fichier a changé sur le disque depuis sa lecture</source>
@@ -1956,6 +1956,10 @@ Try &quot;%1 --help&quot;.
     <message>
         <source>Sources Or/Argent</source>
         <translation>Gold/Silver sources</translation>
+    </message>
+    <message>
+        <source>Sources rechargées depuis le disque</source>
+        <translation>Sources reloaded from disk</translation>
     </message>
 </context>
 <context>
@@ -2285,7 +2289,7 @@ Try &quot;%1 --help&quot;.
     </message>
     <message>
         <source>&amp;Bêta</source>
-        <translation>B&amp;eta player</translation>
+        <translation>B&amp;eta</translation>
     </message>
 </context>
 <context>

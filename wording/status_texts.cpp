@@ -58,6 +58,11 @@ QString ReloadedText()
     return StatusTexts::tr("Rom rechargée depuis le disque");
 }
 
+QString SourcesReloadedText()
+{
+    return StatusTexts::tr("Sources rechargées depuis le disque");
+}
+
 QString SavedText(qint32 mapPos, qint32 locPos)
 {
     if (locPos == 0)

@@ -19,6 +19,7 @@ QString SourcesGameText(Version version, bool readOnly);
 QString MapImportedText(int bytes);
 // Another program wrote the image's file and the window shows what it holds now.
 QString ReloadedText();
+QString SourcesReloadedText();
 // A block of cells copied to the clipboard.
 QString CopiedText(int columns, int rows);
 QString NothingToPasteText();

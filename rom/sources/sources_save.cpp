@@ -6,12 +6,13 @@
 
 namespace zol {
 
-SourcesSaved SaveSourceFiles(TownMapSources &sources, const std::map<QString, QByteArray> &changed)
+SourcesSaved SaveSourceFiles(TownMapSources &sources, const std::map<QString, QByteArray> &changed,
+                             bool replaceOutsideWrites)
 {
     SourcesSaved saved;
     const QDir root(sources.root);
     for (const auto &[file, bytes] : changed)
-        if (sources.files.at(file).copy.changedOn(root.filePath(file), MaxSourceFileSize)) {
+        if (!replaceOutsideWrites && sources.files.at(file).copy.changedOn(root.filePath(file), MaxSourceFileSize)) {
             saved.problem = SourcesProblem{SourcesProblemKind::ChangedOnDisk, file};
             return saved;
         }

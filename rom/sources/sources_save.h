@@ -20,8 +20,9 @@ struct SourcesSaved {
 };
 
 // Writes the changed files. A file another program changed since it was read is refused
-// before anything is written; a write that fails stops the save there. The files written are
-// then the sources' own as read.
-SourcesSaved SaveSourceFiles(TownMapSources &sources, const std::map<QString, QByteArray> &changed);
+// before anything is written, unless such files are to be replaced; a write that fails stops
+// the save there. The files written are then the sources' own as read.
+SourcesSaved SaveSourceFiles(TownMapSources &sources, const std::map<QString, QByteArray> &changed,
+                             bool replaceOutsideWrites = false);
 
 }  // namespace zol

@@ -85,6 +85,30 @@ TEST_F(SourcesWindow, APaintedCellIsSavedIntoItsBinAlone)
     EXPECT_EQ(file(Landmarks), landmarks);
 }
 
+// Told that another program wrote a file the save must write, the user may replace it: the
+// save writes the edit over it.
+TEST_F(SourcesWindow, AFileWrittenOutsideIsReplacedWhenTheUserSaysSo)
+{
+    openThroughTheMenu();
+    chooseRegion(Johto);
+    const quint8 tile = document().map()[3].tile;
+    press("MapBox1", {16 * 3 + 4, 4});
+    release("MapBox1", {16 * 3 + 4, 4});
+    ASSERT_NE(document().map()[3].tile, tile);
+    QByteArray outside = file(JohtoBin);
+    outside[100] = char(quint8(outside[100]) ^ 1);
+    QFile written(QDir(folder).filePath(JohtoBin));
+    ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+    written.write(outside);
+    written.close();
+    dialogs->diskAnswers = {Dialogs::DiskAnswer::Replace};
+    action("Save1")->trigger();
+    EXPECT_TRUE(dialogs->errors.isEmpty()) << dialogs->errors.join(' ').toStdString();
+    EXPECT_FALSE(document().isModified());
+    EXPECT_EQ(quint8(file(JohtoBin)[3]), document().map()[3].tile);
+    EXPECT_FALSE(document().changedOnDisk());
+}
+
 // A folder given at the start opens as the menu's does; another program's write of one of
 // its files, with nothing unsaved, shows at once.
 TEST_F(SourcesWindow, AFolderAtTheStartIsWatchedFileByFile)
