@@ -11,7 +11,7 @@ namespace zol {
 
 std::variant<std::unique_ptr<ImageStore>, InvalidRom, FileError> ImageStore::open(const QString &path, OpenMode mode)
 {
-    auto opened = OpenRom(path);
+    auto opened = OpenIdentifiedRom(path);
     if (auto *error = std::get_if<FileError>(&opened))
         return *error;
     if (auto *invalid = std::get_if<InvalidRom>(&opened))
@@ -19,18 +19,13 @@ std::variant<std::unique_ptr<ImageStore>, InvalidRom, FileError> ImageStore::ope
     std::optional<FileError> refusal;
     if (mode != OpenMode::Copy)
         refusal = mode == OpenMode::ReadOnly ? OpenedReadOnlyError(path) : CheckSavableInPlace(path);
-    return std::unique_ptr<ImageStore>(new ImageStore(std::get<RomImage>(std::move(opened)), std::move(refusal)));
+    auto &[rom, identity] = std::get<IdentifiedRom>(opened);
+    return std::unique_ptr<ImageStore>(new ImageStore(std::move(rom), identity, std::move(refusal)));
 }
 
-ImageStore::ImageStore(RomImage rom, std::optional<FileError> writeRefusal)
-    : rom_(std::move(rom)), writeRefusal_(std::move(writeRefusal))
+ImageStore::ImageStore(RomImage rom, const FileIdentity &read, std::optional<FileError> writeRefusal)
+    : rom_(std::move(rom)), writeRefusal_(std::move(writeRefusal)), disk_(read, rom_.bytes())
 {
-    recordDiskCopy();
-}
-
-void ImageStore::recordDiskCopy()
-{
-    disk_ = DiskCopy(rom_.path(), rom_.bytes());
 }
 
 bool ImageStore::changedOnDisk() const
@@ -179,7 +174,8 @@ StoreSave ImageStore::save(const MapGraphics *graphics, OutsideWrites)
         streamTileData_ = graphics->tileData;
     if (auto error = SaveRom(rom_))
         return {error};
-    recordDiskCopy();
+    // What was just written is what the file holds.
+    disk_ = DiskCopy(rom_.path(), rom_.bytes());
     return {};
 }
 
@@ -207,13 +203,14 @@ std::optional<FileError> ImageStore::saveCopy(const QString &path, const MapGrap
 
 std::optional<StoreProblem> ImageStore::reload()
 {
-    auto opened = OpenRom(rom_.path());
+    auto opened = OpenIdentifiedRom(rom_.path());
     if (auto *error = std::get_if<FileError>(&opened))
         return *error;
     if (auto *invalid = std::get_if<InvalidRom>(&opened))
         return *invalid;
-    rom_ = std::get<RomImage>(std::move(opened));
-    recordDiskCopy();
+    auto &[rom, identity] = std::get<IdentifiedRom>(opened);
+    rom_ = std::move(rom);
+    disk_ = DiskCopy(identity, rom_.bytes());
     return std::nullopt;
 }
 

@@ -58,9 +58,8 @@ public:
     qint32 entryPlace(int item) const override { return LocationEntryOffset(rom_, item); }
 
 private:
-    ImageStore(RomImage rom, std::optional<FileError> writeRefusal);
-    // Records the file as it now stands, to tell later whether another program wrote it.
-    void recordDiskCopy();
+    // The image as read from the file `read` names.
+    ImageStore(RomImage rom, const FileIdentity &read, std::optional<FileError> writeRefusal);
     // Writes the edited graphics into `image`; refused, writing nothing, when the tiles
     // compressed do not fit in the room their stream had.
     std::optional<FileError> putGraphics(RomImage &image, const MapGraphics *graphics) const;

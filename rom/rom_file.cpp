@@ -60,16 +60,26 @@ std::variant<ImageLayout, InvalidRom> LayoutOf(std::span<const quint8> image)
     return InvalidRom{failure};
 }
 
-std::variant<RomImage, InvalidRom, FileError> OpenRom(const QString &path)
+std::variant<IdentifiedRom, InvalidRom, FileError> OpenIdentifiedRom(const QString &path)
 {
-    auto read = ReadWholeFile(path, MaxRomSize);
+    auto read = ReadIdentifiedFile(path, MaxRomSize);
     if (auto *error = std::get_if<FileError>(&read))
         return *error;
-    QByteArray bytes = std::get<QByteArray>(std::move(read));
+    auto &[bytes, identity] = std::get<IdentifiedBytes>(read);
     auto layout = LayoutOf(std::span(reinterpret_cast<const quint8 *>(bytes.constData()), size_t(bytes.size())));
     if (auto *invalid = std::get_if<InvalidRom>(&layout))
         return *invalid;
-    return RomImage(path, std::move(bytes), std::get<ImageLayout>(layout));
+    return IdentifiedRom{RomImage(path, std::move(bytes), std::get<ImageLayout>(layout)), identity};
+}
+
+std::variant<RomImage, InvalidRom, FileError> OpenRom(const QString &path)
+{
+    auto opened = OpenIdentifiedRom(path);
+    if (auto *rom = std::get_if<IdentifiedRom>(&opened))
+        return std::move(rom->rom);
+    if (auto *invalid = std::get_if<InvalidRom>(&opened))
+        return std::move(*invalid);
+    return std::get<FileError>(std::move(opened));
 }
 
 std::optional<FileError> SaveRom(RomImage &rom)

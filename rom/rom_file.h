@@ -24,6 +24,12 @@ struct InvalidRom {
 std::variant<ImageLayout, InvalidRom> LayoutOf(std::span<const quint8> image);
 
 std::variant<RomImage, InvalidRom, FileError> OpenRom(const QString &path);
+// The same, with the identity of the file the image was read from.
+struct IdentifiedRom {
+    RomImage rom;
+    FileIdentity identity;
+};
+std::variant<IdentifiedRom, InvalidRom, FileError> OpenIdentifiedRom(const QString &path);
 // Writes the image to its file, its global checksum kept right if it was right there.
 std::optional<FileError> SaveRom(RomImage &rom);
 // Saving replaces the file through a new file in the same folder, so both must be writable:
