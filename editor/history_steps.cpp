@@ -47,6 +47,8 @@ bool AreaMove::mergeWith(const QUndoCommand *other)
     if (next->move_.item != move_.item || next->isObsolete())
         return false;
     move_.after = next->move_.after;
+    // Moves that bring the area back where it was leave no step.
+    setObsolete(move_.after == move_.before);
     return true;
 }
 

@@ -98,6 +98,13 @@ TEST_F(AreaMarkers, ArrowsStepOneUnitMergeIntoOneStepAndStopAtTheEnds)
     EXPECT_EQ(history.undoText(), QStringLiteral("Déplacer Route 29"));
     history.undo();
     EXPECT_EQ(document().location().XPos, TestEntry(2).XPos);
+    // Steps that bring the area back where it was leave nothing to undo.
+    const bool modified = document().isModified();
+    key(Qt::Key_Right);
+    key(Qt::Key_Left);
+    EXPECT_EQ(history.count(), steps);
+    EXPECT_EQ(document().location().XPos, TestEntry(2).XPos);
+    EXPECT_EQ(document().isModified(), modified);
 
     for (int i = 0; i < 300; ++i)
         key(Qt::Key_Left);
