@@ -42,6 +42,24 @@ QByteArray CommonPrefix(const QList<QByteArray> &names)
     return prefix.left(prefix.lastIndexOf('_') + 1);
 }
 
+// What a line does to the value the next "const" takes, as the macros of the trees' constants
+// count: "const_def" sets it (0 unless given), each "const" counts one, "const_skip" skips
+// some, "const_next" moves it on; nothing before the first "const_def".
+void StepConstValue(const QByteArray &bytes, const AsmLine &read, std::optional<int> &value)
+{
+    std::optional<int> first;
+    if (!read.arguments.isEmpty())
+        first = ReadNumber(TextAt(bytes, read.arguments.front()));
+    if (read.word == "const_def")
+        value = first.value_or(0);
+    else if (value && read.word == "const")
+        ++*value;
+    else if (value && read.word == "const_skip")
+        *value += first.value_or(1);
+    else if (value && read.word == "const_next" && first)
+        value = *first;
+}
+
 }  // namespace
 
 std::variant<LandmarkTable, SourcesProblem> ReadLandmarkTable(const QByteArray &bytes, const QList<SourceLine> &lines,
@@ -101,20 +119,8 @@ std::optional<int> ConstValueAt(const QByteArray &bytes, const QList<SourceLine>
     for (const SourceLine &each : lines) {
         if (each.number >= line)
             break;
-        const auto read = ReadAsmLine(bytes, each);
-        if (!read)
-            continue;
-        std::optional<int> first;
-        if (!read->arguments.isEmpty())
-            first = ReadNumber(TextAt(bytes, read->arguments.front()));
-        if (read->word == "const_def")
-            value = first.value_or(0);
-        else if (value && read->word == "const")
-            ++*value;
-        else if (value && read->word == "const_skip")
-            *value += first.value_or(1);
-        else if (value && read->word == "const_next" && first)
-            value = *first;
+        if (const auto read = ReadAsmLine(bytes, each))
+            StepConstValue(bytes, *read, value);
     }
     return value;
 }
@@ -124,20 +130,19 @@ std::variant<PaletteMapLines, SourcesProblem> ReadPaletteMapLines(const QByteArr
     PaletteMapLines map;
     QList<QByteArray> constants;
     QList<int> values;
-    int value = 0;
+    std::optional<int> value;
     QHash<QByteArray, int> byName;
     for (const SourceLine &line : SplitLines(bytes)) {
         const auto read = ReadAsmLine(bytes, line);
         if (!read)
             continue;
-        if (read->word == "const_def") {
-            value = 0;
-        }
-        else if (read->word == "const" && read->arguments.size() == 1) {
+        // A palette number fills half a byte of the map.
+        if (value && *value >= 0 && *value <= 0xF && read->word == "const" && read->arguments.size() == 1) {
             constants.append(TextAt(bytes, read->arguments.front()).toByteArray());
-            values.append(value++);
+            values.append(*value);
         }
-        else if (read->word == "townmappals") {
+        StepConstValue(bytes, *read, value);
+        if (read->word == "townmappals") {
             if (byName.isEmpty()) {
                 const QByteArray prefix = CommonPrefix(constants);
                 for (qsizetype i = 0; i < constants.size(); ++i) {

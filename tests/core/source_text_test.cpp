@@ -1,7 +1,8 @@
-// Strings and numbers of a disassembly's lines, read as rgbds reads them.
+// Strings, numbers and constants of a disassembly's lines, read as rgbds reads them.
 
 #include "rom/sources/asm_line.h"
 #include "rom/sources/charmap.h"
+#include "rom/sources/source_readers.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -88,4 +89,32 @@ TEST(SourceNumbers, AreReadInRgbdsBases)
     };
     for (const auto &each : cases)
         EXPECT_EQ(ReadNumber(each.text), each.value) << each.text;
+}
+
+// The palettes' names are numbered as the constant macros count, whatever steps they take; a
+// number no palette can have names none.
+TEST(PaletteMapLines, AreNumberedAsTheConstantMacrosCount)
+{
+    const QByteArray lines = "\tconst_def 1\n"
+                             "\tconst PAL_TOWNMAP_EARTH ; 1\n"
+                             "\tconst_skip\n"
+                             "\tconst PAL_TOWNMAP_CITY ; 3\n"
+                             "\tconst_next 6\n"
+                             "\tconst PAL_TOWNMAP_POI ; 6\n"
+                             "\tconst_def 100000\n"
+                             "\tconst PAL_TOWNMAP_FAR\n"
+                             "\ttownmappals EARTH, CITY, POI, EARTH\n";
+    const auto read = ReadPaletteMapLines(lines, QStringLiteral("town_map_palette_map.asm"));
+    ASSERT_TRUE(std::holds_alternative<PaletteMapLines>(read));
+    const PaletteMapLines &map = std::get<PaletteMapLines>(read);
+    EXPECT_EQ(map.palettes, (std::vector<int>{1, 3, 6, 1}));
+    ASSERT_EQ(map.names.size(), 7u);
+    EXPECT_EQ(map.names[1], "EARTH");
+    EXPECT_EQ(map.names[3], "CITY");
+    EXPECT_EQ(map.names[6], "POI");
+
+    const auto far = ReadPaletteMapLines(lines + "\ttownmappals FAR\n", QStringLiteral("town_map_palette_map.asm"));
+    ASSERT_TRUE(std::holds_alternative<SourcesProblem>(far));
+    EXPECT_EQ(std::get<SourcesProblem>(far).kind, SourcesProblemKind::PaletteNameUnknown);
+    EXPECT_EQ(std::get<SourcesProblem>(far).line, 10);
 }
