@@ -620,7 +620,7 @@ std::optional<SavedPlaces> Document::savedPlaces() const
 SaveOutcome Document::save(OutsideWrites outsideWrites)
 {
     if (isReadOnly())
-        return {writeRefusal(), {}};
+        return {{writeRefusal()}, {}};
     StoreSave written = store_->save(editableGraphics(), outsideWrites);
     if (written.failed()) {
         // Files written before a folder's save stopped hold this step now, not the clean one.
@@ -628,14 +628,14 @@ SaveOutcome Document::save(OutsideWrites outsideWrites)
             cleanStepSaved_ = false;
             setModified(true);
         }
-        return {written.error, {}, written.files};
+        return {written, {}};
     }
     const auto saved = savedPlaces();
     savedMap_ = map_;
     cleanStepSaved_ = true;
     history_.setClean();
     setModified(false);
-    return {std::nullopt, saved, written.files};
+    return {written, saved};
 }
 
 std::variant<QByteArray, FileError> Document::bytesToSave() const
@@ -649,8 +649,8 @@ std::variant<QByteArray, FileError> Document::bytesToSave() const
 SaveOutcome Document::saveCopy(const QString &path) const
 {
     if (auto error = store_->saveCopy(path, editableGraphics()))
-        return {error, {}};
-    return {std::nullopt, savedPlaces()};
+        return {{error}, {}};
+    return {{}, savedPlaces()};
 }
 
 void Document::setModified(bool modified)

@@ -35,14 +35,9 @@ struct SavedPlaces {
     qint32 locPos = 0;
 };
 
-struct SaveOutcome {
-    std::optional<FileError> error;
+struct SaveOutcome : StoreSave {
     // Nothing when the save had no changes to report.
     std::optional<SavedPlaces> saved;
-    // A folder's save: the files written, and why it stopped if it did.
-    std::optional<SourcesSaved> files = {};
-
-    bool failed() const { return error || (files && files->problem); }
 };
 
 // Why an edit of the names was refused: the image cannot be written, or the names' checks.

@@ -221,7 +221,7 @@ void WriteImportTilesSeeds(const QDir &dir)
 void WriteImportPictureSeeds(const QDir &dir)
 {
     const QByteArray demo = MakeDemoRom(DemoOptions{Version::Cristal, Language::English, false, false, true});
-    const auto tiles = ReadImageTiles(demo, false);
+    const auto tiles = ReadImageTiles(demo, 0);
     MapPicture picture;
     MapCells cells{};
     for (int cell = 0; cell < MapBytes; ++cell)
