@@ -7,7 +7,6 @@
 #include "wording/file_errors.h"
 #include "wording/graphics_reasons.h"
 
-#include <QImageReader>
 #include <QRegularExpression>
 
 namespace cli {
@@ -89,10 +88,10 @@ int ImportTiles(const QStringList &arguments)
     const auto format = zol::PictureFormatFor(path);
     if (!format || (*format != "bmp" && *format != "png"))
         return line.usageError(Cli::tr("« %1 » n'est ni un fichier .bmp ni un fichier .png.").arg(path));
-    QImageReader reader(path, *format);
-    const QImage picture = reader.read();
-    if (picture.isNull())
-        return Refuse(Cli::tr("Impossible de lire l'image « %1 » : %2.").arg(path, reader.errorString()));
+    const auto read = zol::ReadPicture(path);
+    if (const auto *error = std::get_if<zol::FileError>(&read))
+        return Refuse(Cli::tr("Impossible de lire l'image « %1 » : %2.").arg(path, zol::FileReasonText(*error)));
+    const QImage &picture = std::get<QImage>(read);
     zol::Document document;
     const zol::MapGraphics *graphics = OpenGraphicsForEditing(document, line);
     if (!graphics)
