@@ -450,7 +450,7 @@ std::optional<EditRefusal> Document::renameArea(int item, const QString &text)
     const NameCheck check = store_->checkAreaName(std::get<NamePool>(pool), item, text);
     if (check.refusal)
         return *check.refusal;
-    return replaceNames(*check.pool, {StepName::Kind::Rename, store_->areaNames().value(item)});
+    return pushNames(std::get<NamePool>(pool), *check.pool, {StepName::Kind::Rename, store_->areaNames().value(item)});
 }
 
 std::optional<EditRefusal> Document::replaceNames(const NamePool &names, const StepName &name)
@@ -460,7 +460,11 @@ std::optional<EditRefusal> Document::replaceNames(const NamePool &names, const S
     const auto pool = store_->namePool();
     if (const auto *unreadable = std::get_if<NameRefusal>(&pool))
         return *unreadable;
-    const NamePool &before = std::get<NamePool>(pool);
+    return pushNames(std::get<NamePool>(pool), names, name);
+}
+
+std::optional<EditRefusal> Document::pushNames(const NamePool &before, const NamePool &names, const StepName &name)
+{
     if (before == names)
         return std::nullopt;
     const int step = history_.index();

@@ -231,6 +231,8 @@ private:
     // Drops the steps that go with the region left, keeping the others where they stand.
     void keepStepsAcrossRegions();
     void dropEditsInProgress();
+    // Takes the names from `before`, the store's now, to `names` as one step.
+    std::optional<EditRefusal> pushNames(const NamePool &before, const NamePool &names, const StepName &name);
     MapGraphics *graphicsToEdit();
     // Takes the graphics from what they are now to `after` as one step.
     void pushGraphicsEdit(MapGraphics after, const StepName &name);
