@@ -53,6 +53,11 @@ void CommandLine::addOption(const QCommandLineOption &option)
     parser_.addOption(option);
 }
 
+void CommandLine::addImageArgument()
+{
+    addArgument(QStringLiteral("IMAGE"), Cli::tr("l'image de cartouche (.gb ou .gbc), ou le dossier d'un désassemblage"));
+}
+
 void CommandLine::addOutputOption()
 {
     output_.emplace(QStringLiteral("output"),

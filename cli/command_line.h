@@ -30,6 +30,8 @@ public:
     CommandLine(const QString &command, const QString &description);
 
     void addArgument(const QString &name, const QString &description);
+    // The IMAGE argument that comes first: an image's file or a disassembly's folder.
+    void addImageArgument();
     void addOption(const QCommandLineOption &option);
     // The --output option of a command that edits the image.
     void addOutputOption();

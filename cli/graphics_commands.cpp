@@ -13,11 +13,6 @@ namespace cli {
 
 namespace {
 
-QString ImageArgument()
-{
-    return Cli::tr("l'image de cartouche (.gb ou .gbc), ou le dossier d'un désassemblage");
-}
-
 QString NotReadText(const QString &path, const zol::GraphicsProblem &reason)
 {
     return Cli::tr("Impossible de lire les tiles de l'image « %1 » : %2.")
@@ -79,7 +74,7 @@ int ImportTiles(const QStringList &arguments)
                                     "couleurs du joueur), puis sauve l'image. Chaque pixel doit être une des 4 "
                                     "couleurs de la palette de son tile. Les tiles sont compressés comme le jeu les "
                                     "lit et doivent tenir dans la place qu'ils occupaient ; sinon rien n'est écrit."));
-    line.addArgument(QStringLiteral("IMAGE"), ImageArgument());
+    line.addImageArgument();
     line.addArgument(Cli::tr("FICHIER.png|FICHIER.bmp"), Cli::tr("l'image des tiles à lire"));
     line.addOutputOption();
     if (const auto end = line.parse(arguments))
@@ -120,7 +115,7 @@ int Colours(const QStringList &arguments)
                                     "régions en a quatre, qui ne diffèrent que par la palette 0 : joueur (0), "
                                     "joueuse (1), non binaire (2) et bêta (3). Un jeu après le 0 ne liste que ses "
                                     "propres palettes."));
-    line.addArgument(QStringLiteral("IMAGE"), ImageArgument());
+    line.addImageArgument();
     if (const auto end = line.parse(arguments))
         return *end;
     zol::Document document;
@@ -151,7 +146,7 @@ int SetColour(const QStringList &arguments)
     CommandLine line(QStringLiteral("set-colour"),
                      Cli::tr("Change une couleur d'une palette de la carte, arrondie comme le jeu la range "
                                     "(5 bits par composante), puis sauve l'image : rien d'autre n'y change."));
-    line.addArgument(QStringLiteral("IMAGE"), ImageArgument());
+    line.addImageArgument();
     line.addArgument(Cli::tr("JEU"), Cli::tr("0 pour les couleurs du joueur, 1 pour celles de la joueuse "
                                                            "(Cristal), 2 et 3 pour la palette 0 du joueur non binaire "
                                                            "et de celui de la bêta (hack à trois régions)"));
@@ -194,7 +189,7 @@ int SetPalette(const QStringList &arguments)
                      Cli::tr("Donne une palette à une tile de la carte, comme « Palette » dans l'éditeur de tiles, "
                              "puis sauve l'image, ou la ligne « townmappals » de la tile dans un désassemblage : "
                              "rien d'autre n'y change."));
-    line.addArgument(QStringLiteral("IMAGE"), ImageArgument());
+    line.addImageArgument();
     line.addArgument(QStringLiteral("TILE"), Cli::tr("la tile, à partir de 0, parmi celles qui ont leur palette"));
     line.addArgument(QStringLiteral("PALETTE"), Cli::tr("la palette, de 0 à 5"));
     line.addOutputOption();

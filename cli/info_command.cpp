@@ -43,7 +43,7 @@ int Info(const QStringList &arguments)
                      Cli::tr("Affiche la version et la langue de l'image, pour chaque région l'offset de sa Worldmap "
                                     "et ses zones, l'offset de sa table des positions (et comment ils ont été trouvés), "
                                     "et le nombre de ses zones."));
-    line.addArgument(QStringLiteral("IMAGE"), Cli::tr("l'image de cartouche (.gb ou .gbc), ou le dossier d'un désassemblage"));
+    line.addImageArgument();
     if (const auto end = line.parse(arguments))
         return *end;
     if (QFileInfo(line.argument(0)).isDir())

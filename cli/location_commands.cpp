@@ -81,7 +81,7 @@ int Locations(const QStringList &arguments)
                                     "offset de l'entrée et région. En CSV, l'offset s'écrit comme dans l'éditeur ($9C031) ; "
                                     "en JSON, c'est un nombre. Une dernière colonne, « nom stocké », donne le nom tel que "
                                     "l'image le stocke, ¯ pour l'espace sécable et · pour la coupure de mot."));
-    line.addArgument(QStringLiteral("IMAGE"), Cli::tr("l'image de cartouche (.gb ou .gbc), ou le dossier d'un désassemblage"));
+    line.addImageArgument();
     const QCommandLineOption format(QStringLiteral("format"),
                                     Cli::tr("csv (par défaut), UTF-8 avec une ligne d'en-tête, ou json, un "
                                                    "tableau d'objets."),
@@ -106,7 +106,7 @@ int SetLocation(const QStringList &arguments)
                      Cli::tr("Écrit la position d'une zone, ses 2 octets XPos et YPos, dans l'image, puis sauve "
                                     "l'image : rien d'autre n'y change. L'image n'est remplacée qu'une fois "
                                     "entièrement écrite."));
-    line.addArgument(QStringLiteral("IMAGE"), Cli::tr("l'image de cartouche (.gb ou .gbc), ou le dossier d'un désassemblage"));
+    line.addImageArgument();
     line.addArgument(Cli::tr("ZONE"),
                      Cli::tr("le numéro de la zone dans la liste ou son nom, sans égard à la casse ni aux "
                                     "accents (voir la commande locations)"));

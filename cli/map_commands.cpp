@@ -25,7 +25,7 @@ constexpr int MaxScale = 8;
 
 void AddRegionArguments(CommandLine &line)
 {
-    line.addArgument(QStringLiteral("IMAGE"), Cli::tr("l'image de cartouche (.gb ou .gbc), ou le dossier d'un désassemblage"));
+    line.addImageArgument();
     line.addArgument(QStringLiteral("johto|kanto"), Cli::tr("la région"));
 }
 

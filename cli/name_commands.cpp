@@ -18,7 +18,7 @@ int RenameArea(const QStringList &arguments)
                        "mot. Un nom plus long que l'ancien fait réécrire tous les noms, dans le même ordre, dans la "
                        "place qu'ils occupent ; un nom refusé (caractère absent de la table, trop long, place "
                        "insuffisante) ne change rien. L'image n'est remplacée qu'une fois entièrement écrite."));
-    line.addArgument(QStringLiteral("IMAGE"), Cli::tr("l'image de cartouche (.gb ou .gbc), ou le dossier d'un désassemblage"));
+    line.addImageArgument();
     line.addArgument(Cli::tr("ZONE"),
                      Cli::tr("le numéro de la zone dans la liste ou son nom actuel, sans égard à la casse ni "
                                     "aux accents (voir la commande locations)"));

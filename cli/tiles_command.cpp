@@ -12,7 +12,7 @@ int Tiles(const QStringList &arguments)
                      Cli::tr("Écrit les 48 tiles de la carte telles que l'image les dessine, dans ses couleurs, "
                                     "rangés comme dans « tileset.bmp » (16 par ligne, 16 × 16 pixels chacun) : de "
                                     "quoi commencer un « tileset.bmp » à partir de sa propre image."));
-    line.addArgument(QStringLiteral("IMAGE"), Cli::tr("l'image de cartouche (.gb ou .gbc), ou le dossier d'un désassemblage"));
+    line.addImageArgument();
     line.addArgument(Cli::tr("FICHIER.bmp|FICHIER.png"), Cli::tr("l'image BMP ou PNG à écrire"));
     if (const auto end = line.parse(arguments))
         return *end;
